@@ -1,0 +1,19 @@
+# qb_add_gtest: one GoogleTest executable, its cases registered with CTest one by one.
+# Every case runs in a private scratch folder with its own config home, so no test
+# touches the developer's settings or another test's files, and GUI code runs offscreen.
+set(QB_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
+file(MAKE_DIRECTORY ${QB_TEST_SCRATCH} ${QB_TEST_SCRATCH}/runtime)
+file(CHMOD ${QB_TEST_SCRATCH}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+function(qb_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(dir ${QB_TEST_SCRATCH}/${name})
+  file(MAKE_DIRECTORY ${dir})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${dir}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QB_TEST_SCRATCH}/runtime;XDG_CONFIG_HOME=${dir}/config;HOME=${dir};SDL_AUDIODRIVER=dummy;QB_TEST_SCRATCH=${dir};QB_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};QB_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENV}")
+endfunction()

@@ -1,0 +1,21 @@
+// The animated companion the game window creates for the run.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Ports.h"
+
+namespace qb {
+
+struct CompanionHooks {
+  // Holds the game for that many milliseconds after a reaction, while the character
+  // finishes on its own: no tick is counted and no input is taken meanwhile.
+  std::function<void(int milliseconds)> pause;
+  // The character service program; an empty or missing path means no companion.
+  std::string servicePath;
+};
+
+std::unique_ptr<CompanionActions> MakeCompanion(CompanionHooks hooks);
+
+}  // namespace qb

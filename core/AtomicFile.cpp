@@ -1,0 +1,1 @@
+// AtomicFile: being written.

@@ -1,0 +1,1 @@
+// CardPicker: being written.

@@ -1,0 +1,1 @@
+// CardTable: being written.

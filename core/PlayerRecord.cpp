@@ -1,0 +1,1 @@
+// PlayerRecord: being written.

@@ -1,0 +1,66 @@
+// The player record: everything the game remembers about its one player, and its file.
+#pragma once
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qb {
+
+static_assert(std::endian::native == std::endian::little,
+              "the player file and the settings value are little-endian memory images");
+
+inline constexpr int FactSlots = 250;        // per-fact arrays; cards 0..168 are used
+inline constexpr int RoundFactLimit = 25;    // facts a round can introduce
+inline constexpr int RoundBlockCount = 10;   // rounds the record has room for
+inline constexpr int PlayerNameSize = 64;
+inline constexpr std::size_t PlayerRecordSize = 4148;
+
+struct RoundBlock {
+  int32_t factCount;                 // facts introduced when the round started, 0..25
+  int32_t facts[RoundFactLimit];     // their card indexes, in order of introduction
+  int32_t rewardId;                  // 300 + the reward chosen for the round
+};
+
+struct PlayerRecord {
+  int32_t mastery[FactSlots];        // 0 new, 1..3 in progress, 4 mastered
+  int32_t timesAsked[FactSlots];
+  int32_t timesCorrect[FactSlots];
+  char playerName[PlayerNameSize];
+  int32_t roundIndex;                // completed rounds; index of the current block
+  RoundBlock rounds[RoundBlockCount];
+};
+
+// The file is the raw record: the layout below is the file format.
+static_assert(sizeof(RoundBlock) == 108);
+static_assert(sizeof(PlayerRecord) == PlayerRecordSize);
+static_assert(offsetof(PlayerRecord, mastery) == 0);
+static_assert(offsetof(PlayerRecord, timesAsked) == 1000);
+static_assert(offsetof(PlayerRecord, timesCorrect) == 2000);
+static_assert(offsetof(PlayerRecord, playerName) == 3000);
+static_assert(offsetof(PlayerRecord, roundIndex) == 3064);
+static_assert(offsetof(PlayerRecord, rounds) == 3068);
+static_assert(offsetof(RoundBlock, facts) == 4);
+static_assert(offsetof(RoundBlock, rewardId) == 104);
+
+// Sets all bytes of the record to zero.
+void ResetPlayerRecord(PlayerRecord& record);
+
+// Zeroes `size` bytes of the record, reads up to `size` bytes of the file over its
+// start, then repairs values the game never writes (RepairPlayerRecord).
+// Returns 0 when the file was opened, -1 when it was not (the record is then zero).
+int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t size);
+
+// Writes `size` bytes of the record. With `create` a missing file is created and an
+// existing one replaced; without it a missing file is not created and bytes of an
+// existing file beyond `size` are kept. The old file stays whole until the new one
+// is complete on disk. Returns 0 on success, -1 otherwise.
+int WritePlayerFile(const std::string& path, const PlayerRecord& record, std::size_t size,
+                    bool create);
+
+// Brings every value of a damaged record into the range the game writes, keeping
+// each value that is already in range exactly as it is. Returns true if it changed
+// anything.
+bool RepairPlayerRecord(PlayerRecord& record);
+
+}  // namespace qb

@@ -1,0 +1,1 @@
+// Random: being written.

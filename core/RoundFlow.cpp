@@ -1,0 +1,1 @@
+// RoundFlow: being written.

@@ -1,0 +1,1 @@
+// SettingsRecord: being written.

@@ -1,0 +1,18 @@
+// The sound-effect and music players the game window creates for the run.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/Ports.h"
+#include "core/SettingsRecord.h"
+
+namespace qb {
+
+// Both read the switches of `settings` (playSounds, playMusic) at every use; the music
+// player writes its track files into `startDirectory`, read when the tracks are
+// extracted. Both references must outlive the players.
+std::unique_ptr<SoundEffects> MakeSoundEffects(const SettingsRecord& settings);
+std::unique_ptr<MusicPlayer> MakeMusicPlayer(const SettingsRecord& settings,
+                                             const std::string& startDirectory);
+
+}  // namespace qb

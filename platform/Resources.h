@@ -1,0 +1,31 @@
+// The program's built-in resources found by kind and number: bitmaps, the icon, strings, sounds and songs.
+#pragma once
+#include <QByteArray>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace qb {
+
+enum class ResourceKind { Bitmap, Icon, String, Wave, Midi, Dialog };
+
+// A bitmap at exactly its listed size, decoded once and then served from memory.
+// A null image (QImage::isNull) when the program has no bitmap of that number.
+QImage LoadBitmap(int id);
+
+// The icon with that number (128 is the application icon); a null icon when missing.
+QIcon LoadIcon(int id);
+
+// The string with that number; std::nullopt when missing.
+std::optional<QString> LoadString(int id);
+
+// The raw bytes of a "WAVE" or "MIDI" resource (a whole RIFF WAVE or Standard MIDI
+// File); std::nullopt when missing.
+std::optional<QByteArray> LoadRawResource(ResourceKind kind, int id);
+
+// The ids of every resource of a kind, ascending.
+std::vector<int> ResourceIds(ResourceKind kind);
+
+}  // namespace qb

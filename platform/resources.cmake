@@ -1,0 +1,4 @@
+# Resource loading, dialog templates and fonts.
+list(APPEND QB_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Resources.cpp
+)

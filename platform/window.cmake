@@ -1,0 +1,3 @@
+# Screen, windows and drawing operations.
+list(APPEND QB_PLATFORM_SOURCES
+)

@@ -1,0 +1,1 @@
+// The table of every resource by kind and number: being written.

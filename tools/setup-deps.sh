@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Quillbee needs to build, test and run; installs only what is missing.
+set -euo pipefail
+
+# The one list of what the project needs from Debian 12.
+PACKAGES=(
+  # build
+  cmake g++ make pkg-config ninja-build
+  libgtest-dev libgmock-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6
+  libsdl2-dev libsdl2-mixer-dev
+  libespeak-ng-dev espeak-ng-data
+  # run: the General MIDI SoundFont and the fonts the screens are drawn with
+  timgm6mb-soundfont fonts-liberation fonts-sil-andika
+  # tests and screenshots: a virtual display, input, pictures and sound measurement
+  xvfb xauth xdotool imagemagick sox
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup: installing ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  SUDO=(sudo -n)
+elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
+  SUDO=(sudo)
+else
+  echo "setup: these Debian packages are missing and I cannot install them (not root, no sudo):" >&2
+  echo "  apt-get install ${missing[*]}" >&2
+  echo "Run that as root, then run make again." >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+APT=("${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=600 -y -q)
+if ! "${APT[@]}" install --no-install-recommends "${missing[@]}"; then
+  "${APT[@]}" update
+  "${APT[@]}" install --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,1 @@
+list(APPEND QB_UI_SOURCES)
