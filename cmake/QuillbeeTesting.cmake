@@ -5,15 +5,25 @@ set(QB_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
 file(MAKE_DIRECTORY ${QB_TEST_SCRATCH} ${QB_TEST_SCRATCH}/runtime)
 file(CHMOD ${QB_TEST_SCRATCH}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# qb_add_gtest(name SOURCES ... LIBS ... [ENV "A=1;B=2"] [QT] [TIMEOUT s])
+# QT: the program gets a main() that creates a QApplication first.
 function(qb_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  cmake_parse_arguments(T "QT" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  if(T_QT)
+    add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Widgets GTest::gtest GTest::gmock)
+  else()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
   set(dir ${QB_TEST_SCRATCH}/${name})
   file(MAKE_DIRECTORY ${dir})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${dir}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QB_TEST_SCRATCH}/runtime;XDG_CONFIG_HOME=${dir}/config;HOME=${dir};SDL_AUDIODRIVER=dummy;QB_TEST_SCRATCH=${dir};QB_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};QB_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENV}")
 endfunction()
