@@ -1,10 +1,139 @@
-// Resource loading: being written.
+// Loading the built-in resources by kind and number: bitmaps rendered once and cached, the icon, strings, raw sounds and songs.
 #include "platform/Resources.h"
 
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/Strings.h"
+#include "resources/ResourceTable.h"
+#include "resources/dialogs/DialogTable.h"
+
 namespace qb {
-QImage LoadBitmap(int) { return {}; }
-QIcon LoadIcon(int) { return {}; }
-std::optional<QString> LoadString(int) { return std::nullopt; }
-std::optional<QByteArray> LoadRawResource(ResourceKind, int) { return std::nullopt; }
-std::vector<int> ResourceIds(ResourceKind) { return {}; }
+namespace {
+
+// Draws on transparent, then keys: what is mostly transparent becomes pure white and
+// everything else becomes fully opaque in its own colour, so a white key leaves no
+// light fringe around the subject.
+QImage RenderKeyed(QSvgRenderer& svg, int width, int height) {
+  QImage art(width, height, QImage::Format_ARGB32_Premultiplied);
+  art.fill(Qt::transparent);
+  {
+    QPainter p(&art);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p, QRectF(0, 0, width, height));
+  }
+  art = art.convertToFormat(QImage::Format_ARGB32);  // un-premultiplied colours
+  QImage out(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    const QRgb* src = reinterpret_cast<const QRgb*>(art.constScanLine(y));
+    QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = src[x];
+      dst[x] = qAlpha(c) < 128 ? qRgb(255, 255, 255) : qRgb(qRed(c), qGreen(c), qBlue(c));
+    }
+  }
+  return out;
+}
+
+QImage RenderOnWhite(QSvgRenderer& svg, int width, int height) {
+  QImage out(width, height, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  QPainter p(&out);
+  p.setRenderHint(QPainter::Antialiasing);
+  svg.render(&p, QRectF(0, 0, width, height));
+  return out;
+}
+
+QImage Decode(const AssetEntry& entry) {
+  QSvgRenderer svg(QString::fromLatin1(entry.file));
+  if (!svg.isValid()) return {};
+  return entry.whiteIsKey ? RenderKeyed(svg, entry.width, entry.height)
+                          : RenderOnWhite(svg, entry.width, entry.height);
+}
+
+bool AssetExists(const AssetEntry& entry) {
+  return QFile::exists(QString::fromLatin1(entry.file));
+}
+
+std::optional<AssetKind> AssetKindOf(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Bitmap: return AssetKind::Bitmap;
+    case ResourceKind::Icon: return AssetKind::Icon;
+    case ResourceKind::Wave: return AssetKind::Wave;
+    case ResourceKind::Midi: return AssetKind::Midi;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+QImage LoadBitmap(int id) {
+  // The painters load their pictures on every paint: decode each once. A picture
+  // that fails to decode is remembered as null too, so it is not retried each paint.
+  static std::unordered_map<int, QImage> cache;
+  if (auto it = cache.find(id); it != cache.end()) return it->second;
+  const AssetEntry* entry = FindAsset(AssetKind::Bitmap, id);
+  if (!entry) return {};
+  QImage image = Decode(*entry);
+  cache.emplace(id, image);
+  return image;
+}
+
+QIcon LoadIcon(int id) {
+  static std::unordered_map<int, QIcon> cache;
+  if (auto it = cache.find(id); it != cache.end()) return it->second;
+  const AssetEntry* entry = FindAsset(AssetKind::Icon, id);
+  if (!entry) return {};
+  QIcon icon;
+  QSvgRenderer svg(QString::fromLatin1(entry->file));
+  if (svg.isValid()) {
+    // Rendered at the usual icon sizes here, so no SVG icon-engine plugin is needed.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      svg.render(&p, QRectF(0, 0, size, size));
+      p.end();
+      icon.addPixmap(QPixmap::fromImage(image));
+    }
+  }
+  cache.emplace(id, icon);
+  return icon;
+}
+
+std::optional<QString> LoadString(int id) {
+  const char* text = FindString(id);
+  if (!text) return std::nullopt;
+  return QString::fromUtf8(text);
+}
+
+std::optional<QByteArray> LoadRawResource(ResourceKind kind, int id) {
+  if (kind != ResourceKind::Wave && kind != ResourceKind::Midi) return std::nullopt;
+  const AssetEntry* entry = FindAsset(*AssetKindOf(kind), id);
+  if (!entry) return std::nullopt;
+  QFile file(QString::fromLatin1(entry->file));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+std::vector<int> ResourceIds(ResourceKind kind) {
+  std::vector<int> ids;
+  if (auto asset = AssetKindOf(kind)) {
+    for (const AssetEntry& e : AssetTable())
+      if (e.kind == *asset && AssetExists(e)) ids.push_back(e.id);
+  } else if (kind == ResourceKind::String) {
+    for (int id : {101, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021})
+      if (FindString(id)) ids.push_back(id);
+  } else if (kind == ResourceKind::Dialog) {
+    for (const DialogData& d : DialogTable()) ids.push_back(d.id);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
 }  // namespace qb
