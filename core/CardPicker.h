@@ -22,6 +22,7 @@ class RoundHost {
 // Index of the (n+1)-th of the first `count` values with low <= v <= high, or -1.
 int32_t NthInRange(const int32_t* values, int32_t count, int32_t n, int32_t low, int32_t high);
 
+// Keep one picker for the whole run: it remembers that the last round has been credited.
 class CardPicker {
  public:
   CardPicker(PlayerRecord& player, const CardTable& cards, SharedRoundState& state,
@@ -36,11 +37,17 @@ class CardPicker {
  private:
   void StartRound(int& inProgress, int& fresh);
   void CompleteRound();
+  int32_t cardCount() const;
+  int64_t ReviewWeight(int32_t card) const;
+  bool CanPickOtherThan(int32_t card, int inProgress) const;
 
   PlayerRecord& player_;
   const CardTable& cards_;
   SharedRoundState& state_;
   RoundHost& host_;
+  // Set when a round was completed with no fact left to introduce; a damaged record
+  // whose blocks above roundIndex are not empty cannot then credit rounds over and over.
+  bool lastRoundCredited_ = false;
 };
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace qb {
@@ -42,6 +43,15 @@ static_assert(offsetof(PlayerRecord, roundIndex) == 3064);
 static_assert(offsetof(PlayerRecord, rounds) == 3068);
 static_assert(offsetof(RoundBlock, facts) == 4);
 static_assert(offsetof(RoundBlock, rewardId) == 104);
+
+inline constexpr int MasteryNew = 0;
+inline constexpr int MasteryMastered = 4;
+
+// Raises a per-fact count by one, stopping at the largest int32 so that a long-lived
+// player file never wraps a count into the negative.
+inline void CountUp(int32_t& count) {
+  if (count < std::numeric_limits<int32_t>::max()) ++count;
+}
 
 // Sets all bytes of the record to zero.
 void ResetPlayerRecord(PlayerRecord& record);
