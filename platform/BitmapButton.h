@@ -1,0 +1,31 @@
+// A push button whose whole face is a picture the program paints itself.
+#pragma once
+#include <QImage>
+#include <QPushButton>
+
+namespace qb {
+
+class BitmapButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  BitmapButton(int commandId, QWidget* parent);
+
+  int commandId() const { return commandId_; }
+
+  // The face is shown exactly, pixel for pixel, from the button's top-left corner.
+  void setFace(const QImage& face);
+  const QImage& face() const { return face_; }
+  QImage& faceForPainting() { return face_; }   // paint into it, then update()
+
+  QSize sizeHint() const override { return face_.isNull() ? QSize(16, 16) : face_.size(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int commandId_;
+  QImage face_;
+};
+
+}  // namespace qb

@@ -1,0 +1,13 @@
+// The look every window of the program shares: silver background, black text.
+#pragma once
+
+class QApplication;
+
+namespace qb {
+
+inline constexpr int DialogGrey = 192;   // the background, 192,192,192
+
+// Sets the application palette once for the whole program.
+void ApplyDialogColours(QApplication& app);
+
+}  // namespace qb
