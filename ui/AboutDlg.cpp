@@ -1,0 +1,23 @@
+// The About box, built from its layout.
+#include "ui/AboutDlg.h"
+
+#include <QPushButton>
+
+#include "platform/DialogTemplate.h"
+#include "ui/TemplateControls.h"
+
+namespace qb {
+
+inline constexpr int AboutTemplate = 100;
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  if (const DialogTemplate* t = FindDialogTemplate(AboutTemplate)) {
+    const TemplateControls controls = BuildTemplateControls(*this, *t);
+    if (auto* ok = controls.get<QPushButton>(1))
+      connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  }
+}
+
+}  // namespace qb

@@ -1,0 +1,102 @@
+// The progress report window: placement, painting, and the dialogs its buttons open.
+#include "ui/ProgressDlg.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "platform/DialogTemplate.h"
+#include "ui/AboutDlg.h"
+#include "ui/GameDlg.h"
+#include "ui/ProgressReport.h"
+#include "ui/TemplateControls.h"
+
+namespace qb {
+
+bool settingsGuard = false;
+
+namespace {
+
+inline constexpr int ProgressTemplate = 711;
+inline constexpr int IdDone = 1;
+inline constexpr int IdProgramSettings = 1000;
+inline constexpr int IdAbout = 1015;
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+QPushButton* Button(const TemplateControls& controls, int id, const char* text, QWidget* parent) {
+  if (auto* b = controls.get<QPushButton>(id)) return b;
+  return new QPushButton(QString::fromLatin1(text), parent);
+}
+
+}  // namespace
+
+CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent) : QDialog(parent), game_(game) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  TemplateControls controls;
+  if (const DialogTemplate* t = FindDialogTemplate(ProgressTemplate))
+    controls = BuildTemplateControls(*this, *t);
+  done_ = Button(controls, IdDone, "Done", this);
+  settings_ = Button(controls, IdProgramSettings, "Program Settings", this);
+  about_ = Button(controls, IdAbout, "About...", this);
+  print_ = new QPushButton(QStringLiteral("Print..."), this);
+  print_->setAutoDefault(false);
+  done_->setDefault(true);
+  connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(settings_, &QPushButton::clicked, this, &CProgressDlg::OnProgramSettings);
+  connect(about_, &QPushButton::clicked, this, &CProgressDlg::OnAbout);
+  connect(print_, &QPushButton::clicked, this, &CProgressDlg::OnPrint);
+}
+
+void CProgressDlg::showEvent(QShowEvent* event) {
+  if (!initialised_) OnInitDialog();
+  QDialog::showEvent(event);
+}
+
+void CProgressDlg::OnInitDialog() {
+  initialised_ = true;
+  const int W = game_.screenWidth, H = game_.screenHeight;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setFixedSize(W, H);
+  move(0, 0);
+  const ProgressButtonRects places = ProgressButtonPlacement(W, H);
+  done_->setGeometry(ToQRect(places.done));
+  settings_->setGeometry(ToQRect(places.settings));
+  about_->setGeometry(ToQRect(places.about));
+  print_->setGeometry(ToQRect(places.print));
+}
+
+void CProgressDlg::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintProgressReport(p, game_.screenWidth, game_.screenHeight, game_.player, game_.settings,
+                      game_.cards);
+}
+
+void CProgressDlg::OnProgramSettings() {
+  if (settingsGuard) return;
+  settingsGuard = true;
+  game_.RunSettingsDialog();
+  settingsGuard = false;
+  update();  // descriptions of the prizes may have changed
+}
+
+void CProgressDlg::OnAbout() {
+  // Over the report, centred on the screen.
+  CAboutDlg about(this);
+  about.exec();
+}
+
+void CProgressDlg::OnPrint() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(QStringLiteral("Progress report"));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("Print the progress report"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintProgressReport(printer, game_.screenWidth, game_.screenHeight, game_.player,
+                      game_.settings, game_.cards);
+}
+
+}  // namespace qb

@@ -1,0 +1,185 @@
+// Draws the progress report from the player record, the settings and the card table.
+#include "ui/ProgressReport.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+
+#include "core/Statistics.h"
+#include "platform/Fonts.h"
+
+namespace qb {
+namespace {
+
+const QColor kMastered(190, 255, 190);
+const QColor kNeverIntroduced(192, 192, 192);
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+// A box with a one-pixel black outline whose right and bottom edges lie inside
+// the rectangle, filled with the brush.
+void DrawBox(QPainter& p, const Rect& r, const QColor& fill) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  p.fillRect(ToQRect(r), fill);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+}
+
+void DrawTextIn(QPainter& p, const Rect& r, int flags, const std::string& text) {
+  p.setPen(Qt::black);
+  // Descriptions are single-byte text; Latin-1 maps every byte to a character.
+  p.drawText(ToQRect(r), flags | Qt::TextIncludeTrailingSpaces,
+             QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+}
+
+float Percent(int correct, int asked) {
+  return asked == 0 ? 0.0f : static_cast<float>(correct) * 100.0f / static_cast<float>(asked);
+}
+
+}  // namespace
+
+ProgressButtonRects ProgressButtonPlacement(int W, int H) {
+  int32_t start = 0, end = 0;
+  GridCell(W, 6, 5, start, end, 0);
+  const int w = end - start;
+  const int h = H / 20;
+  const int t = static_cast<int>(w * 1.1);
+  auto at = [&](int left) { return Rect{left, 10, left + w, 10 + h}; };
+  return {at(start), at(start - t), at(start - 2 * t), at(start - 3 * t)};
+}
+
+Rect ProgressCellRect(int W, int H, int a, int b) {
+  const int x0 = W / 4;
+  return {x0 + H * (b + 1) / 16, H * (a + 2) / 16, x0 + H * (b + 2) / 16, H * (a + 3) / 16};
+}
+
+Rect ProgressRowLabelRect(int W, int H, int a) {
+  const int x0 = W / 4;
+  return {x0, H / 64 + H * (a + 2) / 16, x0 + H / 16, H / 64 + H * (a + 3) / 16};
+}
+
+Rect ProgressColumnHeaderRect(int W, int H, int b) {
+  const int x0 = W / 4;
+  return {x0 + H * (b + 1) / 16, H / 32 + H / 16, x0 + H * (b + 2) / 16, H / 32 + H * 2 / 16};
+}
+
+Rect ProgressTitleRect(int W, int H) {
+  int32_t left = 0, unused = 0, right = 0;
+  GridCell(W, 12, 0, left, unused, 0);
+  GridCell(W, 12, 5, unused, right, 0);
+  return {left + W / 48, 10, right + W / 48, 10 + H / 20};
+}
+
+Rect ProgressStatisticsRect(int W, int H) {
+  return {W / 64, 20 + H / 20, W * 15 / 64, 20 + H / 20 + H / 8};
+}
+
+Rect ProgressPrizeBoxRect(int W, int H, int i) {
+  const int y = 30 + H / 20 + H / 8 + i * (H / 10);
+  return {W / 64, y, W * 15 / 64, y + H / 10};
+}
+
+int ProgressPrizeBoxCount(const CardTable& cards) { return (cards.cardCount + 24) / 25; }
+
+std::string ProgressCellText(const PlayerRecord& player, int card) {
+  const int correct = player.timesCorrect[card];
+  const int asked = player.timesAsked[card];
+  char text[64];
+  std::snprintf(text, sizeof text, "%d/%d\n%3.1f", correct, asked,
+                static_cast<double>(Percent(correct, asked)));
+  return text;
+}
+
+std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards) {
+  const Statistics s = ComputeStatistics(player, cards.cardCount);
+  char text[256];
+  std::snprintf(text, sizeof text,
+                " Cards Completed\n  current round (%d): %3d of %3d\n  all rounds: %3d of %3d "
+                "cards\n Correct Responses:\n  %3d of %3d (%5.1f%%)",
+                player.roundIndex + 1, s.roundMastered, s.roundFacts, s.allMastered, s.allFacts,
+                s.totalCorrect, s.totalAsked,
+                static_cast<double>(Percent(s.totalCorrect, s.totalAsked)));
+  return text;
+}
+
+std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
+                                             const SettingsRecord& settings, int i) {
+  // The record keeps ten rounds; a box past them has no round to show.
+  if (i < 0 || i >= RoundBlockCount || player.roundIndex < i) return std::nullopt;
+  const int reward = player.rounds[i].rewardId - FirstRewardBitmap;
+  const std::string description =
+      reward >= 0 && reward < RewardCount ? RewardDescriptionText(settings, reward) : "";
+  char text[200];
+  std::snprintf(text, sizeof text, "\n Prize Selected Round %d:\n  %s", i + 1,
+                description.c_str());
+  return text;
+}
+
+void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
+                         const SettingsRecord& settings, const CardTable& cards) {
+  const QFont fontGrid = CreateGameFont("Times New Roman", H / 32, 500);
+  const QFont fontTitle = CreateGameFont("Times New Roman", H / 24, 700);
+  const QFont fontCell = CreateGameFont("Times New Roman", H / 40, 500);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+
+  // The fact grid: rows are the first factor, columns the second.
+  for (int a = 0; a <= 12; ++a) {
+    p.setFont(fontGrid);
+    char label[16];
+    std::snprintf(label, sizeof label, "%d ", a);
+    DrawTextIn(p, ProgressRowLabelRect(W, H, a), Qt::AlignRight | Qt::AlignTop, label);
+    for (int b = 0; b <= 12; ++b) {
+      const int k = CardIndex(a, b);
+      if (a == 0) {
+        p.setFont(fontGrid);
+        std::snprintf(label, sizeof label, "%d", b);
+        DrawTextIn(p, ProgressColumnHeaderRect(W, H, b), Qt::AlignHCenter | Qt::AlignTop, label);
+      }
+      p.setFont(fontCell);
+      const int level = player.mastery[k];
+      const QColor fill = level == 0 ? kNeverIntroduced : level == 4 ? kMastered : QColor(Qt::white);
+      Rect cell = ProgressCellRect(W, H, a, b);
+      DrawBox(p, cell, fill);
+      cell.top += H / 128;
+      cell.bottom += H / 128;
+      DrawTextIn(p, cell, Qt::AlignHCenter | Qt::AlignTop, ProgressCellText(player, k));
+    }
+  }
+
+  p.setFont(fontTitle);
+  const Rect title = ProgressTitleRect(W, H);
+  DrawBox(p, title, Qt::white);
+  DrawTextIn(p, title, Qt::AlignHCenter | Qt::AlignTop, "Progress report");
+
+  p.setFont(fontCell);
+  const Rect stats = ProgressStatisticsRect(W, H);
+  DrawBox(p, stats, Qt::white);
+  DrawTextIn(p, stats, Qt::AlignLeft | Qt::AlignTop, ProgressStatisticsText(player, cards));
+
+  const int boxes = ProgressPrizeBoxCount(cards);
+  for (int i = 0; i < boxes; ++i) {
+    const Rect box = ProgressPrizeBoxRect(W, H, i);
+    DrawBox(p, box, Qt::white);
+    if (auto text = ProgressPrizeText(player, settings, i))
+      DrawTextIn(p, box, Qt::AlignLeft | Qt::AlignTop, *text);
+  }
+  p.restore();
+}
+
+bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
+                         const SettingsRecord& settings, const CardTable& cards) {
+  if (W <= 0 || H <= 0) return false;
+  QPainter p;
+  if (!p.begin(&printer)) return false;
+  const QRect page = p.viewport();
+  const double scale = std::min(double(page.width()) / W, double(page.height()) / H);
+  p.translate((page.width() - W * scale) / 2, (page.height() - H * scale) / 2);
+  p.scale(scale, scale);
+  PaintProgressReport(p, W, H, player, settings, cards);
+  return p.end();
+}
+
+}  // namespace qb

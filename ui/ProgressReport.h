@@ -1,0 +1,51 @@
+// The progress report's picture: fact grid, title, statistics and prize boxes, drawn from the records.
+#pragma once
+#include <optional>
+#include <string>
+
+// The tip table has a member named `slots`, which Qt's keyword macro would rewrite.
+#undef slots
+#include "core/CardTable.h"
+#include "core/Grid.h"
+#include "core/PlayerRecord.h"
+#include "core/SettingsRecord.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace qb {
+
+// The four buttons at the top right, all of one size: "Done" in cell 5 of 6 across
+// the width, each further button one width and a tenth to the left of the last.
+struct ProgressButtonRects {
+  Rect done, settings, about, print;
+};
+ProgressButtonRects ProgressButtonPlacement(int W, int H);
+
+// The rectangles the report is drawn in, for a surface of W x H pixels.
+Rect ProgressCellRect(int W, int H, int a, int b);      // fact a x b
+Rect ProgressRowLabelRect(int W, int H, int a);
+Rect ProgressColumnHeaderRect(int W, int H, int b);
+Rect ProgressTitleRect(int W, int H);
+Rect ProgressStatisticsRect(int W, int H);
+Rect ProgressPrizeBoxRect(int W, int H, int i);         // round i, from 0
+int ProgressPrizeBoxCount(const CardTable& cards);      // rounds of 25 cards, rounded up
+
+// The texts of the report.
+std::string ProgressCellText(const PlayerRecord& player, int card);          // "2/3\n66.7"
+std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards);
+// The prize box of round i, or nothing for a round not yet reached.
+std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
+                                             const SettingsRecord& settings, int i);
+
+// Draws the whole report (not the background, not the buttons) for a W x H surface.
+void PaintProgressReport(QPainter& surface, int W, int H, const PlayerRecord& player,
+                         const SettingsRecord& settings, const CardTable& cards);
+
+// Prints the report as drawn for W x H, scaled to fit one page and centred on it.
+// The caller has set up the printer (orientation, output); returns false when the
+// printer could not be started.
+bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
+                         const SettingsRecord& settings, const CardTable& cards);
+
+}  // namespace qb

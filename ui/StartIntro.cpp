@@ -1,0 +1,129 @@
+// The intro's steps and the places of its cards, pictures and buttons.
+#include "ui/StartIntro.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "core/Random.h"
+#include "platform/Resources.h"
+
+namespace qb {
+
+int IntroStep = IntroDealing;
+int introTicks = 0;
+int cardsLeft = IntroCardCount;
+
+void ResetIntroForTesting() {
+  IntroStep = IntroDealing;
+  introTicks = 0;
+  cardsLeft = IntroCardCount;
+}
+
+namespace {
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+QRect DrawKeyedPicture(QPainter& surface, int bitmap, const Rect& r) {
+  const QImage picture = LoadBitmap(bitmap);
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return {};
+  TransparentStretchBlt(surface, r.left, r.top, r.width(), r.height(), picture,
+                        qRgb(255, 255, 255));
+  return ToQRect(r);
+}
+
+}  // namespace
+
+QSize IntroCardSize(int W, int H) { return QSize(W / 3, H / 4); }
+
+QPoint IntroCardPosition(int W, int H, int r1, int r2) {
+  return QPoint(W / 12 + r1 * ((W * 7 / 12) / 10), H / 16 + r2 * ((H * 11 / 16) / 10));
+}
+
+Rect IntroBannerRect(int W, int H) {
+  return {W * 20 / 640, H * 70 / 480, W * 620 / 640, H * 170 / 480};
+}
+
+Rect IntroPrizeBoxRect(int W, int H) {
+  return {W * 170 / 640, H * 170 / 480, W * 470 / 640, H * 470 / 480};
+}
+
+Rect PlayGameButtonRect(int W, int H) {
+  return {W * 10 / 16, H * 17 / 20, W * 15 / 16, H * 17 / 20 + H / 8};
+}
+
+Rect SettingsButtonRect(int W, int H) {
+  return {W / 16, H * 17 / 20, W * 5 / 16, H * 17 / 20 + H / 8};
+}
+
+QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
+  const QSize size = IntroCardSize(scene.W, scene.H);
+  if (size.isEmpty()) return {};
+  QImage card(size, QImage::Format_RGB32);
+  card.fill(Qt::white);
+  const int k = RandomBelow(scene.cards.cardCount);
+  const FlashCard& fc = scene.cards.cards[k];
+  char text[80];
+  std::snprintf(text, sizeof text, "%s %s", fc.question, fc.answer);
+  {
+    QPainter p(&card);
+    DrawLinedText(p, QString::fromLatin1(text), Rect{0, 0, size.width(), size.height()}, 3,
+                  StyleRuledBox, QColor(255, 255, 255), scene.pens);
+  }
+  const int r1 = RandomBelow(10);
+  const int r2 = RandomBelow(10);
+  const QPoint at = IntroCardPosition(scene.W, scene.H, r1, r2);
+  surface.drawImage(at, card);
+  return QRect(at, size);
+}
+
+IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene) {
+  IntroStepResult result;
+  ++introTicks;
+  switch (IntroStep) {
+    case IntroDealing: {
+      int b = (cardsLeft - 20) / 2;
+      if (b < 1) b = 1;
+      if (introTicks < b * b / 10) break;
+      --cardsLeft;
+      introTicks = 0;
+      result.changed = DealIntroCard(surface, scene);
+      scene.sounds.PlaySoundEffect(IntroCardSound, IntroCardSoundCount);
+      if (cardsLeft < 1) IntroStep = IntroPauseBeforeBanner;
+      break;
+    }
+    case IntroPauseBeforeBanner:
+      if (introTicks >= 2) IntroStep = IntroBanner;
+      break;
+    case IntroBanner:
+      result.changed = DrawKeyedPicture(surface, TitleBannerBitmap, IntroBannerRect(scene.W, scene.H));
+      scene.sounds.PlaySoundEffect(IntroCardSound, IntroCardSoundCount);
+      introTicks = 0;
+      IntroStep = IntroPauseBeforeBox;
+      break;
+    case IntroPauseBeforeBox:
+      if (introTicks >= 2) IntroStep = IntroPrizeBox;
+      break;
+    case IntroPrizeBox:
+      result.changed = DrawKeyedPicture(surface, PrizeBoxBitmap, IntroPrizeBoxRect(scene.W, scene.H));
+      scene.sounds.PlaySoundEffect(IntroPrizeSound, scene.sounds.praiseSoundCount());
+      IntroStep = IntroLinger;
+      introTicks = 0;
+      break;
+    case IntroLinger:
+      if (introTicks >= 16) {
+        if (scene.firstRun) {
+          IntroStep = IntroDone;
+          result.close = true;
+        } else {
+          IntroStep = IntroButtonsDue;
+        }
+      }
+      break;
+    default:  // buttons due, or done
+      break;
+  }
+  return result;
+}
+
+}  // namespace qb

@@ -1,0 +1,70 @@
+// The start screen's intro: dealt flash cards, the title banner and the prize box, one step per call.
+#pragma once
+// The tip table has a member named `slots`, which Qt's keyword macro would rewrite.
+#undef slots
+#include "core/CardTable.h"
+#include "core/Grid.h"
+#include "core/Ports.h"
+#include "ui/LinedText.h"
+
+#include <QRect>
+
+class QPainter;
+
+namespace qb {
+
+// Where the intro stands.
+enum IntroStepValue {
+  IntroDealing = 0,
+  IntroPauseBeforeBanner = 1,
+  IntroBanner = 2,
+  IntroPauseBeforeBox = 3,
+  IntroPrizeBox = 4,
+  IntroLinger = 5,
+  IntroButtonsDue = 6,
+  IntroDone = 10,
+};
+
+// The intro plays once per program start, so its state lives for the whole run
+// rather than in the dialog.
+extern int IntroStep;
+extern int introTicks;
+extern int cardsLeft;
+inline constexpr int IntroCardCount = 16;
+// Back to the state at program load, for the program's tests.
+void ResetIntroForTesting();
+
+inline constexpr int IntroCardSound = 601;   // group of 5, each card and the banner
+inline constexpr int IntroCardSoundCount = 5;
+inline constexpr int IntroPrizeSound = 500;  // the praise group, for the prize box
+inline constexpr int TitleBannerBitmap = 144;
+inline constexpr int PrizeBoxBitmap = 351;
+
+// What one step draws with and on.
+struct IntroScene {
+  int W = 0, H = 0;            // the screen
+  const CardTable& cards;
+  SoundEffects& sounds;
+  const LinedTextPens& pens;
+  bool firstRun = false;
+};
+
+struct IntroStepResult {
+  QRect changed;       // what was drawn, empty when nothing was
+  bool close = false;  // a first run's intro has ended: the screen closes by itself
+};
+
+// One call of the intro on `surface` (the whole screen, origin at the window's corner).
+IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene);
+// Deals one random card at one of 10 x 10 random places; returns where it went.
+QRect DealIntroCard(QPainter& surface, const IntroScene& scene);
+
+// Geometry for a W x H screen.
+QSize IntroCardSize(int W, int H);
+QPoint IntroCardPosition(int W, int H, int r1, int r2);  // r1, r2 in 0..9
+Rect IntroBannerRect(int W, int H);
+Rect IntroPrizeBoxRect(int W, int H);
+Rect PlayGameButtonRect(int W, int H);
+Rect SettingsButtonRect(int W, int H);
+
+}  // namespace qb

@@ -1,0 +1,151 @@
+// The start screen's window: its tick timer, its repaints, its buttons and where they lead.
+#include "ui/StartScreenDlg.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include "platform/DialogTemplate.h"
+#include "platform/Fonts.h"
+#include "ui/GameDlg.h"
+#include "ui/ProgressDlg.h"
+#include "ui/StartIntro.h"
+#include "ui/TemplateControls.h"
+
+namespace qb {
+namespace {
+
+inline constexpr int StartTemplate = 132;
+inline constexpr int IdPlayGame = 1;
+inline constexpr int IdSettings = 1013;
+inline constexpr int IntroTickMs = 250;
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+}  // namespace
+
+CStartScreenDlg::CStartScreenDlg(CGameDlg& game) : QDialog(&game), game_(game) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers its area from the canvas
+  TemplateControls controls;
+  if (const DialogTemplate* t = FindDialogTemplate(StartTemplate))
+    controls = BuildTemplateControls(*this, *t);
+  playGame_ = controls.get<QPushButton>(IdPlayGame);
+  settings_ = controls.get<QPushButton>(IdSettings);
+  if (!playGame_) playGame_ = new QPushButton(QStringLiteral("Play Game"), this);
+  if (!settings_) settings_ = new QPushButton(QStringLiteral("Settings"), this);
+  playGame_->hide();
+  settings_->hide();
+  connect(playGame_, &QPushButton::clicked, this, &CStartScreenDlg::OnOK);
+  connect(settings_, &QPushButton::clicked, this, &CStartScreenDlg::OnSettings);
+}
+
+CStartScreenDlg::~CStartScreenDlg() { StopTimer(); }
+
+void CStartScreenDlg::showEvent(QShowEvent* event) {
+  if (!initialised_) OnInitDialog();
+  QDialog::showEvent(event);
+}
+
+void CStartScreenDlg::OnInitDialog() {
+  initialised_ = true;
+  H_ = game_.screenHeight;
+  W_ = game_.screenWidth;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setFixedSize(W_, H_);
+  move(0, 0);
+  canvas_ = QImage(QSize(W_, H_).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  canvas_.fill(palette().color(QPalette::Window));
+  timerId_ = startTimer(IntroTickMs);
+}
+
+void CStartScreenDlg::paintEvent(QPaintEvent* event) {
+  // A repaint that the window system asks for clears its area and runs one more
+  // step there: what was drawn under it is gone. The areas the timer drew itself
+  // are only shown.
+  const QRegion damage = event->region() - selfDrawn_;
+  selfDrawn_ = QRegion();
+  bool close = false;
+  if (!damage.isEmpty() && !canvas_.isNull()) {
+    QPainter p(&canvas_);
+    p.setClipRegion(damage);
+    const QColor background = palette().color(QPalette::Window);
+    for (const QRect& r : damage) p.fillRect(r, background);
+    const LinedTextPens pens = game_.linedTextPens();
+    close = StepIntro(p, IntroScene{W_, H_, game_.cards, game_.sounds(), pens, firstRun_}).close;
+  }
+  QPainter window(this);
+  for (const QRect& r : event->region()) window.drawImage(r, canvas_, r);
+  // Closing from inside a paint would hide the window under its own painter.
+  if (close) QTimer::singleShot(0, this, &CStartScreenDlg::OnOK);
+}
+
+void CStartScreenDlg::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == timerId_ && timerId_ != 0) {
+    if (IntroStep == IntroButtonsDue) {
+      ShowStartButtons();
+      IntroStep = IntroDone;
+    }
+    IntroStepResult step;
+    if (!canvas_.isNull()) {
+      QPainter p(&canvas_);
+      const LinedTextPens pens = game_.linedTextPens();
+      step = StepIntro(p, IntroScene{W_, H_, game_.cards, game_.sounds(), pens, firstRun_});
+    }
+    if (!step.changed.isEmpty()) {
+      selfDrawn_ += step.changed;
+      update(step.changed);
+    }
+    if (step.close) OnOK();
+  }
+  QDialog::timerEvent(event);
+}
+
+void CStartScreenDlg::ShowStartButtons() {
+  buttonFont_ = CreateGameFont(QStringLiteral("Times New Roman"), H_ / 20, 400);
+  playGame_->setFont(buttonFont_);
+  playGame_->setGeometry(ToQRect(PlayGameButtonRect(W_, H_)));
+  playGame_->show();
+  settings_->setFont(buttonFont_);
+  settings_->setGeometry(ToQRect(SettingsButtonRect(W_, H_)));
+  settings_->show();
+}
+
+void CStartScreenDlg::keyPressEvent(QKeyEvent* event) {
+  // Enter starts the game at any moment, also while the buttons are still hidden.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    OnOK();
+    return;
+  }
+  QDialog::keyPressEvent(event);  // Escape closes the screen
+}
+
+void CStartScreenDlg::OnOK() {
+  StopTimer();
+  accept();
+}
+
+void CStartScreenDlg::OnSettings() {
+  {
+    CProgressDlg report(game_, this);
+    report.exec();
+  }
+  StopTimer();
+  accept();
+}
+
+void CStartScreenDlg::StopTimer() {
+  if (timerId_ != 0) killTimer(timerId_);
+  timerId_ = 0;
+}
+
+void CStartScreenDlg::done(int result) {
+  StopTimer();
+  QDialog::done(result);
+}
+
+}  // namespace qb

@@ -1,0 +1,97 @@
+// Makes a template's controls as Qt widgets at the places its dialog units give.
+#include "ui/TemplateControls.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/Fonts.h"
+#include "platform/Resources.h"
+
+namespace qb {
+namespace {
+
+// Static icons take the icon's own size, whatever the template says.
+constexpr int kIconSize = 32;
+
+QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
+  const bool border = c.styles.contains(QStringLiteral("border"));
+  if (c.kind == QLatin1String("button") || c.kind == QLatin1String("defbutton")) {
+    auto* b = new QPushButton(c.text, &parent);
+    b->setDefault(c.kind == QLatin1String("defbutton"));
+    b->setAutoDefault(false);
+    return b;
+  }
+  if (c.kind == QLatin1String("static")) {
+    auto* l = new QLabel(c.text, &parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return l;
+  }
+  if (c.kind == QLatin1String("edit")) {
+    auto* e = new QLineEdit(c.text, &parent);
+    e->setFrame(border);
+    return e;
+  }
+  if (c.kind == QLatin1String("checkbox")) return new QCheckBox(c.text, &parent);
+  if (c.kind == QLatin1String("listbox")) {
+    auto* l = new QListWidget(&parent);
+    l->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    if (c.styles.contains(QStringLiteral("vscroll")))
+      l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return l;
+  }
+  if (c.kind == QLatin1String("groupbox")) return new QGroupBox(c.text, &parent);
+  if (c.kind == QLatin1String("frame")) {
+    auto* f = new QFrame(&parent);
+    f->setFrameStyle(QFrame::Box | QFrame::Plain);
+    f->setLineWidth(1);
+    return f;
+  }
+  if (c.kind == QLatin1String("icon")) {
+    auto* l = new QLabel(&parent);
+    const QIcon icon = LoadIcon(c.text.toInt());
+    if (!icon.isNull()) l->setPixmap(icon.pixmap(kIconSize, kIconSize));
+    return l;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QFont TemplateFont(const DialogTemplate& dialog) {
+  InstallFontSubstitutions();
+  QFont font(dialog.fontFace);
+  font.setPixelSize(std::max((dialog.fontPoints * 96 + 36) / 72, 1));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& t) {
+  dialog.setFont(TemplateFont(t));
+  dialog.setFixedSize(DialogSizeInPixels(t));
+  if (!t.title.isEmpty()) dialog.setWindowTitle(t.title);
+  TemplateControls made;
+  for (const DialogControl& c : t.controls) {
+    QWidget* w = MakeControl(dialog, c);
+    if (!w) continue;
+    QRect r = ControlRectInPixels(t, c);
+    if (c.kind == QLatin1String("icon")) r.setSize(QSize(kIconSize, kIconSize));
+    w->setGeometry(r);
+    if (c.styles.contains(QStringLiteral("hidden"))) w->hide();
+    if (c.id != NoControlId) {
+      w->setObjectName(QStringLiteral("control%1").arg(c.id));
+      made.byId.emplace(c.id, w);
+    }
+  }
+  return made;
+}
+
+}  // namespace qb
