@@ -49,10 +49,9 @@ QImage RenderOnWhite(QSvgRenderer& svg, int width, int height) {
 }
 
 QImage Decode(const AssetEntry& entry) {
-  QSvgRenderer svg(QString::fromLatin1(entry.file));
-  if (!svg.isValid()) return {};
-  return entry.whiteIsKey ? RenderKeyed(svg, entry.width, entry.height)
-                          : RenderOnWhite(svg, entry.width, entry.height);
+  QFile file(QString::fromLatin1(entry.file));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return RenderSvgBitmap(file.readAll(), entry.width, entry.height, entry.whiteIsKey);
 }
 
 bool AssetExists(const AssetEntry& entry) {
@@ -70,6 +69,13 @@ std::optional<AssetKind> AssetKindOf(ResourceKind kind) {
 }
 
 }  // namespace
+
+QImage RenderSvgBitmap(const QByteArray& data, int width, int height, bool whiteIsKey) {
+  if (width <= 0 || height <= 0) return {};
+  QSvgRenderer svg(data);
+  if (!svg.isValid()) return {};
+  return whiteIsKey ? RenderKeyed(svg, width, height) : RenderOnWhite(svg, width, height);
+}
 
 QImage LoadBitmap(int id) {
   // The painters load their pictures on every paint: decode each once. A picture

@@ -28,4 +28,10 @@ std::optional<QByteArray> LoadRawResource(ResourceKind kind, int id);
 // The ids of every resource of a kind, ascending.
 std::vector<int> ResourceIds(ResourceKind kind);
 
+// Renders SVG art to an opaque RGB32 image of exactly width x height. The art is
+// composited over white; with whiteIsKey its transparent background becomes pure
+// white and every other pixel fully opaque in its own colour (no light fringe, so
+// a white key leaves no halo). A null image when the data is not valid SVG.
+QImage RenderSvgBitmap(const QByteArray& svg, int width, int height, bool whiteIsKey);
+
 }  // namespace qb
