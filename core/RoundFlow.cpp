@@ -53,8 +53,8 @@ RoundFlow::RoundFlow(PlayerRecord& player, const CardTable& cards, const TipTabl
       tips_(tips),
       shared_(shared),
       view_(view),
-      sounds_(sounds),
-      music_(music) {}
+      sounds_(&sounds),
+      music_(&music) {}
 
 void RoundFlow::ShowButtons(int first, int last, bool show) {
   for (int i = first; i <= last; ++i) view_.ShowCommandButton(i, show);
@@ -172,7 +172,7 @@ void RoundFlow::OnTick(int timerId) {
     }
     if (tickCount == targetTick) LeaveCelebrating();
   }
-  music_.PollMusic();
+  music_->PollMusic();
 }
 
 void RoundFlow::OnCommandButton(int id) {
@@ -213,10 +213,10 @@ void RoundFlow::OnCommandButton(int id) {
     }
     EnterCelebrating();
     ReactWithCompanion(Reaction::Congratulate);
-    sounds_.PlaySoundEffect(500, sounds_.praiseSoundCount());
+    sounds_->PlaySoundEffect(500, sounds_->praiseSoundCount());
     return;
   }
-  sounds_.PlaySoundEffect(551, sounds_.wrongSoundCount());
+  sounds_->PlaySoundEffect(551, sounds_->wrongSoundCount());
   ShowTip();
   EnterShowingAnswer();
   if (player_.mastery[card] < 4 && !shared_.isReview) player_.mastery[card] = 1;

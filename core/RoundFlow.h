@@ -70,6 +70,10 @@ class RoundFlow {
 
   // Wiring that exists only later in start-up.
   void SetCardPicker(CardPicker* picker) { picker_ = picker; }
+  void SetPlayers(SoundEffects& sounds, MusicPlayer& music) {
+    sounds_ = &sounds;
+    music_ = &music;
+  }
   void SetCompanion(CompanionActions* companion) { companion_ = companion; }
   void SetScreenSize(int32_t width, int32_t height) {
     screenWidth_ = width;
@@ -115,8 +119,8 @@ class RoundFlow {
   const TipTable& tips_;
   SharedRoundState& shared_;
   RoundView& view_;
-  SoundEffects& sounds_;
-  MusicPlayer& music_;
+  SoundEffects* sounds_;
+  MusicPlayer* music_;
   CardPicker* picker_ = nullptr;
   CompanionActions* companion_ = nullptr;
   int32_t screenWidth_ = 0;

@@ -21,7 +21,21 @@ void BitmapButton::setFace(const QImage& face) {
 void BitmapButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (!face_.isNull()) painter.drawImage(0, 0, face_);
+  if (face_.size() != size()) {
+    const QColor light(255, 255, 255), shadow(128, 128, 128), dark(0, 0, 0);
+    painter.fillRect(rect(), QColor(192, 192, 192));
+    painter.fillRect(QRect(0, 0, width(), 1), light);
+    painter.fillRect(QRect(0, 0, 1, height()), light);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), dark);
+    painter.fillRect(QRect(width() - 1, 0, 1, height()), dark);
+    painter.fillRect(QRect(1, height() - 2, width() - 2, 1), shadow);
+    painter.fillRect(QRect(width() - 2, 1, 1, height() - 2), shadow);
+  }
+  if (!face_.isNull()) {
+    const int shift = isDown() && face_.size() != size() ? 1 : 0;
+    painter.drawImage((width() - face_.width()) / 2 + shift, (height() - face_.height()) / 2 + shift,
+                      face_);
+  }
   if (isDown()) {
     // A child must see that the press landed; the face itself stays as painted.
     const QColor dark(64, 64, 64);

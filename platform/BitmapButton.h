@@ -13,7 +13,8 @@ class BitmapButton : public QPushButton {
 
   int commandId() const { return commandId_; }
 
-  // The face is shown exactly, pixel for pixel, from the button's top-left corner.
+  // The face is shown exactly, pixel for pixel. A face as large as the button fills it
+  // from the top-left corner; a smaller one sits centred on a raised silver button.
   void setFace(const QImage& face);
   const QImage& face() const { return face_; }
   QImage& faceForPainting() { return face_; }   // paint into it, then update()

@@ -103,12 +103,16 @@ void TextOut(QPainter& painter, int x, int y, const QString& text, const QFont& 
 }
 
 void DrawTextInRect(QPainter& painter, Rect r, const QString& text, const QFont& font,
-                    QColor colour, bool centre, bool wordBreak) {
+                    QColor colour, bool centre, bool wordBreak, QColor background) {
   if (text.isEmpty() || r.width() <= 0 || r.height() <= 0) return;
   painter.save();
   painter.setFont(font);
   painter.setPen(colour);
   painter.setClipRect(ToQRect(r), Qt::IntersectClip);
+  if (background.alpha() != 0) {
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(background);
+  }
   int flags = Qt::AlignTop | (centre ? Qt::AlignHCenter : Qt::AlignLeft);
   if (wordBreak) flags |= Qt::TextWordWrap;
   painter.drawText(ToQRect(r), flags, text);

@@ -45,8 +45,10 @@ void TextOut(QPainter& painter, int x, int y, const QString& text, const QFont& 
 
 // Text in r: centred horizontally (else left-aligned), broken at word boundaries
 // when asked, from the top, and cut off at r's sides and bottom.
+// An opaque `background` fills behind each line of text; Qt::transparent leaves it.
 void DrawTextInRect(QPainter& painter, Rect r, const QString& text, const QFont& font,
-                    QColor colour, bool centre, bool wordBreak);
+                    QColor colour, bool centre, bool wordBreak,
+                    QColor background = Qt::transparent);
 
 // A sunken two-pixel edge just inside r: dark above and left, light below and right.
 void DrawSunkenEdge(QPainter& painter, Rect r);

@@ -100,7 +100,6 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  public Q_SLOTS:
   void reject() override;  // Escape and the close request leave the game running
@@ -134,7 +133,6 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   std::array<Rect, CommandButtonCount> buttonRects_{};
   std::array<CommandButton*, CommandButtonCount> buttons_{};
   QLineEdit* answerBox_ = nullptr;
-  QPushButton* hiddenDefault_ = nullptr;
   QTimer gameTimer_;
   int pauseDepth_ = 0;
   bool destroyed_ = false;

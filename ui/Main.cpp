@@ -1,6 +1,11 @@
-// The program's entry point: being written.
-#include <cstdio>
-int main() {
-  std::puts("Quillbee: the game window is not built yet.");
-  return 0;
+// The program's entry point: one application object, one game window, no command line.
+#include <QApplication>
+
+#include "ui/GameApp.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quillbee"));
+  qb::CGameApp game;
+  return game.InitInstance(app);
 }

@@ -1,0 +1,81 @@
+// Command button rectangles on the grid, and painting their faces.
+#include "ui/CommandButtons.h"
+
+#include <QPainter>
+
+#include "platform/Drawing.h"
+#include "platform/Fonts.h"
+
+namespace qb {
+
+namespace {
+
+// Columns (of 5, along the width) and rows (cells along the height, shift 1).
+struct Placement {
+  int firstColumn, lastColumn, rows, firstRow, lastRow;
+};
+constexpr Placement kPlacements[CommandButtonCount] = {
+    {0, 1, 4, 2, 2}, {2, 3, 4, 2, 2}, {0, 1, 4, 3, 3}, {2, 3, 4, 3, 3},
+    {4, 4, 16, 11, 13}, {0, 3, 2, 0, 0}, {2, 3, 4, 3, 3},
+};
+
+Rect Place(int32_t width, int32_t height, int firstColumn, int lastColumn, int rows,
+           int firstRow, int lastRow) {
+  Rect r;
+  int32_t unused = 0;
+  GridCell(width, 5, firstColumn, r.left, unused, 0);
+  GridCell(width, 5, lastColumn, unused, r.right, 0);
+  GridCell(height, rows, firstRow, r.top, unused, 1);
+  GridCell(height, rows, lastRow, unused, r.bottom, 1);
+  return r;
+}
+
+}  // namespace
+
+Rect CommandButtonRect(int index, int32_t width, int32_t height) {
+  if (index < 0 || index >= CommandButtonCount) return {};
+  const Placement& p = kPlacements[index];
+  return Place(width, height, p.firstColumn, p.lastColumn, p.rows, p.firstRow, p.lastRow);
+}
+
+Rect AnswerBoxRect(int32_t width, int32_t height) { return Place(width, height, 0, 3, 4, 2, 2); }
+
+int AnswerFontHeight(Rect box) { return box.height() * 7 / 8; }
+
+void PaintButtonFace(QImage& face, const QString& text, QColor colour, const LinedTextPens& pens) {
+  if (face.isNull()) return;
+  const int32_t w = face.width();
+  const int32_t h = face.height();
+  const QFont font = CreateGameFont(QStringLiteral("Times New Roman"), h / 2);
+  const TextMetrics tm = MetricsOf(font);
+  const int32_t textWidth = TextWidth(font, text);
+  const int32_t y = (h - tm.height) / 2;
+  const int32_t base = y + tm.ascent;
+  const int32_t middle = (y + base) / 2;
+  const int32_t x = (w - textWidth) / 2;
+
+  QPainter painter(&face);
+  PrepareExactPainter(painter);
+  DrawRectangle(painter, {0, 0, w, h}, MakeSolidPen(Qt::black), QBrush(colour));
+  if (text.isEmpty()) return;
+  const int32_t x1 = w / 10;
+  const int32_t x2 = w - w / 10;
+  const int32_t top = y + tm.internalLeading + tm.externalLeading;
+  DrawLine(painter, x1, top, x2, top, pens.blue);
+  DrawLine(painter, x1, base, x2, base, pens.blue);
+  DrawLine(painter, x1, middle + tm.externalLeading, x2, middle + tm.externalLeading,
+           pens.blueDotted);
+  TextOut(painter, x, y, text, font, Qt::black);
+}
+
+void PaintQuitFace(QImage& face, const QImage& picture, const LinedTextPens& pens) {
+  if (face.isNull()) return;
+  if (picture.isNull()) {
+    PaintButtonFace(face, QStringLiteral("Quit"), ToQColor(FaceGrey), pens);
+    return;
+  }
+  QPainter painter(&face);
+  StretchBlt(painter, {0, 0, face.width(), face.height()}, picture);
+}
+
+}  // namespace qb

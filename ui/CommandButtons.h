@@ -1,0 +1,32 @@
+// The seven command buttons' places on the screen grid, the answer box's place, and the face painter.
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// The tip table has a member named `slots`, which Qt's keyword macro would rewrite.
+#undef slots
+#include "core/Grid.h"
+#include "core/RoundFlow.h"
+#include "ui/LinedText.h"
+
+namespace qb {
+
+// Button `index` (0..6) on a screen of width x height.
+Rect CommandButtonRect(int index, int32_t width, int32_t height);
+// The answer box: over answer buttons 0 and 1 and the gap between them.
+Rect AnswerBoxRect(int32_t width, int32_t height);
+// The answer box's font height: seven eighths of the box.
+int AnswerFontHeight(Rect box);
+
+inline QColor ToQColor(FaceColour c) { return QColor(c.r, c.g, c.b); }
+
+// Paints a whole face: a black-framed box of the colour and, unless the text is empty,
+// the text centred on writing lines in "Times New Roman" of half the face's height.
+void PaintButtonFace(QImage& face, const QString& text, QColor colour, const LinedTextPens& pens);
+
+// The Quit face: the whole picture stretched onto it; without the picture, a grey
+// face reading "Quit", so the way out is never blank.
+void PaintQuitFace(QImage& face, const QImage& picture, const LinedTextPens& pens);
+
+}  // namespace qb

@@ -1,0 +1,15 @@
+// The application object: sets the program-wide look and runs the game window until Quit.
+#pragma once
+
+class QApplication;
+
+namespace qb {
+
+class CGameApp {
+ public:
+  // Sets the silver background and black text for every window, then runs the game
+  // window modally; when that run ends the program ends. Returns the exit code.
+  int InitInstance(QApplication& app);
+};
+
+}  // namespace qb

@@ -1,0 +1,149 @@
+// The game window's painting: board, puzzle pieces growing with mastery, pulse, banner and whole fact.
+#include "ui/MainPainter.h"
+
+#include "core/RoundFlow.h"
+#include "platform/Drawing.h"
+#include "platform/Fonts.h"
+#include "platform/Resources.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int TitleBitmap = 144;
+constexpr int ReviewBitmap = 350;
+constexpr int PuzzleSide = 5;
+
+// Lines from the top-left corner round to the top-left again: every pixel of the
+// rectangle's border with right and bottom included.
+void DrawOutline(QPainter& painter, Rect q, const QPen& pen) {
+  DrawLine(painter, q.left, q.top, q.right, q.top, pen);
+  DrawLine(painter, q.right, q.top, q.right, q.bottom, pen);
+  DrawLine(painter, q.right, q.bottom, q.left, q.bottom, pen);
+  DrawLine(painter, q.left, q.bottom, q.left, q.top, pen);
+}
+
+// Copies one source piece so that it covers q with its right and bottom included:
+// neighbouring pieces overlap by a pixel and leave no seams.
+void CopyPiece(QPainter& painter, const QImage& picture, int piece, Rect q) {
+  const int bw = picture.width(), bh = picture.height();
+  const int c = piece % PuzzleSide, r = piece / PuzzleSide;
+  const QRect source(c * bw / PuzzleSide, r * bh / PuzzleSide, bw / PuzzleSide, bh / PuzzleSide);
+  StretchBlt(painter, {q.left, q.top, q.right + 1, q.bottom + 1}, picture, source);
+}
+
+const RoundBlock* CurrentRound(const PlayerRecord& player) {
+  if (player.roundIndex < 0 || player.roundIndex >= RoundBlockCount) return nullptr;
+  return &player.rounds[player.roundIndex];
+}
+
+}  // namespace
+
+Rect TitleRect(int32_t width, int32_t height) {
+  return {width * 10 / 640, height * 2 / 480, width * 190 / 640, height * 32 / 480};
+}
+
+Rect PieceRect(Rect panel, int piece) {
+  const int32_t w1 = panel.right - panel.left + 1;
+  const int32_t h1 = panel.bottom - panel.top + 1;
+  const int r = piece / PuzzleSide, c = piece % PuzzleSide;
+  Rect p;
+  p.left = panel.left + w1 * c / PuzzleSide;
+  p.top = panel.top + h1 * r / PuzzleSide;
+  p.right = p.left + w1 / PuzzleSide;
+  p.bottom = p.top + h1 / PuzzleSide;
+  return p;
+}
+
+Rect ShrinkByQuarters(Rect r, int n) {
+  for (int i = 0; i < n; ++i) {
+    const int32_t dx = (r.right - r.left + 1) / 4;
+    const int32_t dy = (r.bottom - r.top + 1) / 4;
+    r = {r.left + dx, r.top + dy, r.right - dx, r.bottom - dy};
+  }
+  return r;
+}
+
+Rect ReviewBannerRect(Rect panel) {
+  const int32_t side = panel.right - panel.left;
+  const int32_t dx = side * 7 / 128;
+  const int32_t dy = side * 32 / 128;
+  return {panel.left + dx, panel.top + dy, panel.right - dx, panel.bottom - dy};
+}
+
+int DescriptionFontHeight(Rect panel) { return (panel.bottom - panel.top + 1) / 8; }
+
+void PaintBoard(QPainter& painter, const BoardState& s) {
+  const Rect title = TitleRect(s.screenWidth, s.screenHeight);
+  TransparentStretchBlt(painter, title.left, title.top, title.width(), title.height(),
+                        LoadBitmap(TitleBitmap), qRgb(255, 255, 255));
+
+  const Rect panel = RewardPanelRect(s.screenWidth);
+  const QFont font = CreateGameFont(QStringLiteral("Kidprint"), DescriptionFontHeight(panel), 400);
+  DrawSunkenEdge(painter, Inflate(panel, 4));
+
+  const RoundBlock* round = CurrentRound(s.player);
+  if (!round) return;
+  const bool knownReward =
+      round->rewardId >= FirstRewardBitmap && round->rewardId < FirstRewardBitmap + RewardCount;
+  const QImage picture = knownReward ? LoadBitmap(round->rewardId) : QImage();
+  if (!picture.isNull()) {
+    const QPen black = MakeSolidPen(Qt::black);
+    for (int i = 0; i < PuzzleSide * PuzzleSide; ++i) {
+      const Rect p = PieceRect(panel, i);
+      if (i >= round->factCount) {
+        CopyPiece(painter, picture, i, p);
+        continue;
+      }
+      const int32_t k = round->facts[i];
+      const int32_t level = (k >= 0 && k < FactSlots) ? s.player.mastery[k] : 0;
+      if (k == s.currentCard && !s.isReview) {
+        Rect q = ShrinkByQuarters(p, 3 - level);
+        if (s.pulseOn) {
+          CopyPiece(painter, picture, i, q);
+        } else {
+          FillRect(painter, q, s.brushLightGrey);
+        }
+        --q.right;
+        --q.bottom;
+        DrawOutline(painter, q, black);
+      } else if (level <= 1 && k != s.currentCard) {
+        continue;  // a piece still hidden
+      } else {
+        CopyPiece(painter, picture, i, ShrinkByQuarters(p, 4 - level));
+      }
+    }
+  }
+  if (knownReward) {
+    const QString description = QString::fromLatin1(
+        RewardDescriptionText(s.settings, round->rewardId - FirstRewardBitmap).c_str());
+    TextOut(painter, panel.left, panel.bottom + MetricsOf(font).height, description, font);
+  }
+}
+
+void PaintMain(QPainter& painter, const BoardState& s) {
+  PrepareExactPainter(painter);
+  switch (s.gameState) {
+    case StateChoosing:
+    case StateTyping:
+      PaintBoard(painter, s);
+      if (s.isReview) {
+        const QImage banner = LoadBitmap(ReviewBitmap);
+        StretchBlt(painter, ReviewBannerRect(RewardPanelRect(s.screenWidth)), banner);
+      }
+      break;
+    case StateShowingAnswer: {
+      const FlashCard& card = s.cards.cards[s.currentCard];
+      const QString fact = QString::fromLatin1(card.question) + QLatin1Char(' ') +
+                           QString::fromLatin1(card.answer);
+      DrawLinedText(painter, fact, {0, 0, s.screenWidth, s.screenHeight}, 5, StyleWritingLines,
+                    Qt::white, s.pens);
+      break;
+    }
+    case StateCelebrating:
+    case StateStartingRound:
+      break;
+  }
+}
+
+}  // namespace qb

@@ -1,0 +1,46 @@
+// Painting the game window: the title, the reward puzzle, its description, the review banner and the whole fact.
+#pragma once
+#include <QBrush>
+#include <QPainter>
+
+// The tip table has a member named `slots`, which Qt's keyword macro would rewrite.
+#undef slots
+#include "core/CardTable.h"
+#include "core/GameState.h"
+#include "core/Grid.h"
+#include "core/PlayerRecord.h"
+#include "core/SettingsRecord.h"
+#include "ui/LinedText.h"
+
+namespace qb {
+
+// Everything a paint reads; nothing of it is changed by painting.
+struct BoardState {
+  const PlayerRecord& player;
+  const SettingsRecord& settings;
+  const CardTable& cards;
+  GameState gameState;
+  bool isReview;
+  int32_t currentCard;
+  bool pulseOn;
+  int32_t screenWidth, screenHeight;
+  QBrush brushLightGrey;
+  LinedTextPens pens;
+};
+
+Rect TitleRect(int32_t width, int32_t height);
+// Piece i (0..24) of the panel's 5 x 5 puzzle.
+Rect PieceRect(Rect panel, int piece);
+// n times, moves each edge inward by a quarter of the inclusive width or height.
+Rect ShrinkByQuarters(Rect r, int n);
+// Where the review banner lies over the panel.
+Rect ReviewBannerRect(Rect panel);
+// The description font's height for a panel.
+int DescriptionFontHeight(Rect panel);
+
+// The game window's paint by state.
+void PaintMain(QPainter& painter, const BoardState& state);
+// Title, reward panel and description.
+void PaintBoard(QPainter& painter, const BoardState& state);
+
+}  // namespace qb

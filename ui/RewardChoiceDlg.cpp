@@ -1,0 +1,99 @@
+// The reward choice page: laid out on a 4 x 3 grid, a click on a picture ends it with that reward.
+#include "ui/RewardChoiceDlg.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "core/SettingsRecord.h"
+#include "platform/BitmapButton.h"
+#include "platform/Drawing.h"
+#include "platform/Fonts.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "ui/GameDlg.h"
+
+namespace qb {
+
+ChoiceLayout ChoiceLayoutFor(int k, int32_t width, int32_t height) {
+  const int32_t u = GridUnit(height);
+  ChoiceLayout l;
+  GridCell(width, 4, k % 4, l.cell.left, l.cell.right, 0);
+  GridCell(height, 3, k / 4, l.cell.top, l.cell.bottom, 0);
+  l.button = Inflate(l.cell, -2 * u);
+  l.face = Inflate(l.button, -u);
+  const int32_t down = l.cell.height() - u;
+  l.description = {l.cell.left - 2 * u, l.cell.top + down, l.cell.right + 2 * u,
+                   l.cell.bottom + down};
+  return l;
+}
+
+CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game) : QDialog(game), game_(game) {
+  PlaceFullScreen(*this, QSize(game->screenWidth, game->screenHeight));
+  for (int i = 0; i < RewardCount; ++i) {
+    if (game->settings.offerReward[i] != 0) shown_.push_back(i);
+  }
+  // With nothing offered a child would be stuck on an empty page: offer everything.
+  if (shown_.empty()) {
+    for (int i = 0; i < RewardCount; ++i) shown_.push_back(i);
+  }
+  for (int k = 0; k < offeredCount(); ++k) {
+    const ChoiceLayout l = ChoiceLayoutFor(k, game->screenWidth, game->screenHeight);
+    auto* button = new BitmapButton(ChoiceIdBase + k, this);
+    button->setGeometry(ToQRect(l.button));
+    QImage face(std::max(l.face.width(), 1), std::max(l.face.height(), 1), QImage::Format_RGB32);
+    face.fill(QColor(192, 192, 192));
+    QPainter painter(&face);
+    StretchBlt(painter, {0, 0, face.width(), face.height()},
+               LoadBitmap(FirstRewardBitmap + shown_[k]));
+    painter.end();
+    button->setFace(face);
+    connect(button, &QPushButton::clicked, this, [this, id = ChoiceIdBase + k] { OnCommand(id); });
+    buttons_.push_back(button);
+  }
+}
+
+BitmapButton* CRewardChoiceDlg::choiceButton(int k) const {
+  return k >= 0 && k < static_cast<int>(buttons_.size()) ? buttons_[k] : nullptr;
+}
+
+bool CRewardChoiceDlg::OnCommand(int id) {
+  const int n = id - ChoiceIdBase;
+  if (n < 0 || n >= offeredCount()) return false;
+  done(shown_[n]);
+  return true;
+}
+
+void CRewardChoiceDlg::reject() {}
+
+void CRewardChoiceDlg::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void CRewardChoiceDlg::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void CRewardChoiceDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PrepareExactPainter(painter);
+  const int32_t u = GridUnit(game_->screenHeight);
+  const QFont prompt = CreateGameFont(QStringLiteral("Times New Roman"), 3 * u);
+  const QFont description = CreateGameFont(QStringLiteral("Times New Roman"), 2 * u);
+  TextOut(painter, 2 * GridUnit(game_->screenWidth), u,
+          QStringLiteral("Click the mouse on the reward you want to earn..."), prompt);
+  for (int k = 0; k < offeredCount(); ++k) {
+    const ChoiceLayout l = ChoiceLayoutFor(k, game_->screenWidth, game_->screenHeight);
+    DrawTextInRect(painter, l.description,
+                   QString::fromLatin1(RewardDescriptionText(game_->settings, shown_[k]).c_str()),
+                   description, Qt::black, true, false);
+  }
+}
+
+}  // namespace qb

@@ -1,0 +1,77 @@
+// The reward won page, laid out on the screen grid.
+#include "ui/RewardWonDlg.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/SettingsRecord.h"
+#include "platform/Drawing.h"
+#include "platform/Fonts.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "ui/GameDlg.h"
+
+namespace qb {
+
+namespace {
+constexpr int BackgroundBitmap = 352;
+}
+
+RewardWonLayout RewardWonLayoutFor(int32_t width, int32_t height) {
+  RewardWonLayout l;
+  int32_t unused = 0;
+  GridCell(width, 3, 1, l.picture.left, l.picture.right, 0);
+  GridCell(height, 10, 3, l.picture.top, unused, 0);
+  l.picture.bottom = l.picture.top + (l.picture.right - l.picture.left);
+
+  GridCell(width, 5, 1, l.text.left, unused, 0);
+  GridCell(width, 5, 3, unused, l.text.right, 0);
+  GridCell(height, 10, 7, l.text.top, l.text.bottom, 0);
+  const int32_t down = l.text.height() / 2;
+  l.text.top += down;
+  l.text.bottom += down;
+
+  GridCell(width, 6, 4, l.done.left, l.done.right, 0);
+  GridCell(height, 10, 9, l.done.top, l.done.bottom, 0);
+  const int32_t up = l.done.height() / 3;
+  l.done.top -= up;
+  l.done.bottom -= up;
+  return l;
+}
+
+CRewardWonDlg::CRewardWonDlg(CGameDlg* game) : QDialog(game), game_(game) {
+  const QSize screen = ScreenSize();
+  screenWidth = screen.width();
+  screenHeight = screen.height();
+  PlaceFullScreen(*this, screen);
+  done_ = new QPushButton(QStringLiteral("Done"), this);
+  done_->setDefault(true);
+  done_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));
+  done_->setGeometry(ToQRect(RewardWonLayoutFor(screenWidth, screenHeight).done));
+  connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t height, int32_t width) {
+  PrepareExactPainter(painter);
+  StretchBlt(painter, {0, 0, width, height}, LoadBitmap(BackgroundBitmap));
+  const QFont font = CreateGameFont(QStringLiteral("Kidprint"), height / 24, 700);
+  const RewardWonLayout l = RewardWonLayoutFor(width, height);
+
+  int32_t rewardId = 0;
+  if (game.player.roundIndex >= 0 && game.player.roundIndex < RoundBlockCount) {
+    rewardId = game.player.rounds[game.player.roundIndex].rewardId;
+  }
+  const int reward = rewardId - FirstRewardBitmap;
+  const bool known = reward >= 0 && reward < RewardCount;
+  if (known) StretchBlt(painter, l.picture, LoadBitmap(rewardId));
+  const std::string description = known ? RewardDescriptionText(game.settings, reward) : "";
+  const QString text = QStringLiteral("you win %1 !").arg(QString::fromLatin1(description.c_str()));
+  DrawTextInRect(painter, l.text, text, font, Qt::black, true, true, Qt::white);
+}
+
+void CRewardWonDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintRewardWon(painter, *game_, screenHeight, screenWidth);
+}
+
+}  // namespace qb

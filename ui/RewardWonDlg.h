@@ -1,0 +1,38 @@
+// The reward won page: the background, the reward just earned, "you win ... !" and Done.
+#pragma once
+#include <QDialog>
+
+#include "core/Grid.h"
+
+class QPushButton;
+
+namespace qb {
+
+class CGameDlg;
+
+struct RewardWonLayout {
+  Rect picture, text, done;
+};
+RewardWonLayout RewardWonLayoutFor(int32_t width, int32_t height);
+
+class CRewardWonDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CRewardWonDlg(CGameDlg* game);
+
+  int32_t screenWidth = 0, screenHeight = 0;
+  QPushButton* doneButton() const { return done_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  CGameDlg* game_;
+  QPushButton* done_ = nullptr;
+};
+
+// Paints the whole page onto a surface of width x height.
+void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t height, int32_t width);
+
+}  // namespace qb

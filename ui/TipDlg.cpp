@@ -1,0 +1,51 @@
+// The tip dialog: blackboard picture, the sentence centred and word-wrapped in white, and OK.
+#include "ui/TipDlg.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "platform/DialogTemplate.h"
+#include "platform/Drawing.h"
+#include "platform/Fonts.h"
+#include "platform/Resources.h"
+
+namespace qb {
+
+namespace {
+constexpr int TipTemplate = 139;
+constexpr int BoardBitmap = 138;
+constexpr int TextMargin = 30;
+}  // namespace
+
+CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setDefault(true);
+  ok_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  if (const DialogTemplate* t = FindDialogTemplate(TipTemplate)) {
+    setFixedSize(DialogSizeInPixels(*t));
+    if (const DialogControl* c = t->control(1)) ok_->setGeometry(ControlRectInPixels(*t, *c));
+  } else {
+    // The same layout in pixels for the dialog font's 6 x 13 base units.
+    setFixedSize(400, 287);
+    ok_->setGeometry(67, 248, 263, 27);
+  }
+}
+
+void PaintTip(QPainter& painter, const char* tipText) {
+  const QImage board = LoadBitmap(BoardBitmap);
+  if (board.isNull()) return;
+  StretchBlt(painter, {0, 0, board.width(), board.height()}, board);
+  const Rect text{TextMargin, TextMargin, board.width() - TextMargin, board.height() - TextMargin};
+  DrawTextInRect(painter, text, QString::fromLatin1(tipText ? tipText : ""),
+                 CreateGameFont(QStringLiteral("Kidprint"), 28, 400), Qt::white, true, true);
+}
+
+void CTipDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PrepareExactPainter(painter);
+  PaintTip(painter, tipText);
+}
+
+}  // namespace qb
