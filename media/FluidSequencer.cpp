@@ -1,0 +1,165 @@
+// Driving the synthesizer's file player from the game thread and rendering it on the audio thread.
+#include "media/FluidSequencer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+namespace qb {
+namespace {
+
+constexpr double MusicGain = 0.5;
+
+// A song file must at least look like one: a header chunk and a first track chunk.
+bool LooksLikeSong(const std::vector<char>& bytes) {
+  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const uint64_t headerLength = (uint64_t{p[4]} << 24) | (p[5] << 16) | (p[6] << 8) | p[7];
+  const uint64_t firstTrack = 8 + headerLength;
+  return headerLength >= 6 && firstTrack + 8 <= bytes.size() &&
+         std::memcmp(bytes.data() + firstTrack, "MTrk", 4) == 0;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+struct FluidSequencer::Impl {
+  std::shared_ptr<AudioDevice> device;
+  std::string soundFontPath;
+  enum class Synth { Untried, Loaded, Failed } synthState = Synth::Untried;
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+
+  // The audio thread renders while the game thread swaps songs: `player` is only
+  // changed, and the synthesizer only touched, while holding this.
+  std::mutex mutex;
+  fluid_player_t* player = nullptr;
+  int openDevice = 0;
+  int lastDevice = 0;
+
+  bool EnsureSynth();
+  void DropPlayer();
+  static void Render(void* self, Uint8* stream, int len);
+};
+
+bool FluidSequencer::Impl::EnsureSynth() {
+  if (synthState != Synth::Untried) return synthState == Synth::Loaded;
+  synthState = Synth::Failed;
+  if (soundFontPath.empty() || !device || !device->Ready()) return false;
+  // Nothing is logged: a song that cannot be played is simply not heard.
+  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
+    fluid_set_log_function(level, nullptr, nullptr);
+  }
+  settings = new_fluid_settings();
+  if (!settings) return false;
+  fluid_settings_setnum(settings, "synth.sample-rate", device->frequency());
+  // The player's clock is the rendered samples, so a song keeps time with what is heard.
+  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  // Background music, softer than the sound effects but clearly heard beside them.
+  fluid_settings_setnum(settings, "synth.gain", MusicGain);
+  synth = new_fluid_synth(settings);
+  if (!synth || fluid_synth_sfload(synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
+    if (synth) delete_fluid_synth(synth);
+    synth = nullptr;
+    delete_fluid_settings(settings);
+    settings = nullptr;
+    return false;
+  }
+  Mix_HookMusic(&Impl::Render, this);
+  synthState = Synth::Loaded;
+  return true;
+}
+
+void FluidSequencer::Impl::Render(void* self, Uint8* stream, int len) {
+  auto* impl = static_cast<Impl*>(self);
+  std::lock_guard<std::mutex> lock(impl->mutex);
+  // The mixer hands over a silent buffer; it stays silent while no song is open.
+  if (!impl->player) return;
+  fluid_synth_write_s16(impl->synth, len / 4, stream, 0, 2, stream, 1, 2);
+}
+
+void FluidSequencer::Impl::DropPlayer() {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (player) {
+    fluid_player_stop(player);
+    delete_fluid_player(player);
+    player = nullptr;
+  }
+  if (synth) fluid_synth_all_sounds_off(synth, -1);
+  openDevice = 0;
+}
+
+FluidSequencer::FluidSequencer(std::shared_ptr<AudioDevice> device, std::string soundFontPath)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->device = std::move(device);
+  impl_->soundFontPath = std::move(soundFontPath);
+}
+
+FluidSequencer::~FluidSequencer() {
+  impl_->DropPlayer();
+  if (impl_->synthState == Impl::Synth::Loaded) {
+    Mix_HookMusic(nullptr, nullptr);  // waits out a render in progress
+    delete_fluid_synth(impl_->synth);
+    delete_fluid_settings(impl_->settings);
+  }
+}
+
+int FluidSequencer::Open(const std::string& path) {
+  std::vector<char> bytes;
+  if (!ReadWholeFile(path, bytes) || !LooksLikeSong(bytes)) return 0;
+  if (!impl_->EnsureSynth()) return 0;
+  if (impl_->openDevice != 0) impl_->DropPlayer();
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  fluid_player_t* player = new_fluid_player(impl_->synth);
+  if (!player) return 0;
+  if (fluid_player_add_mem(player, bytes.data(), bytes.size()) != FLUID_OK) {
+    delete_fluid_player(player);
+    return 0;
+  }
+  impl_->player = player;
+  impl_->openDevice = ++impl_->lastDevice;
+  return impl_->openDevice;
+}
+
+bool FluidSequencer::Play(int device) {
+  if (device == 0 || device != impl_->openDevice) return false;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return fluid_player_play(impl_->player) == FLUID_OK;
+}
+
+bool FluidSequencer::IsStopped(int device) {
+  if (device == 0 || device != impl_->openDevice) return false;
+  fluid_player_t* player = impl_->player;
+  if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
+  // The file player only calls itself done once the last notes have died away, seconds
+  // after the song's final event; the song has ended when its last event has passed.
+  const int total = fluid_player_get_total_ticks(player);
+  return total > 0 && fluid_player_get_current_tick(player) >= total;
+}
+
+void FluidSequencer::Stop(int device) {
+  if (device == 0 || device != impl_->openDevice) return;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  fluid_player_stop(impl_->player);
+  fluid_synth_all_sounds_off(impl_->synth, -1);
+}
+
+void FluidSequencer::Close(int device) {
+  if (device == 0 || device != impl_->openDevice) return;
+  impl_->DropPlayer();
+}
+
+}  // namespace qb

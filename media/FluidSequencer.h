@@ -1,0 +1,32 @@
+// A MIDI sequencer on the mixer: one synthesizer for the run, one file player per song.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "media/AudioDevice.h"
+#include "media/Sequencer.h"
+
+namespace qb {
+
+// The SoundFont is loaded once, at the first song, and kept for the run, so that
+// changing songs costs a file read and not a new synthesizer. Songs are rendered into
+// the mixer's music stream, beside the sound effects.
+class FluidSequencer final : public Sequencer {
+ public:
+  FluidSequencer(std::shared_ptr<AudioDevice> device, std::string soundFontPath);
+  ~FluidSequencer() override;
+  FluidSequencer(const FluidSequencer&) = delete;
+  FluidSequencer& operator=(const FluidSequencer&) = delete;
+
+  int Open(const std::string& path) override;
+  bool Play(int device) override;
+  bool IsStopped(int device) override;
+  void Stop(int device) override;
+  void Close(int device) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qb

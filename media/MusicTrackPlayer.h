@@ -1,0 +1,48 @@
+// Background music: the song files, the random rotation and the forced celebration tune.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/Ports.h"
+#include "core/SettingsRecord.h"
+#include "media/MediaSource.h"
+#include "media/Sequencer.h"
+
+namespace qb {
+
+class MusicTrackPlayer final : public MusicPlayer {
+ public:
+  // `settings` is read at every use (Play Music changes while the game runs);
+  // `startDirectory` names where the song files go. Both must outlive the player.
+  MusicTrackPlayer(const SettingsRecord& settings, const std::string& startDirectory,
+                   MediaSource songs, std::unique_ptr<Sequencer> sequencer);
+  ~MusicTrackPlayer() override;
+
+  void ExtractMusicTracks() override;
+  int trackCount() const override { return trackCount_; }
+  void StartMusic(int track) override;
+  void StopMusic() override;
+  void PollMusic() override;
+  void DeleteMusicTracks() override;
+
+  int forcedTrack() const { return forcedTrack_; }
+  int32_t lastTrack() const { return lastTrack_; }
+  int musicDevice() const { return musicDevice_; }
+
+ private:
+  int ChooseNextTrack();
+  int OpenAndPlay(int track);
+
+  const SettingsRecord& settings_;
+  const std::string& startDirectory_;
+  MediaSource songs_;
+  std::unique_ptr<Sequencer> sequencer_;
+  int trackCount_ = 0;
+  int forcedTrack_ = 0;
+  int32_t lastTrack_ = 0;
+  int musicDevice_ = 0;
+  bool musicStopping_ = false;
+};
+
+}  // namespace qb

@@ -1,0 +1,319 @@
+// What the mixer really outputs for sounds and songs, captured through SDL's disk audio driver.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "media/AudioDevice.h"
+#include "media/FluidSequencer.h"
+#include "media/MusicTrackPlayer.h"
+#include "media/SoundEffectPlayer.h"
+#include "media/SoundFont.h"
+#include "media/TrackFiles.h"
+#include "media/WaveBank.h"
+#include "tests/media/Fixtures.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using qbtest::MakeSong;
+using qbtest::MakeWave;
+using qbtest::WaveCoding;
+
+namespace {
+
+constexpr int Rate = 44100;        // what the device is asked for; the disk driver grants it
+constexpr int BytesPerFrame = 4;   // 16-bit stereo
+
+// Each case is its own process, so the driver and its file are set for this case alone.
+struct DiskOutput {
+  qbtest::TempDir dir;
+  std::string file = dir.file("out.raw");
+  DiskOutput() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  }
+  // The samples written, read after the device was closed.
+  std::vector<int16_t> Samples() const {
+    std::vector<int16_t> samples;
+    std::optional<qb::MediaBytes> bytes = qbtest::ReadFile(file);
+    if (!bytes) return samples;
+    samples.resize(bytes->size() / 2);
+    std::memcpy(samples.data(), bytes->data(), samples.size() * 2);
+    return samples;
+  }
+};
+
+// The loudest sample between two times of the output.
+int Peak(const std::vector<int16_t>& samples, double fromSeconds = 0, double toSeconds = 1e9) {
+  const auto at = [&](double s) {
+    return std::min(samples.size(), static_cast<size_t>(s * Rate) * 2);
+  };
+  int peak = 0;
+  for (size_t i = at(fromSeconds); i < at(toSeconds); ++i) peak = std::max(peak, std::abs(int{samples[i]}));
+  return peak;
+}
+
+double Seconds(const std::vector<int16_t>& samples) {
+  return static_cast<double>(samples.size()) * 2 / BytesPerFrame / Rate;
+}
+
+std::string SourceDir() {
+  const char* dir = std::getenv("QB_SOURCE_DIR");
+  return dir ? dir : "";
+}
+
+// The program's own praise sounds when they exist, otherwise two built tones.
+qb::MediaSource PraiseSounds(int& count) {
+  std::map<int, std::optional<qb::MediaBytes>> table;
+  for (int id = 500; id <= 550; ++id) {
+    if (auto bytes = qbtest::ReadFile(SourceDir() + "/resources/sounds/" + std::to_string(id) + ".wav")) {
+      table[id] = bytes;
+    }
+  }
+  if (table.empty()) {
+    table[500] = MakeWave(WaveCoding::Pcm16, 22050, 1, 0.4, 660);
+    table[501] = MakeWave(WaveCoding::MuLaw, 8000, 1, 0.4, 880);
+  }
+  count = static_cast<int>(table.size());
+  return qbtest::SourceOf(table);
+}
+
+struct WaveCase {
+  const char* name;
+  WaveCoding coding;
+  int rate;
+  int channels;
+};
+
+class EachEncoding : public ::testing::TestWithParam<WaveCase> {};
+
+TEST_P(EachEncoding, IsHeard) {
+  const WaveCase c = GetParam();
+  DiskOutput output;
+  {
+    auto device = std::make_shared<qb::AudioDevice>();
+    ASSERT_TRUE(device->Ready());
+    qb::WaveBank bank(device, qbtest::SourceOf({{601, MakeWave(c.coding, c.rate, c.channels, 0.3)}}));
+    bank.Play(601);
+    std::this_thread::sleep_for(500ms);
+  }
+  EXPECT_GT(Peak(output.Samples()), 6000) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waves, EachEncoding,
+    ::testing::Values(WaveCase{"pcm16 stereo 44100", WaveCoding::Pcm16, 44100, 2},
+                      WaveCase{"pcm16 mono 22050", WaveCoding::Pcm16, 22050, 1},
+                      WaveCase{"mu-law mono 8000", WaveCoding::MuLaw, 8000, 1}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(SoundEffects, APraiseSoundIsHeard) {
+  DiskOutput output;
+  {
+    int count = 0;
+    qb::MediaSource praise = PraiseSounds(count);
+    qb::SettingsRecord settings{};
+    settings.playSounds = 1;
+    auto device = std::make_shared<qb::AudioDevice>();
+    qb::SoundEffectPlayer sounds(settings, praise, std::make_unique<qb::WaveBank>(device, praise));
+    sounds.CountSoundEffects();
+    sounds.PlaySoundEffect(500, sounds.praiseSoundCount());
+    std::this_thread::sleep_for(800ms);
+  }
+  EXPECT_GT(Peak(output.Samples()), 2000);
+}
+
+TEST(SoundEffects, WithSoundsOffTheOutputStaysSilent) {
+  DiskOutput output;
+  {
+    int count = 0;
+    qb::MediaSource praise = PraiseSounds(count);
+    qb::SettingsRecord settings{};
+    settings.playSounds = 0;
+    auto device = std::make_shared<qb::AudioDevice>();
+    ASSERT_TRUE(device->Ready());
+    qb::SoundEffectPlayer sounds(settings, praise, std::make_unique<qb::WaveBank>(device, praise));
+    for (int i = 0; i < 3; ++i) {
+      sounds.PlaySoundEffect(500, count);
+      std::this_thread::sleep_for(200ms);
+    }
+  }
+  const std::vector<int16_t> samples = output.Samples();
+  EXPECT_GT(Seconds(samples), 0.4) << "the device must have run for silence to mean anything";
+  EXPECT_EQ(Peak(samples), 0);
+}
+
+TEST(SoundEffects, ANewSoundCutsOffTheOneStillPlaying) {
+  DiskOutput output;
+  {
+    auto device = std::make_shared<qb::AudioDevice>();
+    qb::WaveBank bank(device, qbtest::SourceOf({{500, MakeWave(WaveCoding::Pcm16, 44100, 1, 3.0)},
+                                                {501, MakeWave(WaveCoding::Pcm16, 44100, 1, 0.1)}}));
+    bank.Play(500);
+    std::this_thread::sleep_for(300ms);
+    bank.Play(501);
+    std::this_thread::sleep_for(1000ms);
+  }
+  const std::vector<int16_t> samples = output.Samples();
+  ASSERT_GT(Seconds(samples), 1.2);
+  EXPECT_GT(Peak(samples, 0, 0.3), 6000);
+  // The three-second tone would still sound here had it not been cut off.
+  EXPECT_EQ(Peak(samples, 0.8, 1.2), 0);
+}
+
+TEST(SoundEffects, AnUndecodableSoundIsSilentAndTheOthersStillPlay) {
+  DiskOutput output;
+  {
+    qb::MediaBytes broken = MakeWave(WaveCoding::Pcm16, 44100, 1, 0.2);
+    broken[20] = 0x99;  // format tag 0x7F99: an encoding no decoder knows
+    broken[21] = 0x7F;
+    auto device = std::make_shared<qb::AudioDevice>();
+    qb::WaveBank bank(device, qbtest::SourceOf({{551, broken},
+                                                {552, MakeWave(WaveCoding::Pcm16, 44100, 1, 0.2)}}));
+    bank.Play(551);
+    bank.Play(553);  // not a resource at all
+    std::this_thread::sleep_for(400ms);
+    bank.Play(552);
+    std::this_thread::sleep_for(400ms);
+  }
+  const std::vector<int16_t> samples = output.Samples();
+  EXPECT_EQ(Peak(samples, 0, 0.3), 0);
+  EXPECT_GT(Peak(samples, 0.3), 6000);
+}
+
+// The song the program starts with when it exists, otherwise a built one.
+qb::MediaBytes FirstSong() {
+  if (auto real = qbtest::ReadFile(SourceDir() + "/resources/music/650.mid")) return *real;
+  return MakeSong({60, 64, 67, 72, 67, 64, 60, 64}, 0.5);
+}
+
+TEST(Music, ASongIsHeard) {
+  ASSERT_FALSE(qb::FindSoundFont().empty()) << "the General MIDI SoundFont is not installed";
+  DiskOutput output;
+  {
+    qb::SettingsRecord settings{};
+    settings.playMusic = 1;
+    const std::string directory = output.dir.path().string();
+    auto device = std::make_shared<qb::AudioDevice>();
+    qb::MusicTrackPlayer music(settings, directory,
+                               qbtest::SourceOf({{650, FirstSong()}, {663, MakeSong({72})}}),
+                               std::make_unique<qb::FluidSequencer>(device, qb::FindSoundFont()));
+    music.ExtractMusicTracks();
+    music.StartMusic(0);
+    EXPECT_NE(music.musicDevice(), 0);
+    std::this_thread::sleep_for(1500ms);
+    music.DeleteMusicTracks();
+  }
+  EXPECT_GT(Peak(output.Samples()), 1000);
+}
+
+TEST(Music, AShortSongReportsStoppedOnlyAfterItsEnd) {
+  DiskOutput output;
+  auto device = std::make_shared<qb::AudioDevice>();
+  qb::FluidSequencer sequencer(device, qb::FindSoundFont());
+  const std::string path = qb::TrackPath(output.dir.path().string(), 1);
+  ASSERT_TRUE(qb::WriteTrackFile(path, MakeSong({60, 62}, 0.5)));  // half a second
+  const int song = sequencer.Open(path);
+  ASSERT_NE(song, 0);
+  ASSERT_TRUE(sequencer.Play(song));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(sequencer.IsStopped(song));
+  while (!sequencer.IsStopped(song) && std::chrono::steady_clock::now() - start < 5s) {
+    std::this_thread::sleep_for(20ms);
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(sequencer.IsStopped(song));
+  EXPECT_GE(elapsed, 400ms);
+  EXPECT_LT(elapsed, 3s);
+  sequencer.Close(song);
+  EXPECT_FALSE(sequencer.IsStopped(song)) << "a closed device never looks finished";
+}
+
+TEST(Music, StoppingSilencesAtOnce) {
+  DiskOutput output;
+  {
+    auto device = std::make_shared<qb::AudioDevice>();
+    qb::FluidSequencer sequencer(device, qb::FindSoundFont());
+    const std::string path = qb::TrackPath(output.dir.path().string(), 1);
+    ASSERT_TRUE(qb::WriteTrackFile(path, MakeSong(std::vector<int>(20, 64), 1.0)));
+    const int song = sequencer.Open(path);
+    ASSERT_TRUE(sequencer.Play(song));
+    std::this_thread::sleep_for(700ms);
+    sequencer.Stop(song);
+    sequencer.Close(song);
+    std::this_thread::sleep_for(500ms);
+  }
+  const std::vector<int16_t> samples = output.Samples();
+  const double end = Seconds(samples);
+  ASSERT_GT(end, 1.0);
+  EXPECT_GT(Peak(samples, 0, 0.7), 1000);
+  EXPECT_EQ(Peak(samples, end - 0.3), 0);
+}
+
+TEST(Music, FilesThatAreNotSongsDoNotOpen) {
+  qbtest::TempDir dir;
+  auto device = std::make_shared<qb::AudioDevice>();
+  qb::FluidSequencer sequencer(device, qb::FindSoundFont());
+  qb::MediaBytes cut = MakeSong({60});
+  cut.resize(16);
+  const std::vector<std::pair<const char*, qb::MediaBytes>> files = {
+      {"empty.mid", {}}, {"wave.mid", MakeWave(WaveCoding::Pcm16, 8000, 1, 0.1)}, {"cut.mid", cut}};
+  for (const auto& [name, bytes] : files) {
+    ASSERT_TRUE(qb::WriteTrackFile(dir.file(name), bytes));
+    EXPECT_EQ(sequencer.Open(dir.file(name)), 0) << name;
+  }
+  EXPECT_EQ(sequencer.Open(dir.file("missing.mid")), 0);
+  EXPECT_FALSE(sequencer.IsStopped(0));
+}
+
+// As on a machine without sound: everything goes on, silently.
+TEST(NoAudioDevice, SoundsAndSongsAreSilentlyNotHeard) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  qbtest::TempDir dir;
+  const std::string directory = dir.path().string();
+  auto device = std::make_shared<qb::AudioDevice>();
+  qb::SettingsRecord settings{};
+  settings.playSounds = 1;
+  settings.playMusic = 1;
+  qb::MediaSource waves = qbtest::SourceOf({{500, MakeWave(WaveCoding::Pcm16, 22050, 1, 0.1)},
+                                            {501, MakeWave(WaveCoding::Pcm16, 22050, 1, 0.1)}});
+  qb::SoundEffectPlayer sounds(settings, waves, std::make_unique<qb::WaveBank>(device, waves));
+  sounds.CountSoundEffects();
+  sounds.PlaySoundEffect(500, sounds.praiseSoundCount());
+  const int first = sounds.lastSoundId();
+  sounds.PlaySoundEffect(500, sounds.praiseSoundCount());
+  EXPECT_NE(sounds.lastSoundId(), first) << "the picking goes on";
+  EXPECT_FALSE(device->Ready());
+
+  qb::MusicTrackPlayer music(settings, directory,
+                             qbtest::SourceOf({{650, MakeSong({60})}, {651, MakeSong({62})}}),
+                             std::make_unique<qb::FluidSequencer>(device, qb::FindSoundFont()));
+  music.ExtractMusicTracks();
+  EXPECT_EQ(music.trackCount(), 2);
+  music.StartMusic(0);
+  music.PollMusic();
+  EXPECT_EQ(music.musicDevice(), 0);
+  music.DeleteMusicTracks();
+  EXPECT_TRUE(fs::is_empty(directory));
+}
+
+TEST(SoundFont, TheEnvironmentOverridesOnlyWithAnExistingFile) {
+  qbtest::TempDir dir;
+  { std::ofstream(dir.file("mine.sf2")) << "x"; }
+  unsetenv("SDL_SOUNDFONTS");
+  const std::string installed = qb::FindSoundFont();
+  ASSERT_FALSE(installed.empty());
+  EXPECT_TRUE(fs::is_regular_file(installed));
+  setenv("SDL_SOUNDFONTS", dir.file("mine.sf2").c_str(), 1);
+  EXPECT_EQ(qb::FindSoundFont(), dir.file("mine.sf2"));
+  setenv("SDL_SOUNDFONTS", (dir.file("gone.sf2") + ";" + dir.file("mine.sf2")).c_str(), 1);
+  EXPECT_EQ(qb::FindSoundFont(), dir.file("mine.sf2"));
+  setenv("SDL_SOUNDFONTS", dir.file("gone.sf2").c_str(), 1);
+  EXPECT_EQ(qb::FindSoundFont(), installed);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// The music player's song files, rotation, forced celebration tune and switches, over a fake sequencer.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "core/Random.h"
+#include "media/MusicTrackPlayer.h"
+#include "media/TrackFiles.h"
+#include "tests/media/Fixtures.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+using qbtest::MakeSong;
+using qbtest::ReadFile;
+
+namespace {
+
+// Opens only files that exist, as a real sequencer would, and lets the test end a song.
+struct FakeSequencer : qb::Sequencer {
+  std::vector<std::string> log;      // "open N", "play", "stop", "close"
+  std::vector<int> opened;           // track numbers, in order
+  bool failOpen = false, failPlay = false;
+  bool ended = false;
+  int device = 0, lastDevice = 0;
+  std::function<void()> duringStop;
+
+  int Open(const std::string& path) override {
+    const auto name = fs::path(path).filename().string();  // TEMP<n>.MID
+    log.push_back("open " + name);
+    if (failOpen || !fs::exists(path)) return 0;
+    opened.push_back(std::stoi(name.substr(4)));
+    ended = false;
+    return device = ++lastDevice;
+  }
+  bool Play(int d) override {
+    log.push_back("play");
+    return d == device && !failPlay;
+  }
+  bool IsStopped(int d) override { return d == device && d != 0 && ended; }
+  void Stop(int) override {
+    log.push_back("stop");
+    if (duringStop) duringStop();
+  }
+  void Close(int d) override {
+    log.push_back("close");
+    if (d == device) device = 0;
+  }
+};
+
+struct Music {
+  qbtest::TempDir dir;
+  std::string startDirectory = dir.path().string();
+  qb::SettingsRecord settings{};
+  FakeSequencer* sequencer = nullptr;
+  std::unique_ptr<qb::MusicTrackPlayer> player;
+
+  explicit Music(int songs, std::string directory = {}) {
+    std::map<int, std::optional<qb::MediaBytes>> table;
+    for (int i = 0; i < songs; ++i) table[650 + i] = MakeSong({60 + i});
+    Make(qbtest::SourceOf(table), std::move(directory));
+  }
+  explicit Music(qb::MediaSource source, std::string directory = {}) {
+    Make(std::move(source), std::move(directory));
+  }
+  void Make(qb::MediaSource source, std::string directory) {
+    if (!directory.empty()) startDirectory = directory;
+    settings.playMusic = 1;
+    auto fake = std::make_unique<FakeSequencer>();
+    sequencer = fake.get();
+    player = std::make_unique<qb::MusicTrackPlayer>(settings, startDirectory, std::move(source),
+                                                    std::move(fake));
+  }
+  std::string Track(int n) const { return qb::TrackPath(startDirectory, n); }
+  // The open song plays to its end and the next tick comes.
+  void EndSongAndPoll() {
+    sequencer->ended = true;
+    player->PollMusic();
+  }
+};
+
+TEST(TrackFiles, NamesFollowTheStartDirectory) {
+  EXPECT_EQ(qb::TrackPath("/home/kid", 3), "/home/kid/TEMP3.MID");
+  EXPECT_EQ(qb::TrackPath("/home/kid", 14), "/home/kid/TEMP14.MID");
+}
+
+TEST(ExtractMusicTracks, WritesEverySongByteForByteAndDeleteRemovesThem) {
+  qbtest::TempDir dir;
+  const std::vector<qb::MediaBytes> songs = {MakeSong({60}), MakeSong({62, 64}), MakeSong({65, 67, 69})};
+  // A longer file of an earlier run is replaced, not patched.
+  { std::ofstream(dir.file("TEMP1.MID")) << std::string(5000, 'x'); }
+  Music music(qbtest::SourceOf({{650, songs[0]}, {651, songs[1]}, {663, songs[2]}}),
+              dir.path().string());
+  music.player->ExtractMusicTracks();
+  ASSERT_EQ(music.player->trackCount(), 3);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(ReadFile(music.Track(n)), songs[n - 1]) << n;
+  EXPECT_FALSE(fs::exists(music.Track(4)));
+
+  music.player->StartMusic(0);
+  music.player->DeleteMusicTracks();
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(fs::exists(music.Track(n))) << n;
+  EXPECT_EQ(music.player->musicDevice(), 0);
+  EXPECT_EQ(music.sequencer->device, 0) << "the song is closed before its file goes";
+}
+
+TEST(ExtractMusicTracks, ASongThatCannotBeLoadedLeavesNoGap) {
+  const qb::MediaBytes first = MakeSong({60}), third = MakeSong({70});
+  Music music(qbtest::SourceOf({{650, first}, {651, std::nullopt}, {652, third}}));
+  music.player->ExtractMusicTracks();
+  EXPECT_EQ(music.player->trackCount(), 2);
+  EXPECT_EQ(ReadFile(music.Track(1)), first);
+  EXPECT_EQ(ReadFile(music.Track(2)), third);
+  EXPECT_FALSE(fs::exists(music.Track(3)));
+}
+
+// A file-size limit makes the middle song's write come up short.
+TEST(ExtractMusicTracks, APartlyWrittenFileIsDeletedAndTheNextSongTakesItsNumber) {
+  const qb::MediaBytes small = MakeSong({60}), big = MakeSong(std::vector<int>(400, 64)),
+                       last = MakeSong({67});
+  ASSERT_GT(big.size(), 2000u);
+  Music music(qbtest::SourceOf({{650, small}, {651, big}, {652, last}}));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limited = saved;
+  limited.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  music.player->ExtractMusicTracks();
+  setrlimit(RLIMIT_FSIZE, &saved);
+
+  EXPECT_EQ(music.player->trackCount(), 2);
+  EXPECT_EQ(ReadFile(music.Track(1)), small);
+  EXPECT_EQ(ReadFile(music.Track(2)), last);
+  EXPECT_FALSE(fs::exists(music.Track(3)));
+}
+
+TEST(ExtractMusicTracks, APlantedLinkIsNotWrittenThrough) {
+  qbtest::TempDir dir;
+  { std::ofstream(dir.file("precious.txt")) << "keep me"; }
+  fs::create_symlink(dir.file("precious.txt"), dir.file("TEMP1.MID"));
+  Music music(2, dir.path().string());
+  music.player->ExtractMusicTracks();
+  EXPECT_EQ(ReadFile(dir.file("precious.txt")), (qb::MediaBytes{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+  EXPECT_EQ(music.player->trackCount(), 0);
+}
+
+// Root can write anywhere, so the directory is made unreachable instead: its parent is a file.
+TEST(ExtractMusicTracks, AnUnwritableDirectoryMeansNoFilesAndNoMusic) {
+  qbtest::TempDir dir;
+  { std::ofstream(dir.file("plain-file")) << "x"; }
+  Music music(14, dir.file("plain-file") + "/game");
+  music.player->ExtractMusicTracks();
+  EXPECT_EQ(music.player->trackCount(), 0);
+  music.player->StartMusic(0);
+  music.EndSongAndPoll();
+  music.player->DeleteMusicTracks();
+  EXPECT_TRUE(music.sequencer->opened.empty());
+  EXPECT_EQ(music.player->musicDevice(), 0);
+  EXPECT_EQ(fs::file_size(dir.file("plain-file")), 1u);
+}
+
+TEST(StartMusic, BeforeTheSongsAreWrittenThereIsNothingToOpen) {
+  Music music(14);
+  music.player->StartMusic(0);
+  EXPECT_TRUE(music.sequencer->opened.empty());
+  EXPECT_EQ(music.player->musicDevice(), 0);
+}
+
+TEST(PollMusic, TheRotationNeverPicksTheCelebrationTuneNorRepeats) {
+  for (uint32_t seed : {1u, 99u}) {
+    qb::ResetRandomForTesting(seed);
+    Music music(14);
+    music.player->ExtractMusicTracks();
+    music.player->StartMusic(0);
+    for (int i = 0; i < 300; ++i) {
+      music.player->PollMusic();  // still playing: nothing changes
+      music.EndSongAndPoll();
+    }
+    const std::vector<int>& played = music.sequencer->opened;
+    ASSERT_EQ(played.size(), 301u);
+    for (size_t i = 0; i < played.size(); ++i) {
+      ASSERT_GE(played[i], 1);
+      ASSERT_LE(played[i], 13) << "the celebration tune came up at random";
+      if (i > 0) {
+        ASSERT_NE(played[i], played[i - 1]);
+      }
+    }
+    EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 13u);
+    EXPECT_EQ(music.player->lastTrack(), played.back());
+  }
+}
+
+TEST(StartMusic, TheCelebrationTuneLoopsWhileForcedThenAFreshTrackStartsAtOnce) {
+  qb::ResetRandomForTesting(8);
+  Music music(14);
+  music.player->ExtractMusicTracks();
+  music.player->StartMusic(0);
+  const int beforeReward = music.sequencer->opened.back();
+
+  music.player->StartMusic(music.player->trackCount());
+  for (int i = 0; i < 4; ++i) music.EndSongAndPoll();
+  EXPECT_EQ(music.sequencer->opened,
+            (std::vector<int>{beforeReward, 14, 14, 14, 14, 14}));
+  EXPECT_EQ(music.player->lastTrack(), beforeReward) << "a forced track is not a random pick";
+
+  // The reward dialog closes while the tune is still playing.
+  music.player->StartMusic(0);
+  const int after = music.sequencer->opened.back();
+  EXPECT_EQ(music.sequencer->opened.size(), 7u);
+  EXPECT_NE(after, beforeReward);
+  EXPECT_LE(after, 13);
+  EXPECT_EQ(music.player->forcedTrack(), 0);
+  // Each new song first stops and closes the one playing.
+  const std::vector<std::string>& log = music.sequencer->log;
+  EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+            (std::vector<std::string>{"stop", "close", "open TEMP" + std::to_string(after) + ".MID", "play"}));
+}
+
+class FewTracks : public ::testing::TestWithParam<int> {};
+
+// With one or two songs the random choice is always track 1 and the cell is never touched;
+// the celebration tune is the last track, which with one song is track 1 again.
+TEST_P(FewTracks, TrackOneServesTheRotation) {
+  const int songs = GetParam();
+  Music music(songs);
+  music.player->ExtractMusicTracks();
+  music.player->StartMusic(0);
+  for (int i = 0; i < 5; ++i) music.EndSongAndPoll();
+  music.player->StartMusic(music.player->trackCount());
+  music.EndSongAndPoll();
+  music.player->StartMusic(0);
+  EXPECT_EQ(music.sequencer->opened, (std::vector<int>{1, 1, 1, 1, 1, 1, songs, songs, 1}));
+  EXPECT_EQ(music.player->lastTrack(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOrTwo, FewTracks, ::testing::Values(1, 2));
+
+TEST(PlayMusicOff, NoSongIsEverOpened) {
+  Music music(14);
+  music.settings.playMusic = 0;
+  music.player->ExtractMusicTracks();
+  music.player->StartMusic(0);
+  music.player->StartMusic(14);
+  music.player->StartMusic(0);
+  for (int i = 0; i < 10; ++i) music.EndSongAndPoll();
+  EXPECT_TRUE(music.sequencer->log.empty());
+  EXPECT_EQ(music.player->trackCount(), 14) << "the files are still written";
+}
+
+TEST(PlayMusicOff, SwitchedOffWhilePlayingTheNextSongIsNotOpened) {
+  Music music(14);
+  music.player->ExtractMusicTracks();
+  music.player->StartMusic(0);
+  music.settings.playMusic = 0;
+  for (int i = 0; i < 5; ++i) music.EndSongAndPoll();
+  EXPECT_EQ(music.sequencer->opened.size(), 1u);
+  // The settings dialog then stops the music; switched on again, only StartMusic restarts it.
+  music.player->StopMusic();
+  music.settings.playMusic = 1;
+  for (int i = 0; i < 5; ++i) music.EndSongAndPoll();
+  EXPECT_EQ(music.sequencer->opened.size(), 1u);
+  music.player->StartMusic(0);
+  EXPECT_EQ(music.sequencer->opened.size(), 2u);
+}
+
+TEST(OpenAndPlay, AFailedOpenIsNotRetriedByThePollButByTheNextStart) {
+  Music music(14);
+  music.player->ExtractMusicTracks();
+  music.sequencer->failOpen = true;
+  music.player->StartMusic(0);
+  for (int i = 0; i < 5; ++i) music.EndSongAndPoll();
+  EXPECT_EQ(music.sequencer->log.size(), 1u) << "only the first open was tried";
+  EXPECT_EQ(music.player->musicDevice(), 0);
+  music.sequencer->failOpen = false;
+  music.player->StartMusic(0);
+  EXPECT_EQ(music.sequencer->opened.size(), 1u);
+  EXPECT_NE(music.player->musicDevice(), 0);
+}
+
+TEST(OpenAndPlay, ASongThatCannotStartIsClosedAgain) {
+  Music music(14);
+  music.player->ExtractMusicTracks();
+  music.sequencer->failPlay = true;
+  music.player->StartMusic(3);
+  EXPECT_EQ(music.player->musicDevice(), 0);
+  EXPECT_EQ(music.sequencer->device, 0);
+  EXPECT_EQ(music.sequencer->log, (std::vector<std::string>{"open TEMP3.MID", "play", "close"}));
+  music.EndSongAndPoll();
+  EXPECT_EQ(music.sequencer->opened.size(), 1u);
+}
+
+// A tick that arrives while the song is being stopped must leave the device alone.
+TEST(StopMusic, ThePollKeepsAwayWhileStopping) {
+  Music music(14);
+  music.player->ExtractMusicTracks();
+  music.player->StartMusic(0);
+  music.sequencer->ended = true;
+  music.sequencer->duringStop = [&] { music.player->PollMusic(); };
+  music.player->StopMusic();
+  EXPECT_EQ(music.sequencer->opened.size(), 1u);
+  EXPECT_EQ(music.player->musicDevice(), 0);
+  music.player->PollMusic();
+  EXPECT_EQ(music.sequencer->opened.size(), 1u);
+}
+
+}  // namespace
