@@ -1,0 +1,123 @@
+// The start screen's intro step by step: its timeline, its sounds and where it draws.
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "core/Random.h"
+#include "tests/dialogs/FakePorts.h"
+#include "ui/StartIntro.h"
+
+namespace qb {
+namespace {
+
+const QRgb kBackground = qRgb(192, 192, 192);
+
+struct Intro {
+  CardTable cards;
+  TipTable tips;
+  LinedTextPens pens = MakeLinedTextPens();
+  std::vector<std::pair<int, int>> played;
+  qbtest::FakeSounds sounds{&played};
+  QImage canvas{800, 600, QImage::Format_RGB32};
+
+  Intro() {
+    BuildCardTable(cards, tips);
+    ResetIntroForTesting();
+    ResetRandomForTesting(7);
+    canvas.fill(kBackground);
+  }
+  IntroStepResult Step(bool firstRun = false) {
+    QPainter p(&canvas);
+    return StepIntro(p, IntroScene{800, 600, cards, sounds, pens, firstRun});
+  }
+};
+
+TEST(StartIntroGeometry, On800x600) {
+  EXPECT_EQ(IntroCardSize(800, 600), QSize(266, 150));
+  struct Case { int r1, r2, x, y; };
+  for (const Case c : {Case{0, 0, 66, 37}, Case{1, 2, 112, 119}, Case{9, 9, 480, 406}})
+    EXPECT_EQ(IntroCardPosition(800, 600, c.r1, c.r2), QPoint(c.x, c.y)) << c.r1 << "," << c.r2;
+  EXPECT_EQ(IntroBannerRect(800, 600), (Rect{25, 87, 775, 212}));
+  EXPECT_EQ(IntroPrizeBoxRect(800, 600), (Rect{212, 212, 587, 587}));
+  EXPECT_EQ(PlayGameButtonRect(800, 600), (Rect{500, 510, 750, 585}));
+  EXPECT_EQ(SettingsButtonRect(800, 600), (Rect{50, 510, 250, 585}));
+}
+
+// Which call of StepIntro did what, with a sound per dealt card, the banner and the box.
+TEST(StartIntroTimeline, SixteenCardsBannerBoxThenButtonsDue) {
+  Intro intro;
+  for (int call = 1; call <= 60; ++call) {
+    const size_t soundsBefore = intro.played.size();
+    const IntroStepResult r = intro.Step();
+    EXPECT_FALSE(r.close);
+    const bool card = call <= 16, banner = call == 19, box = call == 22;
+    ASSERT_EQ(intro.played.size(), soundsBefore + ((card || banner || box) ? 1 : 0)) << call;
+    if (card || banner) {
+      EXPECT_EQ(intro.played.back(), std::make_pair(601, 5)) << call;
+    }
+    if (box) {
+      EXPECT_EQ(intro.played.back(), std::make_pair(500, 11));
+    }
+    if (card) {
+      EXPECT_EQ(cardsLeft, 16 - call);
+      EXPECT_EQ(r.changed.size(), QSize(266, 150)) << call;
+    }
+    const int expectedStep = call < 16 ? 0 : call < 18 ? 1 : call < 19 ? 2 : call < 21 ? 3
+                             : call < 22 ? 4 : call < 38 ? 5 : 6;
+    EXPECT_EQ(IntroStep, expectedStep) << call;
+  }
+  EXPECT_EQ(cardsLeft, 0);
+}
+
+TEST(StartIntroTimeline, FirstRunClosesSixteenCallsAfterThePrizeBox) {
+  Intro intro;
+  int boxCall = 0, closeCall = 0;
+  for (int call = 1; call <= 60; ++call) {
+    const size_t before = intro.played.size();
+    const IntroStepResult r = intro.Step(true);
+    if (intro.played.size() > before && intro.played.back().first == 500) boxCall = call;
+    if (r.close) {
+      EXPECT_EQ(closeCall, 0) << "closed twice";
+      closeCall = call;
+    }
+  }
+  EXPECT_EQ(boxCall, 22);
+  EXPECT_EQ(closeCall, boxCall + 16);
+  EXPECT_EQ(IntroStep, IntroDone);  // the buttons never become due
+}
+
+TEST(StartIntroTimeline, MissingPraiseSoundsStillPlayTheGroupsFirst) {
+  Intro intro;
+  qbtest::FakeSounds none(&intro.played, 0);
+  for (int call = 1; call <= 22; ++call) {
+    QPainter p(&intro.canvas);
+    StepIntro(p, IntroScene{800, 600, intro.cards, none, intro.pens, false});
+  }
+  EXPECT_EQ(intro.played.back(), std::make_pair(500, 0));
+}
+
+TEST(StartIntroDealing, CardLandsOpaqueWhereTheRandomDrawsSay) {
+  Intro intro;
+  // The draws of one card, in order: the card, then r1, then r2.
+  ResetRandomForTesting(99);
+  RandomBelow(169);
+  const int r1 = RandomBelow(10), r2 = RandomBelow(10);
+  ResetRandomForTesting(99);
+  const IntroStepResult r = intro.Step();
+  const QPoint at = IntroCardPosition(800, 600, r1, r2);
+  EXPECT_EQ(r.changed, QRect(at, QSize(266, 150)));
+  const QImage& c = intro.canvas;
+  // A black-framed white card, nothing drawn around it.
+  EXPECT_EQ(c.pixel(at), qRgb(0, 0, 0));
+  EXPECT_EQ(c.pixel(at + QPoint(265, 149)), qRgb(0, 0, 0));
+  EXPECT_EQ(c.pixel(at + QPoint(3, 3)), qRgb(255, 255, 255));
+  EXPECT_EQ(c.pixel(at - QPoint(1, 1)), kBackground);
+  EXPECT_EQ(c.pixel(at + QPoint(266, 150)), kBackground);
+  int dark = 0;  // the fact's text in the middle of the card
+  for (int y = at.y() + 40; y < at.y() + 110; ++y)
+    for (int x = at.x() + 20; x < at.x() + 246; ++x) dark += qGray(c.pixel(x, y)) < 64;
+  EXPECT_GT(dark, 100);
+}
+
+}  // namespace
+}  // namespace qb
