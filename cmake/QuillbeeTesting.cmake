@@ -19,6 +19,10 @@ function(qb_add_gtest name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
+  # Listing the cases runs the program outside the test environment: the runner gives
+  # it a platform and a runtime folder there too.
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-test.sh)
   set(dir ${QB_TEST_SCRATCH}/${name})
   file(MAKE_DIRECTORY ${dir})
   gtest_discover_tests(${name}
