@@ -2,7 +2,8 @@
 #include "platform/DialogTemplate.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -59,10 +60,14 @@ BaseUnits BaseUnitsOf(const QString& face, int points) {
   font.setPixelSize(std::max((points * 96 + 36) / 72, 1));
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferAntialias);
-  const QFontMetrics fm(font);
-  const int advance =
-      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  const BaseUnits units{(advance + 26) / 52, fm.height()};
+  const QFontMetricsF fm(font);
+  const int advance = qRound(
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+  // The cell in whole pixels that holds the tallest ascender and the deepest descender.
+  // Rounding ascent and descent each to the nearest pixel instead loses a pixel on the
+  // small dialog fonts, and the wrapped paragraphs laid out for them no longer fit.
+  const int cell = static_cast<int>(std::ceil(fm.ascent() - 0.01) + std::ceil(fm.descent() - 0.01));
+  const BaseUnits units{(advance + 26) / 52, cell};
   cache.emplace(key, units);
   return units;
 }

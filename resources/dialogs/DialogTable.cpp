@@ -13,8 +13,9 @@ constexpr DialogControlData kAbout[] = {
     {None, "static", "\xC2\xA9 2026 Quillbee", 40, 25, 63, 8, ""},
     {1, "defbutton", "OK", 201, 7, 50, 14, "tabstop"},
     {None, "static",
-     "Quillbee was made by its authors for children learning their times tables. "
-     "Its pictures were drawn, and its sounds and songs composed, for this game.",
+     "Quillbee was written by the Quillbee authors for children learning their times "
+     "tables. Every picture in it was drawn, and every sound and song composed, just "
+     "for this game.",
      7, 44, 244, 33, "wordbreak"},
     {None, "static",
      "A special thanks to all the kids, parents and teachers that have given feedback "

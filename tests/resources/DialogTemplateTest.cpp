@@ -1,7 +1,9 @@
 // Dialog layouts: every template with its controls as laid out, and dialog units to pixels.
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <cmath>
 
 #include "platform/DialogTemplate.h"
 #include "platform/Fonts.h"
@@ -130,14 +132,16 @@ TEST(DialogTemplates, ControlsHaveTheirIdsTextsAndPlaces) {
 }
 
 // The base units measured the way the conversion defines them, from the template's
-// face at its point size on a 96 dpi screen.
+// face at its point size on a 96 dpi screen: the average letter width, and the cell
+// that holds the font's whole ascent and descent.
 QSize BaseUnits(const char* face, int points) {
   InstallFontSubstitutions();
   QFont font(face);
   font.setPixelSize((points * 96 + 36) / 72);
-  const QFontMetrics fm(font);
-  return QSize((fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52,
-               fm.height());
+  const QFontMetricsF fm(font);
+  const int advance =
+      qRound(fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return QSize((advance + 26) / 52, int(std::ceil(fm.ascent() - 0.01) + std::ceil(fm.descent() - 0.01)));
 }
 
 TEST(DialogUnits, ScaleByTheFontsAverageWidthAndHeight) {
@@ -157,6 +161,25 @@ TEST(DialogUnits, ScaleByTheFontsAverageWidthAndHeight) {
             QRect(201 * base.width() / 4, 7 * base.height() / 8, 50 * base.width() / 4,
                   14 * base.height() / 8));
   EXPECT_EQ(DialogSizeInPixels(about), QSize(258 * base.width() / 4, 126 * base.height() / 8));
+}
+
+TEST(DialogUnits, TheAboutBoxParagraphsFitTheirBoxes) {
+  const DialogTemplate& about = *FindDialogTemplate(100);
+  InstallFontSubstitutions();
+  QFont font(about.fontFace);
+  font.setPixelSize((about.fontPoints * 96 + 36) / 72);
+  for (const DialogControl& c : about.controls) {
+    if (c.kind != "static") continue;
+    QLabel label(c.text);
+    label.setFont(font);
+    label.setWordWrap(c.styles.contains("wordbreak"));
+    const QRect box = ControlRectInPixels(about, c);
+    const int needed = label.wordWrap() ? label.heightForWidth(box.width())
+                                        : label.sizeHint().height();
+    EXPECT_LE(needed, box.height() + 1) << c.text.toStdString();
+    if (!label.wordWrap())
+      EXPECT_LE(QFontMetrics(font).horizontalAdvance(c.text), box.width()) << c.text.toStdString();
+  }
 }
 
 TEST(DialogUnits, FollowEachDialogsOwnFont) {
