@@ -14,6 +14,9 @@ struct CompanionHooks {
   std::function<void(int milliseconds)> pause;
   // The character service program; an empty or missing path means no companion.
   std::string servicePath;
+  // How long the service may take to start and load its character before the game
+  // gives up on it and goes on without a companion.
+  int readyTimeoutMs = 3000;
 };
 
 std::unique_ptr<CompanionActions> MakeCompanion(CompanionHooks hooks);

@@ -1,24 +1,14 @@
-// Creates the run's companion (an absent one until the character service exists).
+// Creates the run's companion: the wrapper around the character service program.
 #include "companion/Companion.h"
 
+#include "companion/AgentCompanion.h"
+#include "companion/ServiceProcess.h"
+
 namespace qb {
-namespace {
 
-class AbsentCompanion final : public CompanionActions {
- public:
-  void Greet(int, int) override {}
-  void SetScreenArea(int, int) override {}
-  void Show() override {}
-  void Hide() override {}
-  void Congratulate() override {}
-  void ReactToMistake(const char*) override {}
-  void Farewell() override {}
-};
-
-}  // namespace
-
-std::unique_ptr<CompanionActions> MakeCompanion(CompanionHooks) {
-  return std::make_unique<AbsentCompanion>();
+std::unique_ptr<CompanionActions> MakeCompanion(CompanionHooks hooks) {
+  auto service = std::make_unique<ServiceProcess>(hooks.servicePath);
+  return std::make_unique<CAgentCompanion>(std::move(hooks), std::move(service));
 }
 
 }  // namespace qb

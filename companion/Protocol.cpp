@@ -1,0 +1,36 @@
+// Spells the requests of the character-service protocol (the lines are described in Protocol.h).
+#include "companion/Protocol.h"
+
+#include <cstdio>
+
+namespace qb::protocol {
+
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  return line;
+}
+
+std::string LoadRequest() { return "load"; }
+
+std::string LanguageRequest(int languageId) {
+  char line[32];
+  std::snprintf(line, sizeof line, "language 0x%x", static_cast<unsigned>(languageId));
+  return line;
+}
+
+std::string ShowRequest(bool atOnce) { return atOnce ? "show 1" : "show 0"; }
+std::string HideRequest(bool atOnce) { return atOnce ? "hide 1" : "hide 0"; }
+std::string PlayRequest(std::string_view animation) { return "play " + OneLine(animation); }
+std::string SpeakRequest(std::string_view text) { return "speak " + OneLine(text); }
+
+std::string MoveRequest(int x, int y, int speed) {
+  return "move " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(speed);
+}
+
+std::string VisibleQuery() { return "visible?"; }
+std::string UnloadRequest() { return "unload"; }
+
+}  // namespace qb::protocol

@@ -1,0 +1,47 @@
+// The line protocol between the game and its character service, quillbee-companion.
+//
+// The game starts the service as a child process whose standard input and output are
+// one end of a socket pair. Every request is one line of UTF-8 ending in '\n': a
+// keyword, then its arguments separated by single spaces; a text argument comes last
+// and runs to the end of the line (control characters in it become spaces).
+//
+//   load              load the character; the service answers "ready 1" (the character id)
+//   language 0x409    the speech language, as a Windows language id (0x409 English)
+//   show 0|1          come onto the screen: 0 with the showing animation, 1 at once
+//   hide 0|1          leave the screen: 0 with the hiding animation, 1 at once
+//   play NAME         play the animation NAME (Greet, GreetReturn, Wave, ...)
+//   speak TEXT        speak TEXT in a balloon and aloud; alternatives separated by '|'
+//                     are choices, and one of them is spoken
+//   move X Y SPEED    glide so that the character's frame has its top left at X, Y
+//   visible?          the service answers at once "visible 0" or "visible 1": whether
+//                     the character is on screen once the requests before it are done
+//   unload            release the character; the service ends
+//
+// The service queues show, hide, play, speak and move and carries them out one after
+// another in the order received; load, language, visible? and unload act at once.
+// Unknown requests and animation names the character does not have are ignored.
+// The service ends when its input closes, so it never outlives the game.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qb::protocol {
+
+inline constexpr std::string_view ReadyAnswer = "ready";
+inline constexpr std::string_view VisibleAnswer = "visible";
+
+std::string LoadRequest();
+std::string LanguageRequest(int languageId);
+std::string ShowRequest(bool atOnce);
+std::string HideRequest(bool atOnce);
+std::string PlayRequest(std::string_view animation);
+std::string SpeakRequest(std::string_view text);
+std::string MoveRequest(int x, int y, int speed);
+std::string VisibleQuery();
+std::string UnloadRequest();
+
+// The text with every control character (newline, tab, ...) turned into a space, so
+// it stays on its one line.
+std::string OneLine(std::string_view text);
+
+}  // namespace qb::protocol

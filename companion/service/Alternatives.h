@@ -1,0 +1,15 @@
+// Texts with alternatives: "A | B | C" is said as one of A, B and C.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace qb::service {
+
+// The alternatives of `text`, each trimmed; blank ones are left out. A text without a
+// vertical bar is its own single alternative.
+std::vector<std::string> SplitAlternatives(const std::string& text);
+
+// One alternative chosen by the program's random generator ("" for a blank text).
+std::string PickAlternative(const std::string& text);
+
+}  // namespace qb::service

@@ -1,0 +1,28 @@
+// The speech balloon: where it goes beside the bee, and how it is drawn.
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace qb::service {
+
+struct BalloonLayout {
+  QRect window;     // on the screen
+  QRectF bubble;    // inside the window
+  QPointF tailTip;  // inside the window, pointing at the bee
+  QRectF textArea;  // inside the window
+};
+
+// The balloon's font: a child-friendly face at about 20 pixels.
+QFont BalloonFont();
+
+// Places a balloon for `text` above the bee's frame, or below it when there is no room,
+// kept wholly on `screen`.
+BalloonLayout LayOutBalloon(const QString& text, const QFont& font, const QRect& beeFrame,
+                            const QRect& screen);
+
+// The balloon as a picture with a transparent surround (its window's pixels and shape).
+QImage RenderBalloon(const QString& text, const QFont& font, const BalloonLayout& layout);
+
+}  // namespace qb::service

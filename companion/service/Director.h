@@ -1,0 +1,78 @@
+// The service's queue: carries out the character's requests one after another in time.
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "companion/service/Request.h"
+#include "companion/service/Voice.h"
+
+namespace qb::service {
+
+// Everything the windows need to draw the character at this moment.
+struct CharacterState {
+  bool onScreen = false;    // the character's window is up
+  double presence = 0;      // 0 gone .. 1 fully there: the showing and hiding animations
+  double x = 0, y = 0;      // top left of the character's frame on the screen
+  double heading = 0;       // -1 .. 1 while gliding left or right, 0 at rest
+  std::string animation;    // the animation playing, empty when idle
+  double animationTime = 0; // 0 .. 1 through it
+  std::string balloon;      // the text being said, empty when the balloon is closed
+  bool speaking = false;
+  double clockMs = 0;       // time since start, for the wings and the hovering
+};
+
+// One request the queue has carried out, on the queue's own clock.
+struct Performance {
+  std::string what;  // "show 0", "play Greet", "speak Awesome!", "move 600 35 2", ...
+  double beganMs;
+  double endedMs = -1;
+};
+
+// The length of each animation the character has, in milliseconds; 0 for names it lacks.
+int AnimationLength(std::string_view name);
+// The canonical spelling of an animation name matched without regard to case, or "".
+std::string AnimationName(std::string_view name);
+
+inline constexpr int ShowingMs = 700;
+inline constexpr int HidingMs = 700;
+inline constexpr int BalloonHoldMs = 600;   // the balloon lingers after the last word
+inline constexpr double GlidePixelsPerSecondPerSpeed = 300;
+
+class Director {
+ public:
+  // screenWidth/Height bound every move so the frame (frameSize square) stays on screen.
+  Director(Voice& voice, int screenWidth, int screenHeight, int frameSize);
+
+  // Takes one request: show, hide, play, speak and move join the queue; language acts
+  // at once; the others are the caller's to answer. Unknown animations are dropped.
+  void Receive(const Request& request);
+  // Moves the queue's clock on by `ms`, finishing and starting requests as their time comes.
+  void Advance(double ms);
+
+  // Whether the character is on screen once everything queued so far has been done.
+  bool VisibleAfterQueue() const { return visibleAfterQueue_; }
+  bool Idle() const { return !busy_ && queue_.empty(); }
+  const CharacterState& state() const { return state_; }
+  const std::vector<Performance>& performed() const { return performed_; }
+
+ private:
+  bool Begin(const Request& request);  // false when it finished at once
+  void Progress();                     // applies the current request at the clock's time
+  void Finish();
+
+  Voice& voice_;
+  int screenWidth_, screenHeight_, frameSize_;
+  CharacterState state_;
+  std::deque<Request> queue_;
+  bool visibleAfterQueue_ = false;
+
+  bool busy_ = false;
+  Request current_;
+  double beganMs_ = 0, lengthMs_ = 0;
+  double fromX_ = 0, fromY_ = 0, toX_ = 0, toY_ = 0;
+  std::vector<Performance> performed_;
+};
+
+}  // namespace qb::service

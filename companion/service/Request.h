@@ -1,0 +1,21 @@
+// One request line of the character-service protocol, taken apart.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qb::service {
+
+enum class RequestKind { Load, Language, Show, Hide, Play, Speak, Move, VisibleQuery, Unload, Unknown };
+
+struct Request {
+  RequestKind kind = RequestKind::Unknown;
+  int first = 0;    // show/hide: 1 at once; move: x; language: the language id
+  int second = 0;   // move: y
+  int third = 0;    // move: speed
+  std::string text; // play: the animation name; speak: the text
+};
+
+// A line that does not spell a known request, or whose numbers do not parse, is Unknown.
+Request ParseRequest(std::string_view line);
+
+}  // namespace qb::service

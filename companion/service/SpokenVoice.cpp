@@ -1,0 +1,82 @@
+// The character's voice: espeak-ng speech, played through an SDL2 audio device.
+#include <SDL.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "companion/service/Voice.h"
+
+namespace qb::service {
+namespace {
+
+constexpr int EnglishUnitedStates = 0x409;
+
+int SynthCallback(short* samples, int count, espeak_EVENT* events) {
+  auto* sink = static_cast<std::vector<int16_t>*>(events ? events->user_data : nullptr);
+  if (sink && samples && count > 0) sink->insert(sink->end(), samples, samples + count);
+  return 0;  // go on
+}
+
+class SpokenVoice final : public Voice {
+ public:
+  SpokenVoice() {
+    // Synchronous: the samples come back on this thread, a few milliseconds per phrase.
+    sampleRate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (sampleRate_ > 0) {
+      espeak_SetSynthCallback(SynthCallback);
+      synthesizer_ = espeak_SetVoiceByName("en") == EE_OK;
+    }
+    if (synthesizer_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      // The device takes espeak's own format; SDL converts to whatever the hardware wants.
+      SDL_AudioSpec wanted{};
+      wanted.freq = sampleRate_;
+      wanted.format = AUDIO_S16SYS;
+      wanted.channels = 1;
+      wanted.samples = 1024;
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+      if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    }
+  }
+
+  ~SpokenVoice() override {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sampleRate_ > 0) espeak_Terminate();
+  }
+
+  void SetLanguage(int languageId) override {
+    if (synthesizer_ && languageId == EnglishUnitedStates && espeak_SetVoiceByName("en-us") != EE_OK)
+      espeak_SetVoiceByName("en");
+  }
+
+  int Say(const std::string& text) override {
+    Silence();
+    if (!synthesizer_ || device_ == 0) return ReadingTimeMs(text);
+    std::vector<int16_t> samples;
+    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
+    if (samples.empty()) return ReadingTimeMs(text);
+    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+    return static_cast<int>(samples.size() * 1000 / sampleRate_);
+  }
+
+  void Silence() override {
+    if (device_ != 0) SDL_ClearQueuedAudio(device_);
+  }
+
+ private:
+  int sampleRate_ = 0;
+  bool synthesizer_ = false;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace
+
+int ReadingTimeMs(const std::string& text) {
+  // About fifteen characters a second, and never less than a moment to look up.
+  return std::max(1500, 1000 + static_cast<int>(text.size()) * 65);
+}
+
+std::unique_ptr<Voice> MakeSpokenVoice() { return std::make_unique<SpokenVoice>(); }
+
+}  // namespace qb::service

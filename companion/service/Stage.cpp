@@ -1,0 +1,132 @@
+// Reads the game's request lines, feeds the queue, and draws the bee and its balloon
+// about thirty times a second.
+#include "companion/service/Stage.h"
+
+#include <errno.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "companion/service/Balloon.h"
+#include "companion/service/BeeArt.h"
+
+namespace qb::service {
+namespace {
+
+QRect ScreenRect() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+Stage::Stage(std::unique_ptr<Voice> voice, int input, int output)
+    : voice_(std::move(voice)), input_(input), output_(output) {
+  const QRect screen = ScreenRect();
+  director_ = std::make_unique<Director>(*voice_, screen.width(), screen.height(), FrameSide);
+  if (input_ >= 0) {
+    notifier_ = new QSocketNotifier(input_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { ReadInput(); });
+  }
+  clock_.start();
+  frames_.setTimerType(Qt::PreciseTimer);
+  connect(&frames_, &QTimer::timeout, this, [this] { NextFrame(); });
+  frames_.start(33);
+}
+
+Stage::~Stage() { voice_->Silence(); }
+
+void Stage::ReadInput() {
+  char chunk[4096];
+  const ssize_t got = read(input_, chunk, sizeof chunk);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (got <= 0) {
+    // The game has gone: so does its companion.
+    notifier_->setEnabled(false);
+    QCoreApplication::quit();
+    return;
+  }
+  received_.append(chunk, static_cast<size_t>(got));
+  size_t end;
+  while ((end = received_.find('\n')) != std::string::npos) {
+    const std::string line = received_.substr(0, end);
+    received_.erase(0, end + 1);
+    HandleLine(line);
+  }
+}
+
+void Stage::HandleLine(const std::string& line) {
+  const Request request = ParseRequest(line);
+  switch (request.kind) {
+    case RequestKind::Load:
+      Answer("ready 1");
+      break;
+    case RequestKind::VisibleQuery:
+      Answer(director_->VisibleAfterQueue() ? "visible 1" : "visible 0");
+      break;
+    case RequestKind::Unload:
+      bee_.Withdraw();
+      balloon_.Withdraw();
+      voice_->Silence();
+      QCoreApplication::quit();
+      break;
+    default:
+      director_->Receive(request);
+      Draw();
+      break;
+  }
+}
+
+void Stage::Answer(const std::string& line) {
+  if (output_ < 0) return;
+  const std::string whole = line + "\n";
+  size_t done = 0;
+  while (done < whole.size()) {
+    const ssize_t put = write(output_, whole.data() + done, whole.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      QCoreApplication::quit();  // nobody is listening any more
+      return;
+    }
+    done += static_cast<size_t>(put);
+  }
+}
+
+void Stage::NextFrame() {
+  const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+  director_->Advance(now - director_->state().clockMs);
+  Draw();
+}
+
+void Stage::Draw() {
+  const CharacterState& state = director_->state();
+  if (!state.onScreen) {
+    bee_.Withdraw();
+    balloon_.Withdraw();
+    return;
+  }
+  const QRect frame(int(state.x), int(state.y), FrameSide, FrameSide);
+  bee_.ShowPicture(RenderBee(state, FrameSide), frame.topLeft());
+
+  const QString text = QString::fromStdString(state.balloon);
+  if (text.isEmpty() || state.presence < 1) {
+    balloon_.Withdraw();
+    balloonText_.clear();
+  } else if (text != balloonText_ || frame != balloonFor_ || !balloon_.isVisible()) {
+    const QFont font = BalloonFont();
+    const BalloonLayout layout = LayOutBalloon(text, font, frame, ScreenRect());
+    balloon_.ShowPicture(RenderBalloon(text, font, layout), layout.window.topLeft());
+    balloonText_ = text;
+    balloonFor_ = frame;
+  }
+  // The game may raise its own windows (a dialog, the full-screen board); stay in front.
+  if (state.clockMs - lastRaiseMs_ > 500) {
+    lastRaiseMs_ = state.clockMs;
+    if (bee_.isVisible()) bee_.raise();
+    if (balloon_.isVisible()) balloon_.raise();
+  }
+}
+
+}  // namespace qb::service

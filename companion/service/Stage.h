@@ -1,0 +1,48 @@
+// The service at work: reads requests from the game, runs the queue, shows the bee.
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "companion/service/Director.h"
+#include "companion/service/ShapedWindow.h"
+#include "companion/service/Voice.h"
+
+namespace qb::service {
+
+inline constexpr int FrameSide = 160;  // the bee's square frame, in pixels
+
+class Stage final : public QObject {
+ public:
+  // Requests come from `input` and answers go to `output` (the game's socket: 0 and 1).
+  Stage(std::unique_ptr<Voice> voice, int input, int output);
+  ~Stage() override;
+
+  // Acts on one request line; public so the line handling can be driven directly.
+  void HandleLine(const std::string& line);
+  const Director& director() const { return *director_; }
+
+ private:
+  void ReadInput();
+  void Answer(const std::string& line);
+  void NextFrame();
+  void Draw();
+
+  std::unique_ptr<Voice> voice_;
+  std::unique_ptr<Director> director_;
+  int input_, output_;
+  QSocketNotifier* notifier_ = nullptr;
+  QTimer frames_;
+  QElapsedTimer clock_;
+  double lastRaiseMs_ = 0;
+  std::string received_;
+  ShapedWindow bee_;
+  ShapedWindow balloon_;
+  QString balloonText_;
+  QRect balloonFor_;
+};
+
+}  // namespace qb::service

@@ -1,0 +1,26 @@
+// What the character's voice can do: say a text aloud and tell how long that takes.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace qb::service {
+
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  // A Windows language id (0x409 English); an id it does not know changes nothing.
+  virtual void SetLanguage(int languageId) = 0;
+  // Starts saying `text` (cutting off anything still being said) and returns how many
+  // milliseconds the speech lasts. Without a sound device nothing is heard, and the
+  // time is the time a child needs to read the text.
+  virtual int Say(const std::string& text) = 0;
+  virtual void Silence() = 0;
+};
+
+// The reading time of a text shown without a voice.
+int ReadingTimeMs(const std::string& text);
+
+// The voice of espeak-ng played through SDL2 audio; silent when either is missing.
+std::unique_ptr<Voice> MakeSpokenVoice();
+
+}  // namespace qb::service

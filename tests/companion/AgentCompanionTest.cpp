@@ -1,0 +1,219 @@
+// The companion wrapper's scenes, rolls, pauses and failures, seen as the requests it makes.
+#include "companion/AgentCompanion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "tests/companion/RecordingLink.h"
+
+namespace {
+
+using qb::CAgentCompanion;
+using Lines = std::vector<std::string>;
+
+uint32_t pinnedTime = 0;
+uint32_t PinnedClock() { return pinnedTime; }
+
+// A clock reading whose first roll of 1..100 after the companion seeds from it is `roll`.
+uint32_t ClockForRoll(int roll) {
+  for (uint32_t t = 1;; ++t) {
+    qb::SeedRandom(t);
+    if (qb::NextRandom() % 100 + 1 == roll) return t;
+  }
+}
+
+class CompanionTest : public ::testing::Test {
+ protected:
+  ~CompanionTest() override { qb::SetRandomClockForTesting(nullptr); }
+
+  std::unique_ptr<CAgentCompanion> Make(uint32_t clock = 1) {
+    pinnedTime = clock;
+    qb::SetRandomClockForTesting(PinnedClock);
+    qb::CompanionHooks hooks;
+    hooks.pause = [this](int ms) { pauses.push_back(ms); };
+    auto companion = std::make_unique<CAgentCompanion>(hooks, std::make_unique<qbtest::RecordingLink>(script));
+    startRequests = script.requests.size();
+    return companion;
+  }
+
+  // The requests made since the companion was created.
+  Lines Made() const { return Lines(script.requests.begin() + startRequests, script.requests.end()); }
+
+  qbtest::LinkScript script;
+  std::vector<int> pauses;
+  size_t startRequests = 0;
+};
+
+TEST_F(CompanionTest, CreationLoadsSetsEnglishAndShowsAnimated) {
+  auto companion = Make();
+  EXPECT_TRUE(companion->isReady());
+  EXPECT_EQ(script.requests, (Lines{"load", "language 0x409", "show 0"}));
+  companion.reset();
+  EXPECT_EQ(script.requests.back(), "unload");
+  EXPECT_TRUE(script.stopped);
+}
+
+TEST_F(CompanionTest, GreetPlaysSpeaksTheTotalsAndReturnsWithoutPause) {
+  auto companion = Make();
+  companion->Greet(120, 97);
+  EXPECT_EQ(Made(), (Lines{"play Greet",
+                           "speak Quillbee when you learn math! You have been asked: 120 questions and "
+                           "got: 97 correct!",
+                           "play GreetReturn"}));
+  EXPECT_TRUE(pauses.empty());
+}
+
+struct PraiseCase {
+  int roll;
+  const char* move;
+  const char* animation;
+  const char* returnAnimation;
+};
+
+TEST_F(CompanionTest, PraiseRollsChooseTheStandAndAnimation) {
+  // On a 1024 x 768 screen each percent is the truncated hundredth: 10 across, 7 down.
+  const PraiseCase cases[] = {
+      {15, "move 600 35 2", "play Congratulate", "play CongratulateReturn"},
+      {14, "move 800 315 2", "play Pleased", "play PleasedReturn"},
+      {49, "move 50 210 2", "play Read", "play ReadReturn"},
+      {11, "move 600 210 2", "play Read", "play ReadReturn"},
+      {30, "move 600 35 2", "play Congratulate", "play CongratulateReturn"},
+  };
+  for (const PraiseCase& c : cases) {
+    SCOPED_TRACE(c.roll);
+    script = {};
+    pauses.clear();
+    auto companion = Make(ClockForRoll(c.roll));
+    companion->SetScreenArea(1024, 768);
+    companion->Congratulate();
+    EXPECT_EQ(companion->lastPraiseRoll(), c.roll);
+    EXPECT_EQ(Made(), (Lines{c.move, c.animation, std::string("speak ") + qb::PraisePhraseList0,
+                             c.returnAnimation}));
+    EXPECT_EQ(pauses, (std::vector<int>{8000}));
+  }
+}
+
+TEST_F(CompanionTest, MistakeRollsChooseTheAnimationBetweenTwoFixedStands) {
+  const std::pair<int, const char*> cases[] = {{9, "Uncertain"}, {8, "Confused"}, {7, "Write"}};
+  for (const auto& [roll, animation] : cases) {
+    SCOPED_TRACE(roll);
+    script = {};
+    pauses.clear();
+    auto companion = Make(ClockForRoll(roll));
+    companion->SetScreenArea(1024, 768);
+    companion->ReactToMistake("Six times seven:\nthink of 6 x 6 = 36, then add six.");
+    EXPECT_EQ(companion->lastWrongAnswerRoll(), roll);
+    EXPECT_EQ(Made(), (Lines{"move 200 280 2", std::string("play ") + animation,
+                             "speak Six times seven: think of 6 x 6 = 36, then add six.",
+                             std::string("play ") + animation + "Return", "move 50 70 2"}));
+    EXPECT_EQ(pauses, (std::vector<int>{8000}));
+  }
+}
+
+TEST_F(CompanionTest, PraisesSpeakThePhraseListsInRotation) {
+  auto companion = Make();
+  companion->SetScreenArea(800, 600);
+  const char* lists[] = {qb::PraisePhraseList0, qb::PraisePhraseList1, qb::PraisePhraseList2,
+                         qb::PraisePhraseList0};
+  for (const char* list : lists) {
+    script.requests.clear();
+    companion->Congratulate();
+    ASSERT_EQ(script.requests.size(), 4u);
+    EXPECT_EQ(script.requests[2], std::string("speak ") + list);
+  }
+  EXPECT_EQ(companion->phraseListDue(), 1);
+}
+
+TEST_F(CompanionTest, FarewellShowsAtOnceOnlyWhenTheServiceSaysHidden) {
+  for (const char* answer : {"visible 0", "visible 1"}) {
+    SCOPED_TRACE(answer);
+    script = {};
+    script.visibleAnswer = answer;
+    pauses.clear();
+    auto companion = Make();
+    companion->Farewell();
+    Lines expected{"visible?"};
+    if (std::string(answer) == "visible 0") expected.push_back("show 1");
+    for (const char* line : {"play Wave",
+                             "speak This just doesn't add up! Why would you want to leave? Come back "
+                             "soon to finish the game!",
+                             "play WaveReturn", "hide 0"})
+      expected.push_back(line);
+    EXPECT_EQ(Made(), expected);
+    EXPECT_EQ(pauses, (std::vector<int>{11500}));
+  }
+}
+
+TEST_F(CompanionTest, EachReactionPausesForItsOwnLength) {
+  auto companion = Make();
+  companion->SetScreenArea(1024, 768);
+  companion->Show();
+  companion->Congratulate();
+  companion->ReactToMistake("tip");
+  companion->Hide();
+  companion->Farewell();
+  EXPECT_EQ(pauses, (std::vector<int>{8000, 8000, 11500}));
+}
+
+TEST_F(CompanionTest, WithoutAServiceNothingIsRequestedAndNothingPauses) {
+  struct Failure {
+    const char* what;
+    bool starts;
+    bool answersReady;
+  };
+  for (const Failure& failure : {Failure{"cannot start", false, true}, Failure{"never ready", true, false}}) {
+    SCOPED_TRACE(failure.what);
+    script = {};
+    script.starts = failure.starts;
+    script.answersReady = failure.answersReady;
+    pauses.clear();
+    auto companion = Make();
+    EXPECT_FALSE(companion->isReady());
+    const size_t creation = script.requests.size();
+    companion->Greet(1, 1);
+    companion->SetScreenArea(1024, 768);
+    companion->Show();
+    companion->Congratulate();
+    companion->ReactToMistake("tip");
+    companion->Hide();
+    companion->Farewell();
+    EXPECT_EQ(script.requests.size(), creation);
+    EXPECT_TRUE(pauses.empty());
+    // The screen area is stored whether or not there is a character to move.
+    EXPECT_EQ(companion->screenArea().right, 1024);
+    EXPECT_EQ(companion->screenArea().bottom, 768);
+    companion.reset();
+    EXPECT_TRUE(script.stopped);  // a started service that never got ready is ended too
+    EXPECT_EQ(script.requests.size(), creation);  // and is not asked to unload
+  }
+}
+
+TEST_F(CompanionTest, AServiceThatGoesAwayMidGameTurnsTheCompanionOff) {
+  script.diesAfterRequests = 5;  // load, language, show, then two of the praise's four
+  auto companion = Make();
+  companion->SetScreenArea(1024, 768);
+  companion->Congratulate();
+  EXPECT_FALSE(companion->isReady());
+  EXPECT_TRUE(pauses.empty());
+  companion->ReactToMistake("tip");
+  companion->Farewell();
+  EXPECT_TRUE(pauses.empty());
+  EXPECT_EQ(script.requests.size(), 5u);
+}
+
+TEST_F(CompanionTest, TheConstructorSeedsTheGeneratorFromTheClock) {
+  auto first = Make(4242);
+  first->SetScreenArea(1024, 768);
+  first->Congratulate();
+  auto second = Make(4242);
+  second->SetScreenArea(1024, 768);
+  second->Congratulate();
+  qb::SeedRandom(4242);
+  EXPECT_EQ(first->lastPraiseRoll(), qb::NextRandom() % 100 + 1);
+  EXPECT_EQ(second->lastPraiseRoll(), first->lastPraiseRoll());
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The wrapper with real service processes: a missing one, one that leaves at once or
+// mid-game, one that never answers, and the real quillbee-companion.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "companion/AgentCompanion.h"
+#include "companion/ServiceProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using qb::CAgentCompanion;
+
+// The built programs sit together, so the services are found beside this test program.
+std::string BinDir() {
+  if (const char* dir = std::getenv("QB_BIN_DIR")) return dir;
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct GameRun {
+  std::vector<int> pauses;
+  std::unique_ptr<CAgentCompanion> companion;
+
+  explicit GameRun(const std::string& program, int readyTimeoutMs = 3000) {
+    qb::CompanionHooks hooks;
+    hooks.pause = [this](int ms) { pauses.push_back(ms); };
+    hooks.readyTimeoutMs = readyTimeoutMs;
+    companion = std::make_unique<CAgentCompanion>(hooks, std::make_unique<qb::ServiceProcess>(program));
+  }
+
+  void PlayAGame() {
+    companion->Greet(3, 2);
+    companion->SetScreenArea(1024, 768);
+    companion->Congratulate();
+    companion->ReactToMistake("tip");
+    companion->Hide();
+    companion->Farewell();
+  }
+};
+
+// Every service the wrapper started has been collected: no child, running or zombie,
+// is left to this test program (each case runs as a process of its own).
+void ExpectNoChildren() {
+  int status;
+  EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(ServiceProcess, NoServiceMeansNoCompanionAndNoPauses) {
+  for (const std::string& program : {std::string("/nonexistent/quillbee-companion"), std::string(""),
+                                    std::string("/bin/true")}) {
+    SCOPED_TRACE(program);
+    GameRun run(program);
+    EXPECT_FALSE(run.companion->isReady());
+    run.PlayAGame();
+    EXPECT_TRUE(run.pauses.empty());
+    run.companion.reset();
+    ExpectNoChildren();
+  }
+}
+
+TEST(ServiceProcess, ASilentServiceIsGivenUpAndEnded) {
+  setenv("QB_FAKE_SERVICE", "mute", 1);
+  GameRun run(BinDir() + "/fake-companion-service", 200);
+  EXPECT_FALSE(run.companion->isReady());
+  run.PlayAGame();
+  EXPECT_TRUE(run.pauses.empty());
+  // Given up on in the constructor: killed and collected already.
+  ExpectNoChildren();
+}
+
+TEST(ServiceProcess, RequestsArriveOneALine) {
+  qbtest::TempDir dir;
+  const std::string log = dir.file("requests.log");
+  setenv("QB_FAKE_SERVICE", ("log=" + log).c_str(), 1);
+  GameRun run(BinDir() + "/fake-companion-service");
+  ASSERT_TRUE(run.companion->isReady());
+  run.companion->SetScreenArea(1024, 768);
+  run.companion->ReactToMistake("Two lines\nof tip");
+  run.companion->Farewell();  // the fake answers "visible 0"
+  run.companion.reset();
+  ExpectNoChildren();
+  const std::string seen = ReadAll(log);
+  EXPECT_NE(seen.find("load\nlanguage 0x409\nshow 0\nmove 200 280 2\n"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("speak Two lines of tip\n"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("visible?\nshow 1\nplay Wave\n"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("hide 0\nunload\n"), std::string::npos) << seen;
+  EXPECT_EQ(run.pauses, (std::vector<int>{8000, 11500}));
+}
+
+TEST(ServiceProcess, AServiceThatDiesMidGameTurnsTheCompanionOffWithoutASignal) {
+  // SIGPIPE at its default would end this test program on the first write to the gone service.
+  signal(SIGPIPE, SIG_DFL);
+  // Takes language and show, then hangs up but stays around: the wrapper must notice
+  // the broken line, and kill and collect the process.
+  setenv("QB_FAKE_SERVICE", "hang-up-after=2", 1);
+  GameRun run(BinDir() + "/fake-companion-service");
+  ASSERT_TRUE(run.companion->isReady());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (run.companion->isReady() && std::chrono::steady_clock::now() < deadline) {
+    run.companion->Greet(1, 1);  // no pause: keeps writing until the loss is noticed
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(run.companion->isReady());
+  ExpectNoChildren();
+  run.PlayAGame();
+  EXPECT_TRUE(run.pauses.empty());
+}
+
+TEST(ServiceProcess, TheRealServiceLoadsAndEndsWithTheGame) {
+  GameRun run(BinDir() + "/quillbee-companion");
+  ASSERT_TRUE(run.companion->isReady());
+  run.companion->Greet(10, 8);
+  run.companion->Farewell();  // asks the service whether the bee is up: it is
+  EXPECT_EQ(run.pauses, (std::vector<int>{11500}));
+  EXPECT_TRUE(run.companion->isReady());
+  run.companion.reset();
+  ExpectNoChildren();
+}
+
+}  // namespace
