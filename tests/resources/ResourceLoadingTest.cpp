@@ -68,6 +68,15 @@ TEST(Bitmaps, ASecondLoadIsServedFromMemory) {
   EXPECT_EQ(first.constBits(), again.constBits());
 }
 
+TEST(Bitmaps, IdsAreEveryPictureMadeInAscendingOrder) {
+  std::vector<int> present;
+  for (const BitmapCase& c : AllBitmaps())
+    if (QFile::exists(SourceFile("bitmaps", c.id, "svg"))) present.push_back(c.id);
+  EXPECT_EQ(ResourceIds(ResourceKind::Bitmap), present);
+  EXPECT_EQ(ResourceIds(ResourceKind::Dialog),
+            (std::vector<int>{100, 102, 130, 131, 132, 139, 711, 1056}));
+}
+
 TEST(Icon, ApplicationIconHasEveryUsualSize) {
   if (!QFile::exists(SourceFile("icons", 128, "svg"))) GTEST_SKIP() << "no icon art yet";
   const QIcon icon = LoadIcon(128);
