@@ -1,0 +1,274 @@
+// Card picking with a seeded generator: the seven lowest facts in progress, weighted
+// review questions, starting and completing rounds.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "core/CardPicker.h"
+#include "core/Random.h"
+#include "tests/core/CoreTestSupport.h"
+
+namespace {
+
+TEST(NthInRange, CountsMatchesWithinTheBound) {
+  const int32_t values[] = {0, 2, 0, 3, 4, 1, 9, 1};
+  struct Case {
+    int32_t count, n, low, high, expected;
+  };
+  const Case cases[] = {
+      {8, 0, 1, 3, 1}, {8, 1, 1, 3, 3}, {8, 2, 1, 3, 5}, {8, 3, 1, 3, 7},
+      {8, 4, 1, 3, -1},  // fewer matches than asked for
+      {8, 1, 0, 0, 2},   {5, 2, 1, 3, -1},  // the bound stops the scan before index 5
+      {8, 0, 4, 4, 4},   {0, 0, 0, 9, -1},  {8, -1, 0, 9, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(qb::NthInRange(values, c.count, c.n, c.low, c.high), c.expected)
+        << c.count << " " << c.n << " " << c.low << " " << c.high;
+}
+
+struct PickerFixture : testing::Test {
+  qb::CardTable cards = qbtest::MakeCards();
+  qb::PlayerRecord player{};
+  qb::SharedRoundState state;
+  qbtest::ScriptedHost host{player, {4}};
+  qb::CardPicker picker{player, cards, state, host};
+
+  void SetUp() override {
+    qb::ResetPlayerRecord(player);
+    qb::ResetRandomForTesting(1);
+  }
+  void Master(int card, int asked, int correct) {
+    player.mastery[card] = 4;
+    player.timesAsked[card] = asked;
+    player.timesCorrect[card] = correct;
+  }
+  int32_t Pick() {
+    state.isReview = false;
+    return picker.PickCard();
+  }
+};
+
+TEST_F(PickerFixture, OnlyTheSevenLowestFactsInProgressAreAsked) {
+  std::vector<int> inProgress;
+  for (int i = 0; i < 25; ++i) inProgress.push_back(3 + 6 * i + (i % 2));
+  for (int c : inProgress) player.mastery[c] = 1 + c % 3;
+  Master(150, 10, 5);
+  Master(160, 4, 4);
+  const std::set<int> lowest(inProgress.begin(), inProgress.begin() + 7);
+
+  std::map<int, int> asked;
+  int reviews = 0, previous = -1;
+  for (int n = 0; n < 3000; ++n) {
+    const int card = Pick();
+    ASSERT_NE(card, previous);
+    previous = card;
+    if (state.isReview) {
+      ++reviews;
+      ASSERT_TRUE(card == 150 || card == 160) << card;
+    } else {
+      ASSERT_TRUE(lowest.count(card)) << card;
+      ++asked[card];
+    }
+  }
+  EXPECT_EQ(asked.size(), 7u);
+  // One draw in eight is a review: 1 in min(25, 7) + 1.
+  EXPECT_GT(reviews, 3000 / 8 / 2);
+  EXPECT_LT(reviews, 3000 / 8 * 2);
+  EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(PickerFixture, ReviewWeightsFavourFactsOftenMissed) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<int>> facts;  // card, timesAsked, timesCorrect
+    std::vector<int> cardForR;            // the card the walk returns for each r
+  };
+  const Case cases[] = {
+      // Weights 1 and 6: one value more than its weight for the first, one fewer for the last.
+      {"1 and 6", {{20, 8, 8}, {40, 1, 0}}, {20, 20, 40, 40, 40, 40, 40}},
+      // 10 asked, 7 right: 6 - 35 / 10 = 3.
+      {"10/7 is 3", {{20, 3, 3}, {40, 10, 7}}, {20, 20, 40, 40}},
+      {"never asked is never reviewed", {{20, 0, 0}, {40, 5, 0}, {60, 2, 1}}, {40, 40, 40, 40, 40, 40, 40, 60, 60, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qb::ResetPlayerRecord(player);
+    for (const auto& f : c.facts) Master(f[0], f[1], f[2]);
+    const int sum = static_cast<int>(c.cardForR.size());
+    std::set<int> rSeen;
+    for (uint32_t seed = 1; seed < 200; ++seed) {
+      qb::ResetRandomForTesting(seed);
+      const int r = qb::RandomBelow(sum);
+      rSeen.insert(r);
+      qb::ResetRandomForTesting(seed);
+      ASSERT_EQ(picker.PickReviewCard(), c.cardForR[r]) << "r=" << r;
+    }
+    EXPECT_EQ(static_cast<int>(rSeen.size()), sum);
+  }
+}
+
+TEST_F(PickerFixture, NoMasteredFactMeansNoReview) {
+  player.mastery[5] = 4;  // mastered but never asked
+  player.mastery[6] = 3;
+  player.timesAsked[6] = 9;
+  EXPECT_EQ(picker.PickReviewCard(), -1);
+}
+
+TEST_F(PickerFixture, TheOnlyFactInProgressAfterItselfBringsAReview) {
+  player.mastery[30] = 2;
+  Master(10, 6, 6);
+  Master(12, 6, 3);
+  state.previousCard = 30;
+  for (int n = 0; n < 50; ++n) {
+    state.previousCard = 30;
+    const int card = Pick();
+    EXPECT_TRUE(state.isReview);
+    EXPECT_TRUE(card == 10 || card == 12) << card;
+  }
+}
+
+TEST_F(PickerFixture, NoOtherCardToAskReturnsTheSameCard) {
+  struct Case {
+    const char* name;
+    void (*setUp)(qb::PlayerRecord&);
+  };
+  const Case cases[] = {
+      {"one fact in progress, nothing mastered", [](qb::PlayerRecord& r) { r.mastery[0] = 3; }},
+      {"only the previous card can be reviewed",
+       [](qb::PlayerRecord& r) { for (int k = 0; k < 169; ++k) r.mastery[k] = 4; r.timesAsked[0] = 3; }},
+      // The walk never reaches a last fact of weight 1 when it is one of two.
+      {"a second review fact the walk cannot reach",
+       [](qb::PlayerRecord& r) {
+         for (int k = 0; k < 169; ++k) r.mastery[k] = 4;
+         r.timesAsked[0] = 3;
+         r.timesAsked[9] = r.timesCorrect[9] = 3;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qb::ResetPlayerRecord(player);
+    c.setUp(player);
+    player.roundIndex = 3;  // the block is empty: nothing left to credit
+    state.previousCard = 0;
+    state.isReview = true;
+    EXPECT_EQ(picker.PickCard(), 0);
+    EXPECT_FALSE(state.isReview);
+    EXPECT_EQ(state.previousCard, 0);
+  }
+  EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(PickerFixture, AFreshRecordsFirstPickOnlyChoosesTheReward) {
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    qb::ResetPlayerRecord(player);
+    qb::ResetRandomForTesting(seed);
+    host.events.clear();
+    state = {};
+    const int card = Pick();
+    EXPECT_EQ(host.events, "C");
+    EXPECT_EQ(state.gameState, qb::StateChoosing);
+    EXPECT_EQ(player.roundIndex, 0);
+    const qb::RoundBlock& b = player.rounds[0];
+    EXPECT_EQ(b.rewardId, 304);
+    ASSERT_EQ(b.factCount, 25);
+    std::set<int> facts(b.facts, b.facts + 25);
+    EXPECT_EQ(facts.size(), 25u);
+    for (int f : facts) {
+      EXPECT_LT(f, 108);
+      EXPECT_EQ(player.mastery[f], 1);
+    }
+    int inProgress = 0;
+    for (int k = 0; k < 169; ++k) inProgress += player.mastery[k] != 0;
+    EXPECT_EQ(inProgress, 25);
+    EXPECT_TRUE(facts.count(card));
+    EXPECT_FALSE(state.isReview);
+  }
+}
+
+TEST_F(PickerFixture, TheRewardChoiceIsKeptWithinTheRewards) {
+  for (auto [choice, stored] : {std::pair{11, 311}, {12, 311}, {-1, 300}, {0, 300}}) {
+    qb::ResetPlayerRecord(player);
+    qbtest::ScriptedHost h(player, {choice});
+    qb::CardPicker p(player, cards, state, h);
+    p.PickCard();
+    EXPECT_EQ(player.rounds[0].rewardId, stored) << choice;
+  }
+}
+
+TEST_F(PickerFixture, MasteringTheLastFactCreditsTheRoundAtTheNextPick) {
+  // Round 0 mastered except its last fact, which is the card just asked.
+  player.rounds[0].rewardId = 307;
+  player.rounds[0].factCount = 25;
+  for (int i = 0; i < 25; ++i) {
+    player.rounds[0].facts[i] = 2 * i;
+    Master(2 * i, 3, 3);
+  }
+  player.mastery[48] = 3;
+  state.previousCard = 48;
+  const int review = Pick();  // the round's last fact is not asked twice running
+  EXPECT_NE(review, 48);
+  EXPECT_TRUE(state.isReview);
+  EXPECT_TRUE(host.events.empty());
+
+  qbtest::AnswerRightFirstTime(player, 48, false);  // mastered now
+  ASSERT_EQ(player.mastery[48], 4);
+  Pick();
+  EXPECT_EQ(host.events, "TW0C");
+  EXPECT_EQ(host.music, (std::vector<int>{14, 0}));
+  EXPECT_EQ(host.wonRoundIndex, std::vector<int>{0});
+  EXPECT_EQ(host.wonRewardId, std::vector<int>{307});
+  EXPECT_EQ(host.choiceRoundIndex, std::vector<int>{1});
+  EXPECT_EQ(player.roundIndex, 1);
+  EXPECT_EQ(player.rounds[1].rewardId, 304);
+  EXPECT_EQ(player.rounds[1].factCount, 25);
+  EXPECT_EQ(player.rounds[0].factCount, 25);
+}
+
+TEST_F(PickerFixture, Round6IntroducesTheLast19Facts) {
+  for (int k = 0; k < 150; ++k) Master(k, 3, 3);
+  player.roundIndex = 5;
+  player.rounds[5].factCount = 25;
+  player.rounds[5].rewardId = 301;
+  for (int i = 0; i < 25; ++i) player.rounds[5].facts[i] = 125 + i;
+  Pick();
+  EXPECT_EQ(host.events, "TW0C");
+  EXPECT_EQ(player.roundIndex, 6);
+  ASSERT_EQ(player.rounds[6].factCount, 19);
+  std::set<int> facts(player.rounds[6].facts, player.rounds[6].facts + 19);
+  EXPECT_EQ(facts, [] { std::set<int> s; for (int k = 150; k < 169; ++k) s.insert(k); return s; }());
+  for (int i = 19; i < 25; ++i) EXPECT_EQ(player.rounds[6].facts[i], 0);
+}
+
+TEST_F(PickerFixture, AFullTenthBlockIsCreditedOnceAndNeverLeft) {
+  for (int k = 0; k < 169; ++k) Master(k, 3, 2);
+  player.roundIndex = 9;
+  for (auto& b : player.rounds) {
+    b.factCount = 25;
+    b.rewardId = 302;
+  }
+  int previous = -1;
+  for (int n = 0; n < 100; ++n) {
+    const int card = Pick();
+    EXPECT_TRUE(state.isReview);
+    EXPECT_NE(card, previous);
+    previous = card;
+  }
+  EXPECT_EQ(host.events, "TW0");
+  EXPECT_EQ(player.roundIndex, 9);
+}
+
+TEST_F(PickerFixture, RoundsPastTheTenthBlockReuseIt) {
+  for (int k = 0; k < 100; ++k) Master(k, 3, 3);
+  player.roundIndex = 9;
+  player.rounds[9].factCount = 25;
+  for (int i = 0; i < 25; ++i) player.rounds[9].facts[i] = 75 + i;
+  Pick();
+  EXPECT_EQ(host.events, "TW0C");
+  EXPECT_EQ(player.roundIndex, 9);
+  EXPECT_EQ(player.rounds[9].factCount, 25);
+  for (int i = 0; i < 25; ++i) EXPECT_GE(player.rounds[9].facts[i], 100);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The player file: the raw record byte for byte, short and long files, and saves that
+// never destroy the file they replace.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/AtomicFile.h"
+#include "core/PlayerRecord.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Image(const qb::PlayerRecord& r) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&r);
+  return Bytes(p, p + sizeof r);
+}
+
+// A record as play leaves it, with every field holding something distinctive.
+qb::PlayerRecord SampleRecord() {
+  qb::PlayerRecord r;
+  qb::ResetPlayerRecord(r);
+  for (int k = 0; k < 169; ++k) {
+    r.mastery[k] = k % 5;
+    r.timesAsked[k] = 1000 + k * 7;
+    r.timesCorrect[k] = 500 + k * 3;
+  }
+  std::strcpy(r.playerName, "player");
+  r.playerName[40] = 'z';  // bytes after the terminator belong to the file too
+  r.roundIndex = 2;
+  for (int b = 0; b <= 2; ++b) {
+    r.rounds[b].rewardId = 300 + b * 4;
+    r.rounds[b].factCount = 25;
+    for (int i = 0; i < 25; ++i) r.rounds[b].facts[i] = (b * 25 + i * 3) % 169;
+  }
+  return r;
+}
+
+bool IsZero(const qb::PlayerRecord& r) {
+  const Bytes img = Image(r);
+  return std::all_of(img.begin(), img.end(), [](unsigned char c) { return c == 0; });
+}
+
+TEST(PlayerFile, RoundTripsByteForByte) {
+  qbtest::TempDir dir;
+  const std::string path = dir.file("Player.plr");
+  const qb::PlayerRecord written = SampleRecord();
+  ASSERT_EQ(qb::WritePlayerFile(path, written, qb::PlayerRecordSize, true), 0);
+  EXPECT_EQ(ReadBytes(path), Image(written));
+
+  qb::PlayerRecord read;
+  std::memset(&read, 0xAB, sizeof read);
+  ASSERT_EQ(qb::ReadPlayerFile(path, read, qb::PlayerRecordSize), 0);
+  EXPECT_EQ(Image(read), Image(written));
+  // A record whose roundIndex is 2 holds three rounds and zero blocks after them.
+  for (int b = 3; b < 10; ++b) EXPECT_EQ(read.rounds[b].rewardId, 0);
+}
+
+TEST(PlayerFile, ShortEmptyMissingAndLongFiles) {
+  const Bytes full = Image(SampleRecord());
+  struct Case {
+    const char* name;
+    long fileSize;  // -1: no file
+    int result;
+    std::size_t bytesFromFile;
+  };
+  const Case cases[] = {
+      {"missing", -1, -1, 0},
+      {"empty", 0, 0, 0},
+      {"short", 100, 0, 100},
+      {"most", 4147, 0, 4147},
+      {"exact", 4148, 0, 4148},
+      {"long", 5000, 0, 4148},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qbtest::TempDir dir;
+    const std::string path = dir.file("Player.plr");
+    if (c.fileSize >= 0) {
+      Bytes file(full.begin(), full.begin() + std::min<long>(c.fileSize, 4148));
+      file.resize(static_cast<std::size_t>(c.fileSize), 0x07);
+      WriteBytes(path, file);
+    }
+    qb::PlayerRecord r;
+    std::memset(&r, 0xCD, sizeof r);
+    EXPECT_EQ(qb::ReadPlayerFile(path, r, qb::PlayerRecordSize), c.result);
+    Bytes expected(full.begin(), full.begin() + static_cast<long>(c.bytesFromFile));
+    expected.resize(4148, 0);
+    EXPECT_EQ(Image(r), expected);
+    if (c.fileSize < 0) {
+      EXPECT_TRUE(IsZero(r));
+    }
+
+    // The next save leaves exactly the record.
+    ASSERT_EQ(qb::WritePlayerFile(path, r, qb::PlayerRecordSize, true), 0);
+    EXPECT_EQ(ReadBytes(path), Image(r));
+  }
+}
+
+TEST(PlayerFile, WithoutCreateAMissingFileStaysMissing) {
+  qbtest::TempDir dir;
+  const std::string path = dir.file("Player.plr");
+  EXPECT_EQ(qb::WritePlayerFile(path, SampleRecord(), qb::PlayerRecordSize, false), -1);
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(PlayerFile, WithoutCreateBytesBeyondTheRecordStay) {
+  qbtest::TempDir dir;
+  const std::string path = dir.file("Player.plr");
+  const Bytes old(5000, 0x5A);
+  WriteBytes(path, old);
+  const qb::PlayerRecord r = SampleRecord();
+  ASSERT_EQ(qb::WritePlayerFile(path, r, qb::PlayerRecordSize, false), 0);
+  Bytes expected = old;
+  const Bytes image = Image(r);
+  std::copy(image.begin(), image.end(), expected.begin());
+  EXPECT_EQ(ReadBytes(path), expected);
+
+  // A shorter file grows to the record.
+  WriteBytes(path, Bytes(10, 1));
+  ASSERT_EQ(qb::WritePlayerFile(path, r, qb::PlayerRecordSize, false), 0);
+  EXPECT_EQ(ReadBytes(path), Image(r));
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A write that fails half way, whoever runs the test: the file size limit stops it.
+TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+  qbtest::TempDir dir;
+  const std::string path = dir.file("Player.plr");
+  const Bytes old(4148, 0x11);
+  WriteBytes(path, old);
+
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int result = qb::WritePlayerFile(path, SampleRecord(), qb::PlayerRecordSize, true);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Player.plr"});  // no temporary left
+}
+
+TEST(AtomicFile, AnUnwritableFolderKeepsTheOldFile) {
+  qbtest::TempDir dir;
+  if (geteuid() == 0) {
+    // Folder permissions do not stop root: a "folder" that is a file does.
+    WriteBytes(dir.file("notafolder"), Bytes(3, 1));
+    EXPECT_FALSE(qb::WriteFileAtomically(dir.file("notafolder/Player.plr"), "x", 1));
+    EXPECT_EQ(ReadBytes(dir.file("notafolder")), Bytes(3, 1));
+    return;
+  }
+  const std::string path = dir.file("Player.plr");
+  const Bytes old(4148, 0x22);
+  WriteBytes(path, old);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(qb::WritePlayerFile(path, SampleRecord(), qb::PlayerRecordSize, true), -1);
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Player.plr"});
+}
+
+TEST(AtomicFile, ReplacingKeepsTheFileModeAndFollowsALink) {
+  qbtest::TempDir dir;
+  const std::string real = dir.file("real.plr");
+  const std::string link = dir.file("Player.plr");
+  WriteBytes(real, Bytes(5, 0));
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, link);
+
+  ASSERT_TRUE(qb::WriteFileAtomically(link, "abc", 3));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(real), (Bytes{'a', 'b', 'c'}));
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // A new file gets the permissions of any new file.
+  const mode_t mask = umask(022);
+  ASSERT_TRUE(qb::WriteFileAtomically(dir.file("new"), "", 0));
+  umask(mask);
+  struct stat st {};
+  ASSERT_EQ(stat(dir.file("new").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(st.st_size, 0);
+}
+
+}  // namespace

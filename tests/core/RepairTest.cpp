@@ -1,0 +1,157 @@
+// Damaged player files: every out-of-range value is repaired on reading, everything in
+// range stays as it was, and the game plays on any of them without crashing or hanging.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <functional>
+
+#include "core/CardPicker.h"
+#include "core/Random.h"
+#include "tests/core/CoreTestSupport.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Edit = std::function<void(qb::PlayerRecord&)>;
+
+// Round 1 under way: round 0 mastered, a few facts of round 1 in progress, counts set.
+qb::PlayerRecord MidGameRecord() {
+  qb::PlayerRecord r;
+  qb::ResetPlayerRecord(r);
+  std::strcpy(r.playerName, "player");
+  r.roundIndex = 1;
+  for (int b = 0; b < 2; ++b) {
+    r.rounds[b].rewardId = 300 + b;
+    r.rounds[b].factCount = 25;
+    for (int i = 0; i < 25; ++i) {
+      const int card = b * 25 + i;
+      r.rounds[b].facts[i] = card;
+      r.mastery[card] = b == 0 ? 4 : 1 + i % 4;
+      r.timesAsked[card] = 3 + i;
+      r.timesCorrect[card] = 3 + i / 2;
+    }
+  }
+  return r;
+}
+
+struct DamageCase {
+  const char* name;
+  Edit damage;
+  Edit repaired;  // what reading must make of the damage; nullptr: nothing changes
+};
+
+const DamageCase kDamage[] = {
+    {"mastery above 4", [](auto& r) { r.mastery[60] = 9; }, [](auto& r) { r.mastery[60] = 4; }},
+    {"mastery negative", [](auto& r) { r.mastery[30] = INT_MIN; },
+     [](auto& r) { r.mastery[30] = 0; }},
+    {"mastery of an unused slot", [](auto& r) { r.mastery[249] = 77; },
+     [](auto& r) { r.mastery[249] = 4; }},
+    {"times asked negative",
+     [](auto& r) { r.timesAsked[5] = -1; },
+     [](auto& r) { r.timesAsked[5] = 0; r.timesCorrect[5] = 0; }},
+    {"times correct negative", [](auto& r) { r.timesCorrect[7] = -8; },
+     [](auto& r) { r.timesCorrect[7] = 0; }},
+    {"times correct above times asked", [](auto& r) { r.timesCorrect[8] = INT_MAX; },
+     [](auto& r) { r.timesCorrect[8] = r.timesAsked[8]; }},
+    {"round index above the blocks", [](auto& r) { r.roundIndex = 1000; },
+     [](auto& r) { r.roundIndex = 9; }},
+    {"round index negative", [](auto& r) { r.roundIndex = -1; },
+     [](auto& r) { r.roundIndex = 0; }},
+    {"fact count above 25", [](auto& r) { r.rounds[1].factCount = 26; },
+     [](auto& r) { r.rounds[1].factCount = 25; }},
+    {"fact count negative", [](auto& r) { r.rounds[3].factCount = -5; },
+     [](auto& r) { r.rounds[3].factCount = 0; }},
+    {"fact index above the cards", [](auto& r) { r.rounds[0].facts[3] = 169; },
+     [](auto& r) { r.rounds[0].facts[3] = 168; }},
+    {"fact index negative", [](auto& r) { r.rounds[1].facts[24] = INT_MIN; },
+     [](auto& r) { r.rounds[1].facts[24] = 0; }},
+    {"fact index after the fact count is never read",
+     [](auto& r) { r.rounds[2].facts[0] = 5000; }, nullptr},
+    {"name without terminator", [](auto& r) { std::memset(r.playerName, 'a', 64); },
+     [](auto& r) { std::memset(r.playerName, 'a', 63); r.playerName[63] = 0; }},
+    // In range but unlike anything play leaves: read as they are.
+    {"every fact mastered, none ever asked",
+     [](auto& r) { for (int k = 0; k < 169; ++k) { r.mastery[k] = 4; r.timesAsked[k] = r.timesCorrect[k] = 0; } },
+     nullptr},
+    {"the only fact in progress, nothing to review",
+     [](auto& r) { qb::ResetPlayerRecord(r); r.mastery[0] = 2; }, nullptr},
+    {"all mastered and every block full at index 9",
+     [](auto& r) {
+       for (int k = 0; k < 169; ++k) r.mastery[k] = 4;
+       r.roundIndex = 9;
+       for (auto& b : r.rounds) { b.factCount = 25; b.rewardId = 305; }
+     },
+     nullptr},
+    {"facts left at index 9",
+     [](auto& r) { for (int k = 0; k < 50; ++k) r.mastery[k] = 4; r.roundIndex = 9; r.rounds[9].factCount = 25; },
+     nullptr},
+    {"blocks above the index not empty",
+     [](auto& r) { for (int k = 0; k < 169; ++k) r.mastery[k] = 4; for (auto& b : r.rounds) b.factCount = 3; },
+     nullptr},
+    {"everything at its extreme",
+     [](auto& r) {
+       for (int k = 0; k < qb::FactSlots; ++k) { r.mastery[k] = INT_MAX; r.timesAsked[k] = INT_MAX; r.timesCorrect[k] = INT_MAX; }
+     },
+     [](auto& r) { for (int k = 0; k < qb::FactSlots; ++k) r.mastery[k] = 4; }},
+};
+
+qb::PlayerRecord Damaged(const DamageCase& c) {
+  qb::PlayerRecord r = MidGameRecord();
+  c.damage(r);
+  return r;
+}
+
+bool ReadThroughFile(const qb::PlayerRecord& damaged, qb::PlayerRecord& read) {
+  qbtest::TempDir dir;
+  const std::string path = dir.file("Player.plr");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(&damaged), sizeof damaged);
+  return qb::ReadPlayerFile(path, read, qb::PlayerRecordSize) == 0;
+}
+
+TEST(Repair, AnUndamagedRecordIsLeftAlone) {
+  qb::PlayerRecord r = MidGameRecord();
+  const qb::PlayerRecord before = r;
+  EXPECT_FALSE(qb::RepairPlayerRecord(r));
+  EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
+}
+
+TEST(Repair, ReadingRepairsExactlyTheDamage) {
+  for (const DamageCase& c : kDamage) {
+    SCOPED_TRACE(c.name);
+    const qb::PlayerRecord damaged = Damaged(c);
+    qb::PlayerRecord expected = damaged;
+    if (c.repaired) c.repaired(expected);
+    qb::PlayerRecord read;
+    ASSERT_TRUE(ReadThroughFile(damaged, read));
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0);
+    qb::PlayerRecord again = damaged;
+    EXPECT_EQ(qb::RepairPlayerRecord(again), c.repaired != nullptr);
+  }
+}
+
+TEST(Repair, EveryDamagedFilePlaysOnSafely) {
+  const qb::CardTable cards = qbtest::MakeCards();
+  for (const DamageCase& c : kDamage) {
+    SCOPED_TRACE(c.name);
+    qb::PlayerRecord r;
+    ASSERT_TRUE(ReadThroughFile(Damaged(c), r));
+    qb::ResetRandomForTesting(2024);
+    qb::SharedRoundState state;
+    qbtest::ScriptedHost host(r, {3, 99, -4});
+    qb::CardPicker picker(r, cards, state, host);
+    for (int n = 0; n < 400; ++n) {
+      state.isReview = false;
+      const int32_t card = picker.PickCard();
+      ASSERT_GE(card, 0);
+      ASSERT_LT(card, 169);
+      ASSERT_EQ(state.gameState, qb::StateChoosing);
+      qbtest::AnswerRightFirstTime(r, card, state.isReview);
+      qbtest::ExpectSafeRecord(r);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+}  // namespace
