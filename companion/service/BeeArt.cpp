@@ -11,8 +11,10 @@
 namespace qb::service {
 namespace {
 
-// Everything is laid out on a 200 x 200 board and scaled to the frame.
+// Everything is laid out on a 200 x 200 board, scaled into the frame with a margin so
+// the antennae and the overshoot of the showing animation are not cut off.
 constexpr double Board = 200;
+constexpr double Margin = 14;
 const QColor Outline(45, 30, 15);
 const QColor Stripe(62, 40, 18);
 const QPointF ShoulderL(68, 128), ShoulderR(132, 128);
@@ -55,7 +57,7 @@ void PoseAnimation(Pose& pose, const std::string& name, double t, double clock) 
     const QPointF up(158, 66);
     pose.handR = Mix(RestHandR, up + QPointF(10 * Wave(t, 3) * live, 0), held);
     pose.angle = -6 * held;
-    pose.dy = 6 * std::sin(Clamp01(t / 0.3) * M_PI) * live;  // a little bow
+    pose.dy += 6 * std::sin(Clamp01(t / 0.3) * M_PI) * live;  // a little bow
     pose.eyesHappy = 0.3 * held;
     pose.antenna = held;
     pose.mouthOpen = 0.4 * held;
@@ -63,7 +65,7 @@ void PoseAnimation(Pose& pose, const std::string& name, double t, double clock) 
     const QPointF up(162, 58);
     pose.handR = Mix(RestHandR, up + QPointF(16 * Wave(t, 4) * live, 4 * Wave(t, 8) * live), held);
     pose.handL = Mix(RestHandL, QPointF(48, 138), held);
-    pose.dx = 6 * Wave(t, 2) * live;
+    pose.dx += 6 * Wave(t, 2) * live;
     pose.angle = -5 * Wave(t, 2) * live;
     pose.eyesHappy = held;
     pose.mouthOpen = 0.3 * held;
@@ -73,8 +75,8 @@ void PoseAnimation(Pose& pose, const std::string& name, double t, double clock) 
     pose.handR = Mix(RestHandR, QPointF(148, 92), held);
     const double loop = Smooth(Ramp(t, 0.15, 0.85)) * live;
     const double theta = 2 * M_PI * loop;
-    pose.dx = 22 * std::sin(theta);
-    pose.dy = -22 * (1 - std::cos(theta));
+    pose.dx += 22 * std::sin(theta);
+    pose.dy += -22 * (1 - std::cos(theta));
     pose.angle = -360 * loop;
     pose.scale = 1 - 0.33 * std::sin(M_PI * loop);
     pose.sparkle = back ? held : Ramp(t, 0.05, 0.3);
@@ -82,7 +84,7 @@ void PoseAnimation(Pose& pose, const std::string& name, double t, double clock) 
     pose.mouthOpen = 0.6 * held;
     pose.flapHz = 5 + 6 * live;
   } else if (scene == "Pleased") {
-    pose.dy = -12 * std::fabs(Wave(t, 1.5)) * live;
+    pose.dy += -12 * std::fabs(Wave(t, 1.5)) * live;
     pose.handL = Mix(RestHandL, QPointF(70, 120), held);
     pose.handR = Mix(RestHandR, QPointF(130, 120), held);
     pose.eyesHappy = held;
@@ -115,9 +117,10 @@ void PoseAnimation(Pose& pose, const std::string& name, double t, double clock) 
   } else if (scene == "Write") {
     pose.quill = held;
     pose.ink = back ? 1 : Ramp(t, 0.2, 0.95);
-    const double x = 84 + 36 * pose.ink;
-    pose.handR = Mix(RestHandR, QPointF(x, 156 + 4 * Wave(t, 7) * live), held);
-    pose.handL = Mix(RestHandL, QPointF(74, 178), held);
+    // The quill's nib follows the ink line across the sheet.
+    const double x = 78 + 52 * pose.ink;
+    pose.handR = Mix(RestHandR, QPointF(x, 146 + 4 * Wave(t, 7) * live), held);
+    pose.handL = Mix(RestHandL, QPointF(66, 176), held);
     pose.lookY = 7 * held, pose.lookX = (-4 + 8 * pose.ink) * held;
     pose.angle = 3 * held;
   }
@@ -344,9 +347,9 @@ void PaintBook(QPainter& p, double amount, double pageTurn) {
 void PaintPaper(QPainter& p, double amount, double ink) {
   if (amount <= 0.01) return;
   p.save();
-  p.translate(100, 172);
+  p.translate(100, 168);
   p.rotate(-4);
-  p.scale(amount, amount);
+  p.scale(amount * 1.25, amount * 1.25);
   p.setPen(QPen(Outline, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(QColor(255, 248, 225));
   QPainterPath sheet(QPointF(-30, -14));
@@ -360,7 +363,7 @@ void PaintPaper(QPainter& p, double amount, double ink) {
   const int steps = static_cast<int>(44 * std::clamp(ink, 0.0, 1.0));
   for (int i = 1; i <= steps; ++i) line.lineTo(-22 + i, 2 - 4 * std::fabs(std::sin(i * 0.45)));
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(30, 40, 120), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(QColor(30, 40, 140), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   if (steps > 0) p.drawPath(line);
   p.restore();
 }
@@ -369,7 +372,7 @@ void PaintQuill(QPainter& p, QPointF hand, double amount) {
   if (amount <= 0.01) return;
   p.save();
   p.translate(hand);
-  p.scale(amount, amount);
+  p.scale(amount * 1.4, amount * 1.4);
   p.rotate(35);
   // Nib at the bottom (0, 18), feather rising above the hand.
   QPainterPath feather(QPointF(0, 10));
@@ -459,7 +462,8 @@ void PaintBee(QPainter& painter, const CharacterState& state, double side) {
   const double clock = state.clockMs / 1000.0;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(side / Board, side / Board);
+  painter.scale(side / (Board + 2 * Margin), side / (Board + 2 * Margin));
+  painter.translate(Margin, Margin * 1.4);
 
   // Sparkles and swirls stay put while the bee loops and tilts.
   PaintSparkles(painter, pose.sparkle * std::min(1.0, pose.scale), clock);

@@ -1,0 +1,235 @@
+// The character service's queue, request reading, speech choices and pictures, in-process
+// on the queue's own clock (no waiting for real time).
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "companion/service/Alternatives.h"
+#include "companion/service/Balloon.h"
+#include "companion/service/BeeArt.h"
+#include "companion/service/Director.h"
+#include "companion/service/Request.h"
+#include "companion/service/Stage.h"
+#include "core/Random.h"
+
+namespace {
+
+using namespace qb::service;
+
+// A voice that keeps what it was asked to say; every speech lasts one second.
+class ListeningVoice final : public Voice {
+ public:
+  void SetLanguage(int id) override { languages.push_back(id); }
+  int Say(const std::string& text) override {
+    said.push_back(text);
+    return 1000;
+  }
+  void Silence() override {}
+  std::vector<std::string> said;
+  std::vector<int> languages;
+};
+
+void Feed(Director& director, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) director.Receive(ParseRequest(line));
+}
+
+void RunDry(Director& director) {
+  for (int step = 0; step < 2000 && !director.Idle(); ++step) director.Advance(40);
+}
+
+std::vector<std::string> What(const Director& director) {
+  std::vector<std::string> what;
+  for (const Performance& p : director.performed()) what.push_back(p.what);
+  return what;
+}
+
+TEST(ServiceQueue, CarriesOutRequestsInOrderEachAfterTheLastHasFinished) {
+  ListeningVoice voice;
+  Director director(voice, 1024, 768, 160);
+  Feed(director, {"show 0", "play Greet", "speak Hello there!", "move 600 35 2", "play GreetReturn", "hide 0"});
+  // Queued, not done: only the showing animation has begun.
+  EXPECT_EQ(What(director), (std::vector<std::string>{"show 0"}));
+  RunDry(director);
+  EXPECT_EQ(What(director), (std::vector<std::string>{"show 0", "play Greet", "speak Hello there!",
+                                                      "move 600 35 2", "play GreetReturn", "hide 0"}));
+  const std::vector<Performance>& done = director.performed();
+  for (size_t i = 1; i < done.size(); ++i) {
+    SCOPED_TRACE(done[i].what);
+    EXPECT_GE(done[i].beganMs, done[i - 1].endedMs);
+    EXPECT_GT(done[i].endedMs, done[i].beganMs);
+  }
+  EXPECT_DOUBLE_EQ(done[1].endedMs - done[1].beganMs, AnimationLength("Greet"));
+  EXPECT_DOUBLE_EQ(done[2].endedMs - done[2].beganMs, 1000 + BalloonHoldMs);
+  EXPECT_EQ(voice.said, (std::vector<std::string>{"Hello there!"}));
+  EXPECT_FALSE(director.state().onScreen);
+}
+
+TEST(ServiceQueue, AGlideEndsAtItsPointAtTheRequestedSpeed) {
+  ListeningVoice voice;
+  Director director(voice, 1024, 768, 160);
+  Feed(director, {"show 1", "move 600 35 2"});
+  const double fromX = director.state().x, fromY = director.state().y;
+  RunDry(director);
+  EXPECT_EQ(director.state().x, 600);
+  EXPECT_EQ(director.state().y, 35);
+  const Performance& glide = director.performed().back();
+  const double seconds = (glide.endedMs - glide.beganMs) / 1000;
+  EXPECT_NEAR(std::hypot(600 - fromX, 35 - fromY) / seconds, 2 * GlidePixelsPerSecondPerSpeed, 1);
+  // A point off the screen is brought back so that the whole frame stays visible.
+  Feed(director, {"move 2000 -40 2"});
+  RunDry(director);
+  EXPECT_EQ(director.state().x, 1024 - 160);
+  EXPECT_EQ(director.state().y, 0);
+}
+
+TEST(ServiceQueue, AnUnknownAnimationIsIgnoredAndTakesNoTime) {
+  ListeningVoice voice;
+  Director director(voice, 1024, 768, 160);
+  Feed(director, {"show 1", "play Greet", "play Moonwalk", "play wave", "frobnicate 3"});
+  RunDry(director);
+  EXPECT_EQ(What(director), (std::vector<std::string>{"show 1", "play Greet", "play Wave"}));
+  const std::vector<Performance>& done = director.performed();
+  EXPECT_DOUBLE_EQ(done[2].beganMs, done[1].endedMs);
+}
+
+TEST(ServiceQueue, ATextWithAlternativesIsSaidAsExactlyOneOfThem) {
+  const std::string text = "You are a Math Master! | Awesome! | We're learning math today!";
+  const std::set<std::string> choices = {"You are a Math Master!", "Awesome!", "We're learning math today!"};
+  std::set<std::string> heard;
+  qb::ResetRandomForTesting(5);
+  for (int run = 0; run < 30; ++run) {
+    ListeningVoice voice;
+    Director director(voice, 1024, 768, 160);
+    Feed(director, {"show 1"});
+    director.Receive(ParseRequest("speak " + text));
+    ASSERT_EQ(voice.said.size(), 1u);
+    EXPECT_TRUE(choices.count(voice.said[0])) << voice.said[0];
+    EXPECT_EQ(director.state().balloon, voice.said[0]);  // the balloon shows what is said
+    heard.insert(voice.said[0]);
+  }
+  EXPECT_GT(heard.size(), 1u);  // chosen at random, not always the same one
+  EXPECT_EQ(SplitAlternatives("  Just one  "), (std::vector<std::string>{"Just one"}));
+  EXPECT_EQ(SplitAlternatives("a || b |"), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ServiceQueue, VisibilityIsWhatTheQueueLeavesAndLanguageActsAtOnce) {
+  ListeningVoice voice;
+  Director director(voice, 1024, 768, 160);
+  EXPECT_FALSE(director.VisibleAfterQueue());
+  Feed(director, {"show 0", "play Greet", "language 0x409"});
+  EXPECT_TRUE(director.VisibleAfterQueue());
+  EXPECT_EQ(voice.languages, (std::vector<int>{0x409}));
+  Feed(director, {"hide 0"});
+  EXPECT_FALSE(director.VisibleAfterQueue());
+  EXPECT_TRUE(director.state().onScreen);  // still on its way out
+}
+
+TEST(ServiceRequests, LinesAreReadStrictly) {
+  struct Case {
+    const char* line;
+    RequestKind kind;
+    int first, second, third;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"load", RequestKind::Load, 0, 0, 0, ""},
+      {"language 0x409", RequestKind::Language, 0x409, 0, 0, ""},
+      {"show 1", RequestKind::Show, 1, 0, 0, ""},
+      {"hide 0", RequestKind::Hide, 0, 0, 0, ""},
+      {"move 600 35 2", RequestKind::Move, 600, 35, 2, ""},
+      {"play CongratulateReturn", RequestKind::Play, 0, 0, 0, "CongratulateReturn"},
+      {"speak Math rocks 98.5% of the time! | Awesome!", RequestKind::Speak, 0, 0, 0,
+       "Math rocks 98.5% of the time! | Awesome!"},
+      {"visible?", RequestKind::VisibleQuery, 0, 0, 0, ""},
+      {"unload\r", RequestKind::Unload, 0, 0, 0, ""},
+      {"move 600 35", RequestKind::Unknown, 0, 0, 0, ""},
+      {"move 6x0 35 2", RequestKind::Unknown, 0, 0, 0, ""},
+      {"show 2", RequestKind::Unknown, 0, 0, 0, ""},
+      {"play", RequestKind::Unknown, 0, 0, 0, ""},
+      {"dance", RequestKind::Unknown, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Request request = ParseRequest(c.line);
+    EXPECT_EQ(request.kind, c.kind);
+    if (c.kind == RequestKind::Unknown) continue;
+    EXPECT_EQ(request.first, c.first);
+    EXPECT_EQ(request.second, c.second);
+    EXPECT_EQ(request.third, c.third);
+    EXPECT_EQ(request.text, c.text);
+  }
+}
+
+TEST(ServiceStage, AnswersLoadAndVisibilityOnItsOutput) {
+  int answers[2];
+  ASSERT_EQ(pipe(answers), 0);
+  {
+    Stage stage(std::make_unique<ListeningVoice>(), -1, answers[1]);
+    stage.HandleLine("load");
+    stage.HandleLine("visible?");
+    stage.HandleLine("show 0");
+    stage.HandleLine("play Pleased");
+    stage.HandleLine("visible?");
+    EXPECT_EQ(stage.director().performed().size(), 1u);  // the rest waits its turn
+  }
+  close(answers[1]);
+  std::string got;
+  char chunk[256];
+  ssize_t n;
+  while ((n = read(answers[0], chunk, sizeof chunk)) > 0) got.append(chunk, static_cast<size_t>(n));
+  close(answers[0]);
+  EXPECT_EQ(got, "ready 1\nvisible 0\nvisible 1\n");
+}
+
+// The picture of an animation halfway through, on a fixed clock.
+QImage Frame(const std::string& animation, double t = 0.5) {
+  CharacterState state;
+  state.onScreen = true;
+  state.presence = 1;
+  state.animation = animation;
+  state.animationTime = t;
+  state.clockMs = 1234;
+  return RenderBee(state, 160);
+}
+
+TEST(ServiceArt, EveryAnimationLooksDifferentFromRestAndFromTheOthers) {
+  const char* scenes[] = {"Greet", "Wave", "Congratulate", "Pleased", "Read", "Uncertain", "Confused", "Write"};
+  const QImage rest = Frame("");
+  std::vector<QImage> seen;
+  for (const char* scene : scenes) {
+    SCOPED_TRACE(scene);
+    ASSERT_GT(AnimationLength(scene), 0);
+    ASSERT_GT(AnimationLength(std::string(scene) + "Return"), 0);
+    const QImage middle = Frame(scene);
+    EXPECT_NE(middle, rest);
+    for (const QImage& other : seen) EXPECT_NE(middle, other);
+    seen.push_back(middle);
+    // The return animation ends where the bee rests.
+    EXPECT_EQ(Frame(std::string(scene) + "Return", 1.0), rest);
+  }
+}
+
+TEST(ServiceArt, TheBeeComesFromNothingAndTheBalloonStaysOnScreen) {
+  CharacterState state;
+  state.onScreen = true;
+  state.presence = 0;
+  const QImage gone = RenderBee(state, 160);
+  for (int y = 0; y < gone.height(); ++y)
+    for (int x = 0; x < gone.width(); ++x) ASSERT_EQ(qAlpha(gone.pixel(x, y)), 0);
+
+  const QRect screen(0, 0, 1024, 768);
+  const QString text = "This just doesn't add up! Why would you want to leave? Come back soon to finish the game!";
+  for (const QRect bee : {QRect(50, 35, 160, 160), QRect(864, 400, 160, 160), QRect(0, 608, 160, 160)}) {
+    const BalloonLayout layout = LayOutBalloon(text, BalloonFont(), bee, screen);
+    EXPECT_TRUE(screen.contains(layout.window)) << bee.x() << "," << bee.y();
+    // Above the bee when there is room, else below it, never over its face.
+    EXPECT_TRUE(layout.window.bottom() < bee.top() + bee.height() / 4 ||
+                layout.window.top() > bee.bottom() - bee.height() / 4);
+  }
+}
+
+}  // namespace
