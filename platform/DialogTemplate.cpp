@@ -55,12 +55,10 @@ BaseUnits BaseUnitsOf(const QString& face, int points) {
   static std::map<std::pair<QString, int>, BaseUnits> cache;
   const auto key = std::make_pair(face, points);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  InstallFontSubstitutions();
-  QFont font(face);
-  font.setPixelSize(std::max((points * 96 + 36) / 72, 1));
-  font.setHintingPreference(QFont::PreferNoHinting);
-  font.setStyleStrategy(QFont::PreferAntialias);
-  const QFontMetricsF fm(font);
+  DialogTemplate probe;
+  probe.fontFace = face;
+  probe.fontPoints = points;
+  const QFontMetricsF fm(DialogTemplateFont(probe));
   const int advance = qRound(
       fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
   // The cell in whole pixels that holds the tallest ascender and the deepest descender.
@@ -85,6 +83,15 @@ const DialogTemplate* FindDialogTemplate(int id) {
   for (const DialogTemplate& t : templates)
     if (t.id == id) return &t;
   return nullptr;
+}
+
+QFont DialogTemplateFont(const DialogTemplate& dialog) {
+  InstallFontSubstitutions();
+  QFont font(dialog.fontFace);
+  font.setPixelSize(std::max((dialog.fontPoints * 96 + 36) / 72, 1));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
 }
 
 QRect DialogUnitsToPixels(const DialogTemplate& dialog, int x, int y, int width, int height) {

@@ -1,5 +1,6 @@
 // Dialog layouts kept as data: each dialog's size, font and controls in dialog units.
 #pragma once
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,11 @@ struct DialogTemplate {
 
 // The template with that number (100, 102, 130, 131, 132, 139, 711, 1056), or nullptr.
 const DialogTemplate* FindDialogTemplate(int id);
+
+// The template's font as the dialog's widgets should use it: its face (through the
+// installed stand-ins) at its point size on a 96 dpi screen. The base units below
+// are measured from this font.
+QFont DialogTemplateFont(const DialogTemplate& dialog);
 
 // Dialog units to pixels, from the average character width and height of the
 // template's font: x and width by the average width / 4, y and height by the height / 8.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QFontInfo>
 #include <QLabel>
 #include <cmath>
 
@@ -165,9 +166,9 @@ TEST(DialogUnits, ScaleByTheFontsAverageWidthAndHeight) {
 
 TEST(DialogUnits, TheAboutBoxParagraphsFitTheirBoxes) {
   const DialogTemplate& about = *FindDialogTemplate(100);
-  InstallFontSubstitutions();
-  QFont font(about.fontFace);
-  font.setPixelSize((about.fontPoints * 96 + 36) / 72);
+  const QFont font = DialogTemplateFont(about);
+  EXPECT_EQ(QFontInfo(font).family(), QString("Liberation Sans"));
+  EXPECT_EQ(font.pixelSize(), 11);  // 8 points at 96 dpi
   for (const DialogControl& c : about.controls) {
     if (c.kind != "static") continue;
     QLabel label(c.text);
