@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Screen.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressReport.h"
@@ -56,7 +57,10 @@ void CProgressDlg::showEvent(QShowEvent* event) {
 
 void CProgressDlg::OnInitDialog() {
   initialised_ = true;
-  const int W = game_.screenWidth, H = game_.screenHeight;
+  const QSize screen = ScreenSize();
+  W_ = screen.width();
+  H_ = screen.height();
+  const int W = W_, H = H_;
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setFixedSize(W, H);
@@ -70,8 +74,7 @@ void CProgressDlg::OnInitDialog() {
 
 void CProgressDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  PaintProgressReport(p, game_.screenWidth, game_.screenHeight, game_.player, game_.settings,
-                      game_.cards);
+  PaintProgressReport(p, W_, H_, game_.player, game_.settings, game_.cards);
 }
 
 void CProgressDlg::OnProgramSettings() {
@@ -95,8 +98,7 @@ void CProgressDlg::OnPrint() {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("Print the progress report"));
   if (dialog.exec() != QDialog::Accepted) return;
-  PrintProgressReport(printer, game_.screenWidth, game_.screenHeight, game_.player,
-                      game_.settings, game_.cards);
+  PrintProgressReport(printer, W_, H_, game_.player, game_.settings, game_.cards);
 }
 
 }  // namespace qb

@@ -42,6 +42,7 @@ class CProgressDlg : public QDialog {
   QPushButton* about_ = nullptr;
   QPushButton* print_ = nullptr;
   bool initialised_ = false;
+  int W_ = 0, H_ = 0;  // the screen, read when the report opens
 };
 
 }  // namespace qb

@@ -10,6 +10,7 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/Fonts.h"
+#include "platform/Screen.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressDlg.h"
 #include "ui/StartIntro.h"
@@ -21,7 +22,6 @@ namespace {
 inline constexpr int StartTemplate = 132;
 inline constexpr int IdPlayGame = 1;
 inline constexpr int IdSettings = 1013;
-inline constexpr int IntroTickMs = 250;
 
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
@@ -52,15 +52,16 @@ void CStartScreenDlg::showEvent(QShowEvent* event) {
 
 void CStartScreenDlg::OnInitDialog() {
   initialised_ = true;
-  H_ = game_.screenHeight;
-  W_ = game_.screenWidth;
+  const QSize screen = ScreenSize();
+  H_ = screen.height();
+  W_ = screen.width();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setFixedSize(W_, H_);
   move(0, 0);
   canvas_ = QImage(QSize(W_, H_).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   canvas_.fill(palette().color(QPalette::Window));
-  timerId_ = startTimer(IntroTickMs);
+  timerId_ = startTimer(tickMs_);
 }
 
 void CStartScreenDlg::paintEvent(QPaintEvent* event) {

@@ -31,6 +31,9 @@ class CStartScreenDlg : public QDialog {
   // Everything the intro has drawn so far.
   const QImage& canvas() const { return canvas_; }
 
+  // The program's tests drive the intro tick by tick with a timer that never fires by itself.
+  void setTickIntervalForTesting(int ms) { tickMs_ = ms; }
+
   // "Play Game" and Enter: the game begins.
   void OnOK();
 
@@ -52,6 +55,7 @@ class CStartScreenDlg : public QDialog {
   QFont buttonFont_;
   int H_ = 0, W_ = 0;
   int timerId_ = 0;
+  int tickMs_ = 250;
   bool firstRun_ = false;
   bool initialised_ = false;
   QPushButton* playGame_ = nullptr;

@@ -1,0 +1,400 @@
+// The four dialogs as windows: the start screen, the progress report, the program settings and the About box.
+#include "ui/GameDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/DialogTemplate.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "tests/dialogs/FakePorts.h"
+#include "ui/AboutDlg.h"
+#include "ui/ProgressDlg.h"
+#include "ui/SettingsDlg.h"
+#include "ui/StartIntro.h"
+#include "ui/StartScreenDlg.h"
+
+namespace qb {
+namespace {
+
+struct Game {
+  std::vector<std::pair<int, int>> played;
+  qbtest::MusicCalls music;
+  std::unique_ptr<CGameDlg> window;
+  Game() {
+    SetScreenSizeForTesting(QSize(800, 600));
+    window = std::make_unique<CGameDlg>();
+    window->SetPlayersForTesting(std::make_unique<qbtest::FakeSounds>(&played),
+                                 std::make_unique<qbtest::FakeMusic>(&music));
+    BuildCardTable(window->cards, window->tips);
+    SetDefaults(window->settings);
+    ResetIntroForTesting();
+  }
+  CGameDlg& operator*() { return *window; }
+};
+
+// Runs `act` on the modal dialog that the next exec() opens, from inside its loop.
+void OnNextModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+
+// ---- start screen ----
+
+struct StartScreen {
+  Game game;
+  CStartScreenDlg dialog{*game};
+  explicit StartScreen(bool firstRun = false) {
+    dialog.setFirstRun(firstRun);
+    dialog.setTickIntervalForTesting(3600 * 1000);  // only the ticks the test sends
+    dialog.show();
+    QCoreApplication::processEvents();
+  }
+  void Tick() {
+    QTimerEvent tick(dialog.timerId());
+    QCoreApplication::sendEvent(&dialog, &tick);
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST(StartScreen, FirstPaintDealsThenOneStepPerTickAndButtonsAfterStepSix) {
+  StartScreen s;
+  EXPECT_EQ(s.dialog.geometry(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(cardsLeft, 15);  // the first paint dealt a card at once
+  for (int tick = 1; tick <= 15; ++tick) {
+    s.Tick();  // its own repaint shows the card without running another step
+    EXPECT_EQ(cardsLeft, 15 - tick);
+  }
+  EXPECT_EQ(s.game.played.size(), 16u);
+  for (int tick = 0; tick < 22; ++tick) s.Tick();  // pause, banner, pause, box, linger
+  EXPECT_EQ(IntroStep, IntroButtonsDue);
+  EXPECT_FALSE(s.dialog.playGameButton()->isVisible());
+  EXPECT_FALSE(s.dialog.settingsButton()->isVisible());
+  s.Tick();
+  EXPECT_EQ(IntroStep, IntroDone);
+  ASSERT_TRUE(s.dialog.playGameButton()->isVisible());
+  ASSERT_TRUE(s.dialog.settingsButton()->isVisible());
+  EXPECT_EQ(s.dialog.playGameButton()->geometry(), QRect(500, 510, 250, 75));
+  EXPECT_EQ(s.dialog.settingsButton()->geometry(), QRect(50, 510, 200, 75));
+  EXPECT_EQ(s.dialog.playGameButton()->text(), QStringLiteral("Play Game"));
+  EXPECT_EQ(s.dialog.settingsButton()->text(), QStringLiteral("Settings"));
+  EXPECT_EQ(s.game.played.size(), 18u);  // 16 cards, the banner and the box
+  EXPECT_TRUE(s.dialog.isVisible());
+  s.dialog.playGameButton()->click();
+  EXPECT_FALSE(s.dialog.isVisible());
+  EXPECT_EQ(s.dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(s.dialog.timerId(), 0);
+}
+
+TEST(StartScreen, ARepaintClearsItsAreaAndRunsOneMoreStep) {
+  StartScreen s;
+  for (int tick = 0; tick < 5; ++tick) s.Tick();
+  ASSERT_EQ(cardsLeft, 10);
+  s.dialog.update();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cardsLeft, 9);
+  // Only the card just dealt is left on the screen.
+  const QImage& c = s.dialog.canvas();
+  const QRgb background = c.pixel(799, 599) == qRgb(0, 0, 0) ? c.pixel(0, 0) : c.pixel(799, 599);
+  QRect drawn;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      if (c.pixel(x, y) != background) drawn |= QRect(x, y, 1, 1);
+  EXPECT_EQ(drawn.size(), QSize(266, 150));
+}
+
+TEST(StartScreen, FirstRunClosesByItselfWithoutButtons) {
+  StartScreen s(true);
+  int ticks = 0;
+  while (s.dialog.isVisible() && ticks < 100) {
+    s.Tick();
+    ++ticks;
+    EXPECT_FALSE(s.dialog.playGameButton()->isVisible());
+  }
+  EXPECT_EQ(ticks, 37);  // the first paint was call 1, the close is call 38
+  EXPECT_EQ(s.dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(s.dialog.timerId(), 0);
+}
+
+TEST(StartScreen, EnterDuringTheIntroPlaysAndEscapeCloses) {
+  struct Case { Qt::Key key; int result; };
+  for (const Case c : {Case{Qt::Key_Return, QDialog::Accepted}, Case{Qt::Key_Enter, QDialog::Accepted},
+                       Case{Qt::Key_Escape, QDialog::Rejected}}) {
+    StartScreen s;
+    s.Tick();
+    QTest::keyClick(&s.dialog, c.key);
+    EXPECT_FALSE(s.dialog.isVisible()) << c.key;
+    EXPECT_EQ(s.dialog.result(), c.result) << c.key;
+    EXPECT_EQ(s.dialog.timerId(), 0) << c.key;
+  }
+}
+
+TEST(StartScreen, SettingsOpensTheReportAndClosesWhenItIsDone) {
+  StartScreen s;
+  bool sawReport = false;
+  OnNextModal([&](QWidget* modal) {
+    auto* report = qobject_cast<CProgressDlg*>(modal);
+    sawReport = report && report->geometry() == QRect(0, 0, 800, 600);
+    EXPECT_TRUE(s.dialog.isVisible());  // the report lies over the start screen
+    if (report) report->doneButton()->click();
+    else if (modal) modal->close();
+  });
+  s.dialog.settingsButton()->click();
+  EXPECT_TRUE(sawReport);
+  EXPECT_FALSE(s.dialog.isVisible());
+  EXPECT_EQ(s.dialog.result(), QDialog::Accepted);
+}
+
+// ---- progress report ----
+
+TEST(ProgressDialog, FourButtonsAtTheTopRight) {
+  Game game;
+  CProgressDlg report(*game);
+  report.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(report.geometry(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(report.doneButton()->geometry(), QRect(662, 10, 102, 30));
+  EXPECT_EQ(report.settingsButton()->geometry(), QRect(550, 10, 102, 30));
+  EXPECT_EQ(report.aboutButton()->geometry(), QRect(438, 10, 102, 30));
+  EXPECT_EQ(report.printButton()->geometry(), QRect(326, 10, 102, 30));
+  EXPECT_EQ(report.doneButton()->text(), QStringLiteral("Done"));
+  EXPECT_EQ(report.settingsButton()->text(), QStringLiteral("Program Settings"));
+  EXPECT_EQ(report.aboutButton()->text(), QStringLiteral("About..."));
+  EXPECT_EQ(report.printButton()->text(), QStringLiteral("Print..."));
+  QTest::keyClick(&report, Qt::Key_Escape);
+  EXPECT_FALSE(report.isVisible());
+}
+
+TEST(ProgressDialog, ProgramSettingsOpensOneSettingsDialogAtATime) {
+  Game game;
+  CProgressDlg report(*game);
+  report.show();
+  settingsGuard = true;  // a settings dialog is open already: nothing happens
+  report.settingsButton()->click();
+  settingsGuard = false;
+
+  int settingsDialogs = 0;
+  OnNextModal([&](QWidget* modal) {
+    auto* settings = qobject_cast<CSettingsDlg*>(modal);
+    if (settings) ++settingsDialogs;
+    EXPECT_TRUE(settingsGuard);
+    report.OnProgramSettings();  // a second press while it is open
+    EXPECT_EQ(QApplication::activeModalWidget(), modal);
+    if (modal) modal->close();
+  });
+  report.settingsButton()->click();
+  EXPECT_EQ(settingsDialogs, 1);
+  EXPECT_FALSE(settingsGuard);
+}
+
+TEST(ProgressDialog, AboutShowsTheVersionAndTheThanks) {
+  Game game;
+  CProgressDlg report(*game);
+  report.show();
+  QStringList texts;
+  QString title;
+  OnNextModal([&](QWidget* modal) {
+    ASSERT_TRUE(qobject_cast<CAboutDlg*>(modal));
+    title = modal->windowTitle();
+    for (QLabel* l : modal->findChildren<QLabel*>()) texts << l->text();
+    for (QPushButton* b : modal->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK")) b->click();
+  });
+  report.aboutButton()->click();
+  EXPECT_EQ(title, QStringLiteral("About Quillbee"));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Quillbee Version 2.0")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(
+      "A special thanks to all the kids, parents and teachers that have given feedback to help "
+      "make this a better product! Thank you for your time. Quillbee is better than ever and we "
+      "hope you continue to enjoy and benefit from the game.")));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(ProgressDialog, PrintOpensThePrintDialog) {
+  Game game;
+  CProgressDlg report(*game);
+  report.show();
+  bool sawPrintDialog = false;
+  OnNextModal([&](QWidget* modal) {
+    sawPrintDialog = qobject_cast<QPrintDialog*>(modal) != nullptr;
+    if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+  });
+  report.printButton()->click();
+  EXPECT_TRUE(sawPrintDialog);
+}
+
+// ---- program settings ----
+
+struct Settings {
+  SettingsRecord record{};
+  std::unique_ptr<CSettingsDlg> dialog;
+  Settings() {
+    SetDefaults(record);
+    dialog = std::make_unique<CSettingsDlg>(record);
+    dialog->show();
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  }
+  QListWidget& list() { return *dialog->rewardList(); }
+  QRect row(int i) { return list().visualItemRect(list().item(i)); }
+  void ClickRow(int i) { QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, row(i).center()); }
+  void ClickEdit() {
+    QTest::mouseClick(dialog->descriptionEdit(), Qt::LeftButton, {},
+                      dialog->descriptionEdit()->rect().center());
+  }
+  QImage Rows() { return list().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+std::string Description(const SettingsRecord& r, int i) { return RewardDescriptionText(r, i); }
+
+TEST(SettingsDialog, OpensOnRewardZeroWithTheLayoutsPlaces) {
+  Settings s;
+  const DialogTemplate* t = FindDialogTemplate(131);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(s.dialog->windowTitle(), QStringLiteral("Program Settings"));
+  EXPECT_EQ(s.list().currentRow(), 0);
+  EXPECT_EQ(s.list().count(), RewardCount);
+  EXPECT_EQ(s.dialog->descriptionEdit()->text(), QStringLiteral("an award ribbon"));
+  EXPECT_TRUE(s.dialog->offerBox()->isChecked());
+  EXPECT_EQ(s.list().geometry(), ControlRectInPixels(*t, *t->control(4007)));
+  EXPECT_EQ(s.dialog->pictureRect(), ControlRectInPixels(*t, *t->control(4013)));
+  EXPECT_EQ(s.dialog->descriptionEdit()->geometry(), ControlRectInPixels(*t, *t->control(4014)));
+  EXPECT_EQ(s.row(1).height(), 20);
+}
+
+TEST(SettingsDialog, RowsDrawFromTheRecordInvertedWhenSelectedWithTheirOwnCheckMarks) {
+  Settings s;
+  s.record.offerReward[1] = 0;
+  s.list().viewport()->repaint();
+  const QImage rows = s.Rows();
+  const QImage offered = s.dialog->checkMark(true), notOffered = s.dialog->checkMark(false);
+  ASSERT_FALSE(offered.isNull());
+  ASSERT_FALSE(notOffered.isNull());
+  ASSERT_NE(offered, notOffered);
+  auto markAt = [&](int i) { return rows.copy(QRect(s.row(i).topLeft() + QPoint(2, 2), QSize(16, 16))); };
+  EXPECT_EQ(markAt(0), offered.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(markAt(1), notOffered.convertToFormat(QImage::Format_RGB32));
+  const int x = s.row(0).right() - 3;
+  EXPECT_EQ(rows.pixel(x, s.row(0).center().y()), qRgb(0, 0, 0));        // selected: inverted
+  EXPECT_EQ(rows.pixel(x, s.row(1).center().y()), qRgb(255, 255, 255));  // others on white
+}
+
+TEST(SettingsDialog, UntickedRewardIsWithdrawnAtOnceEvenIfEscapeCloses) {
+  Settings s;
+  s.ClickRow(5);
+  ASSERT_EQ(s.list().currentRow(), 5);
+  ASSERT_TRUE(s.dialog->offerBox()->isChecked());
+  const QImage before = s.Rows();
+  s.dialog->offerBox()->click();
+  EXPECT_EQ(s.record.offerReward[5], 0);
+  QCoreApplication::processEvents();
+  const QRect mark(s.row(5).topLeft() + QPoint(2, 2), QSize(16, 16));
+  EXPECT_EQ(s.Rows().copy(mark), s.dialog->checkMark(false).convertToFormat(QImage::Format_RGB32));
+  EXPECT_NE(before.copy(mark), s.Rows().copy(mark));
+  QTest::keyClick(s.dialog.get(), Qt::Key_Escape);
+  EXPECT_FALSE(s.dialog->isVisible());
+  EXPECT_EQ(s.record.offerReward[5], 0);
+  EXPECT_EQ(s.record.offerReward[4], 1);
+}
+
+TEST(SettingsDialog, BlankDescriptionGetsItsDefaultBackWhenLeft) {
+  struct Case { const char* typed; const char* stored; };
+  for (const Case c : {Case{"", "15 minutes of computer time"},
+                       Case{"   ", "15 minutes of computer time"},
+                       Case{" a walk in the park", " a walk in the park"},
+                       Case{"park  ", "park  "}}) {
+    Settings s;
+    s.ClickRow(2);
+    s.ClickEdit();
+    ASSERT_TRUE(s.dialog->descriptionEdit()->hasFocus());
+    s.dialog->descriptionEdit()->selectAll();
+    QTest::keyClick(s.dialog->descriptionEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(s.dialog->descriptionEdit(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(Description(s.record, 2), c.typed);  // kept as typed while it has the focus
+    s.ClickRow(4);
+    EXPECT_EQ(Description(s.record, 2), c.stored) << '"' << c.typed << '"';
+    EXPECT_EQ(s.dialog->descriptionEdit()->text(), QStringLiteral("a cookie"));
+    s.ClickRow(2);
+    EXPECT_EQ(s.dialog->descriptionEdit()->text(), QString::fromLatin1(c.stored));
+  }
+}
+
+TEST(SettingsDialog, TypingUpdatesTheRecordWithEveryKeystrokeUpTo126Characters) {
+  Settings s;
+  s.ClickRow(7);
+  s.ClickEdit();
+  s.dialog->descriptionEdit()->selectAll();
+  std::string typed;
+  for (char ch : std::string("a fizzy drink")) {
+    QTest::keyClick(s.dialog->descriptionEdit(), ch);
+    typed += ch;
+    ASSERT_EQ(Description(s.record, 7), typed);
+  }
+  QTest::keyClicks(s.dialog->descriptionEdit(), QString(140, QLatin1Char('x')));
+  EXPECT_EQ(Description(s.record, 7).size(), 126u);
+}
+
+TEST(SettingsDialog, SoundSwitchesAreTakenOverHoweverItCloses) {
+  enum Way { ByDone, ByEscape, ByCloseBox };
+  for (const Way way : {ByDone, ByEscape, ByCloseBox}) {
+    Settings s;
+    s.dialog->soundsBox()->click();
+    s.dialog->musicBox()->click();
+    EXPECT_EQ(s.record.playSounds, 1);  // not before the dialog closes
+    EXPECT_EQ(s.record.playMusic, 1);
+    if (way == ByDone) s.dialog->doneButton()->click();
+    if (way == ByEscape) QTest::keyClick(s.dialog.get(), Qt::Key_Escape);
+    if (way == ByCloseBox) s.dialog->close();
+    EXPECT_FALSE(s.dialog->isVisible()) << way;
+    EXPECT_EQ(s.record.playSounds, 0) << way;
+    EXPECT_EQ(s.record.playMusic, 0) << way;
+  }
+}
+
+TEST(SettingsDialog, ShowsThePictureOfTheSelectedReward) {
+  Settings s;
+  s.ClickRow(3);
+  QCoreApplication::processEvents();
+  const QRect area = s.dialog->pictureRect();
+  const QImage shown = s.dialog->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = LoadBitmap(303);
+  ASSERT_FALSE(picture.isNull());
+  const QImage expected = picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+  int same = 0;
+  for (int y = 2; y < area.height() - 2; ++y)
+    for (int x = 2; x < area.width() - 2; ++x) same += shown.pixel(x, y) == expected.pixel(x, y);
+  EXPECT_GT(same, (area.width() - 4) * (area.height() - 4) * 9 / 10);
+}
+
+TEST(SettingsDialog, MusicStartsOrStopsOnlyWhenItsSwitchChanged) {
+  struct Case { int before; bool toggle; bool byDone; int stops; std::vector<int> starts; };
+  for (const Case& c : {Case{1, true, true, 1, {}}, Case{0, true, false, 0, {0}},
+                        Case{1, false, true, 0, {}}, Case{0, false, false, 0, {}}}) {
+    Game game;
+    game.window->settings.playMusic = c.before;
+    OnNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<CSettingsDlg*>(modal);
+      ASSERT_TRUE(dialog);
+      if (c.toggle) dialog->musicBox()->click();
+      if (c.byDone) dialog->doneButton()->click();
+      else dialog->close();
+    });
+    game.window->RunSettingsDialog();
+    EXPECT_EQ(game.music.stopped, c.stops) << c.before << c.toggle;
+    EXPECT_EQ(game.music.started, c.starts) << c.before << c.toggle;
+  }
+}
+
+}  // namespace
+}  // namespace qb
