@@ -1,5 +1,4 @@
-// Whole-file replacement through a temporary file in the same folder, so a failed or
-// interrupted save leaves the previous file whole.
+// Whole-file replacement through a temporary file in the same folder, so a failed save keeps the old file.
 #include "AtomicFile.h"
 
 #include <fcntl.h>

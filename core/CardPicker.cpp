@@ -1,5 +1,4 @@
-// Card picking and rounds: the next card among the lowest facts in progress or a weighted
-// review question; starting a round with new facts and completing the one before.
+// Card picking and rounds: the next card, review questions, starting and completing rounds.
 #include "CardPicker.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// The player file: the raw record read at start-up, written whole at shutdown, and
-// repaired on reading so that a damaged file can never lead the game out of bounds.
+// The player file: the raw record, read and repaired at start-up, written whole at shutdown.
 #include "PlayerRecord.h"
 
 #include <fcntl.h>

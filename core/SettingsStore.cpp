@@ -1,5 +1,4 @@
-// The per-user settings store: the key is a folder under the user's config home and the
-// value a file in it holding the raw settings record.
+// The per-user settings store: a key folder under the config home holding the raw settings value.
 #include "SettingsStore.h"
 
 #include <fcntl.h>

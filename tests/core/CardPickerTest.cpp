@@ -1,5 +1,4 @@
-// Card picking with a seeded generator: the seven lowest facts in progress, weighted
-// review questions, starting and completing rounds.
+// Card picking with a seeded generator: candidates, review weights, starting and completing rounds.
 #include <gtest/gtest.h>
 
 #include <map>

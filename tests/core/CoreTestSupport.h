@@ -1,5 +1,4 @@
-// Shared by the core tests: a scripted round host, the scoring of a right first answer,
-// and the checks of the player record's rules.
+// Shared by the core tests: a scripted round host, first-try scoring and the record's rules.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-// The player file: the raw record byte for byte, short and long files, and saves that
-// never destroy the file they replace.
+// The player file byte for byte, short and long files, and saves that never destroy the old file.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

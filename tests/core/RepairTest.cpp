@@ -1,5 +1,4 @@
-// Damaged player files: every out-of-range value is repaired on reading, everything in
-// range stays as it was, and the game plays on any of them without crashing or hanging.
+// Damaged player files: repaired on reading, in-range values kept, and safe to play on.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,5 +1,4 @@
-// The whole game played through the core alone: every card answered right at the first
-// try, the record's rules checked after each card, to the end of the facts and beyond.
+// The whole game through the core alone, the record's rules checked after every card.
 #include <gtest/gtest.h>
 
 #include <cstring>

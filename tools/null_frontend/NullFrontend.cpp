@@ -1,5 +1,4 @@
-// quillbee-null: plays the game through the core alone, every card answered right at the
-// first try, and prints one line per round; exits non-zero if the record breaks a rule.
+// quillbee-null: plays the whole game through the core alone and prints one line per round.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
