@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "CardPicker.h"
 #include "Random.h"
 
 namespace qb {
@@ -63,7 +62,7 @@ void RoundFlow::ShowButtons(int first, int last, bool show) {
 void RoundFlow::ShowNextCard() {
   shared_.isReview = false;
   attempts = 0;
-  currentCard = picker_ ? picker_->PickCard() : 0;
+  currentCard = pickCard_ ? pickCard_() : 0;
   const FlashCard& card = cards_.cards[currentCard];
   view_.DrawButtonFace(ButtonQuestion, card.question, FaceBlue);
   view_.RepaintRect(Inflate(NewCardRepaintRect(screenWidth_), 5), true);

@@ -1,6 +1,7 @@
 // The round flow: one card at a time, the answer check, scoring, the timed states and the companion rotation.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CardTable.h"
@@ -10,8 +11,6 @@
 #include "Ports.h"
 
 namespace qb {
-
-class CardPicker;
 
 // The colours a command button's face is filled with.
 struct FaceColour {
@@ -69,7 +68,8 @@ class RoundFlow {
             MusicPlayer& music);
 
   // Wiring that exists only later in start-up.
-  void SetCardPicker(CardPicker* picker) { picker_ = picker; }
+  // Where the next card comes from (card picking in the game, a script in tests).
+  void SetCardSource(std::function<int32_t()> pickCard) { pickCard_ = std::move(pickCard); }
   void SetPlayers(SoundEffects& sounds, MusicPlayer& music) {
     sounds_ = &sounds;
     music_ = &music;
@@ -121,7 +121,7 @@ class RoundFlow {
   RoundView& view_;
   SoundEffects* sounds_;
   MusicPlayer* music_;
-  CardPicker* picker_ = nullptr;
+  std::function<int32_t()> pickCard_;
   CompanionActions* companion_ = nullptr;
   int32_t screenWidth_ = 0;
   int32_t screenHeight_ = 0;

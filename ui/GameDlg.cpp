@@ -50,7 +50,9 @@ CGameDlg::CGameDlg(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowIcon(LoadIcon(AppIcon));
   setFocusPolicy(Qt::NoFocus);
-  round_.SetCardPicker(picker_.get());
+  round_.SetCardSource([this] { return picker_->PickCard(); });
+  companionServicePath =
+      (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion")).toStdString();
   const QSize screen = ScreenSize();
   screenWidth = screen.width();
   screenHeight = screen.height();
@@ -129,8 +131,7 @@ void CGameDlg::OnInitDialog() {
 
   CompanionHooks hooks;
   hooks.pause = [this](int ms) { PauseGame(ms); };
-  hooks.servicePath =
-      (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion")).toStdString();
+  hooks.servicePath = companionServicePath;
   companion_ = MakeCompanion(std::move(hooks));
   round_.SetCompanion(companion_.get());
 

@@ -51,6 +51,8 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   std::string startDirectory;
   std::string playerFileName;
   std::string playerFilePath;
+  // The character service program, beside the game's executable (tests clear it).
+  std::string companionServicePath;
 
   // Shared drawing objects.
   QPen penBlue, penBlueDotted, penGrey;
@@ -72,6 +74,7 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   // Holds the game for `ms` milliseconds without freezing the window: no tick is
   // counted and no key or mouse input reaches the game's windows meanwhile.
   void PauseGame(int ms);
+  QTimer& gameTimer() { return gameTimer_; }
 
   // The round flow and what it shares with card picking and the painting.
   RoundFlow& roundFlow() { return round_; }

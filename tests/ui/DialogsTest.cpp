@@ -1,0 +1,143 @@
+// The reward choice, reward won and tip dialogs: layout, the reward a click returns, the tip on its board.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/BitmapButton.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "ui/GameDlg.h"
+#include "ui/RewardChoiceDlg.h"
+#include "ui/RewardWonDlg.h"
+#include "ui/TipDlg.h"
+
+namespace {
+
+using namespace qb;
+
+QRect Q(Rect r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetScreenSizeForTesting(QSize(1024, 768)); }
+  void TearDown() override { SetScreenSizeForTesting({}); }
+};
+
+TEST_F(DialogTest, RewardChoiceLayoutAt1024x768) {
+  const ChoiceLayout l = ChoiceLayoutFor(0, 1024, 768);
+  EXPECT_EQ(l.cell, (Rect{48, 36, 256, 252}));
+  EXPECT_EQ(l.button, (Rect{72, 60, 232, 228}));
+  EXPECT_EQ(l.face.width(), 136);
+  EXPECT_EQ(l.face.height(), 144);
+  EXPECT_EQ(l.description, (Rect{24, 240, 280, 456}));
+  EXPECT_EQ(ChoiceLayoutFor(11, 1024, 768).cell, (Rect{768, 516, 976, 732}));
+}
+
+TEST_F(DialogTest, OfferedRewardsFillTheTopRowAndAClickReturnsTheRewardIndex) {
+  CGameDlg game;
+  for (int i = 0; i < RewardCount; ++i) game.settings.offerReward[i] = (i == 2 || i == 5 || i == 9);
+  CRewardChoiceDlg dialog(&game);
+  ASSERT_EQ(dialog.offeredCount(), 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(dialog.choiceButton(k)->commandId(), ChoiceIdBase + k);
+    EXPECT_EQ(dialog.choiceButton(k)->geometry(), Q(ChoiceLayoutFor(k, 1024, 768).button));
+    EXPECT_EQ(dialog.choiceButton(k)->face().size(), QSize(136, 144));
+  }
+  EXPECT_FALSE(dialog.OnCommand(ChoiceIdBase + 3));
+  QTimer::singleShot(0, &dialog, [&] { dialog.choiceButton(1)->click(); });
+  EXPECT_EQ(dialog.exec(), 5);
+}
+
+TEST_F(DialogTest, RewardChoiceIgnoresEscapeAndEnterAndOffersAllWhenNoneIsOffered) {
+  CGameDlg game;
+  for (int& offer : game.settings.offerReward) offer = 0;
+  CRewardChoiceDlg dialog(&game);
+  EXPECT_EQ(dialog.offeredCount(), RewardCount);
+  EXPECT_EQ(dialog.choiceButton(11)->geometry(), Q(ChoiceLayoutFor(11, 1024, 768).button));
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.reject();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    dialog.close();
+    QTimer::singleShot(0, &dialog, [&] {
+      EXPECT_TRUE(dialog.isVisible());
+      dialog.choiceButton(11)->click();
+    });
+  });
+  EXPECT_EQ(dialog.exec(), 11);
+}
+
+TEST(RewardWonLayout, PictureTextAndDoneOnTwoScreens) {
+  const RewardWonLayout big = RewardWonLayoutFor(1024, 768);
+  EXPECT_EQ(big.picture, (Rect{368, 252, 656, 540}));
+  EXPECT_EQ(big.text, (Rect{240, 564, 784, 612}));
+  EXPECT_EQ(big.done, (Rect{688, 668, 816, 716}));
+  const RewardWonLayout small = RewardWonLayoutFor(800, 600);
+  EXPECT_EQ(small.picture, (Rect{286, 196, 513, 423}));
+  EXPECT_EQ(small.text, (Rect{186, 440, 613, 479}));
+  EXPECT_EQ(small.done, (Rect{537, 521, 638, 560}));
+}
+
+TEST_F(DialogTest, RewardWonPlacesDoneAndPaintsTheRewardOfTheRound) {
+  CGameDlg game;
+  SetDefaults(game.settings);
+  game.player.roundIndex = 0;
+  game.player.rounds[0].rewardId = 304;
+  CRewardWonDlg dialog(&game);
+  EXPECT_EQ(dialog.doneButton()->geometry(), QRect(688, 668, 128, 48));
+  EXPECT_EQ(dialog.geometry(), QRect(0, 0, 1024, 768));
+  QImage page(1024, 768, QImage::Format_RGB32);
+  page.fill(qRgb(1, 2, 3));
+  {
+    QPainter painter(&page);
+    PaintRewardWon(painter, game, 768, 1024);
+  }
+  const QImage reward = LoadBitmap(304);
+  if (!reward.isNull()) EXPECT_NE(page.pixel(512, 396), qRgb(1, 2, 3));
+  // The sentence stands on white inside its rectangle.
+  int white = 0, black = 0;
+  for (int y = 564; y < 612; ++y)
+    for (int x = 240; x < 784; ++x) {
+      white += page.pixel(x, y) == qRgb(255, 255, 255);
+      black += qGray(page.pixel(x, y)) < 60;
+    }
+  EXPECT_GT(white, 0);
+  EXPECT_GT(black, 0);
+}
+
+TEST(TipDialog, LongestTipWrapsInsideTheBoard) {
+  const char* tip =
+      "An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. "
+      "(5 times 6 is 5 times 3 then the answer times 2)";
+  const QImage board = LoadBitmap(138);
+  if (board.isNull()) GTEST_SKIP() << "blackboard picture not built in";
+  QImage image = board.convertToFormat(QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    PaintTip(painter, tip);
+  }
+  // White text pixels appear on several lines, all inside the text rectangle.
+  const QImage plain = board.convertToFormat(QImage::Format_RGB32);
+  int lines = 0;
+  bool previous = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool any = false;
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == plain.pixel(x, y)) continue;
+      any = true;
+      ASSERT_GE(x, 30);
+      ASSERT_LT(x, board.width() - 30);
+      ASSERT_GE(y, 30);
+    }
+    lines += any && !previous;
+    previous = any;
+  }
+  EXPECT_GE(lines, 3);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The real game window: pauses that take no input, and a whole round played by clicks to the saved player file.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/SettingsStore.h"
+#include "platform/BitmapButton.h"
+#include "platform/Screen.h"
+#include "tests/support/TempDir.h"
+#include "ui/GameDlg.h"
+#include "ui/RewardChoiceDlg.h"
+#include "ui/RewardWonDlg.h"
+
+namespace {
+
+using namespace qb;
+
+TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
+  SetScreenSizeForTesting(QSize(1024, 768));
+  CGameDlg game;
+  game.CreateCommandButtons();
+  game.roundState().gameState = StateCelebrating;  // clicks reach the round but start nothing
+  game.show();
+  QPushButton* button = game.commandButton(0);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  game.gameTimer().start();
+
+  QTimer::singleShot(100, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+  const int32_t ticksBefore = game.roundFlow().tickCount;
+  game.PauseGame(450);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(game.roundFlow().tickCount, ticksBefore);
+  EXPECT_TRUE(game.gameTimer().isActive());
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  QTest::qWait(350);
+  EXPECT_GT(game.roundFlow().tickCount, ticksBefore);
+  SetScreenSizeForTesting({});
+}
+
+std::vector<char> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Answers whatever the game shows, as a child would: the start screen's "Play Game",
+// "56" for 7 x 8, Done on the reward page, the fourth reward, then Quit.
+class Player : public QObject {
+ public:
+  explicit Player(CGameDlg& game) : game_(game) {
+    connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+    timer_.start(30);
+  }
+  std::vector<std::string> seen;
+
+ private:
+  void Step() {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) return;
+    if (auto* won = qobject_cast<CRewardWonDlg*>(top)) {
+      seen.push_back("won");
+      QTest::mouseClick(won->doneButton(), Qt::LeftButton);
+    } else if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
+      seen.push_back("choice");
+      QTest::mouseClick(choice->choiceButton(3), Qt::LeftButton);
+    } else if (top == &game_) {
+      PlayOn();
+    } else if (auto* dialog = qobject_cast<QDialog*>(top)) {
+      for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text().contains(QStringLiteral("Play"))) {
+          seen.push_back("start");
+          b->click();
+          return;
+        }
+      }
+      dialog->done(1);
+    }
+  }
+  void PlayOn() {
+    const GameState state = game_.roundState().gameState;
+    if (state != StateChoosing && state != StateTyping) return;
+    if (!answered_) {
+      if (state != StateTyping || game_.roundFlow().currentCard != CardIndex(7, 8)) {
+        seen.push_back("unexpected card");
+        return;
+      }
+      answered_ = true;
+      QTest::keyClicks(game_.answerBox(), QStringLiteral("56"));
+      QTest::keyClick(game_.answerBox(), Qt::Key_Return);  // Enter submits nothing
+      seen.push_back(game_.roundState().gameState == StateTyping ? "typed" : "enter submitted");
+      QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
+    } else if (!seen.empty() && seen.back() == "choice") {
+      seen.push_back("quit");
+      QTest::mouseClick(game_.commandButton(ButtonQuit), Qt::LeftButton);
+    }
+  }
+  CGameDlg& game_;
+  QTimer timer_;
+  bool answered_ = false;
+};
+
+TEST(GameWindow, WholeRoundPlayedByClicksEndsInTheRewardAndIsSaved) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path().string())));
+  SetScreenSizeForTesting(QSize(1024, 768));
+
+  SettingsRecord settings{};
+  SetDefaults(settings);
+  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));  // not a first run
+
+  // One fact left in the round, known well enough to be typed.
+  PlayerRecord before{};
+  ResetPlayerRecord(before);
+  std::strcpy(before.playerName, "Ann");
+  before.rounds[0].factCount = 1;
+  before.rounds[0].facts[0] = CardIndex(7, 8);
+  before.rounds[0].rewardId = 304;
+  before.mastery[CardIndex(7, 8)] = 3;
+  const std::string path = dir.file("Player.plr");
+  ASSERT_EQ(WritePlayerFile(path, before, PlayerRecordSize, true), 0);
+
+  CGameDlg game;
+  game.companionServicePath.clear();
+  Player child(game);
+  EXPECT_EQ(game.RunGame(), 1);
+
+  EXPECT_EQ(child.seen,
+            (std::vector<std::string>{"start", "typed", "won", "choice", "quit"}));
+  const std::vector<char> file = ReadAll(path);
+  ASSERT_EQ(file.size(), PlayerRecordSize);
+  EXPECT_EQ(std::memcmp(file.data(), &game.player, PlayerRecordSize), 0);
+
+  PlayerRecord after{};
+  std::memcpy(&after, file.data(), PlayerRecordSize);
+  const int32_t fact = CardIndex(7, 8);
+  EXPECT_EQ(after.mastery[fact], 4);
+  EXPECT_EQ(after.timesAsked[fact], 1);
+  EXPECT_EQ(after.timesCorrect[fact], 1);
+  EXPECT_STREQ(after.playerName, "Ann");
+  EXPECT_EQ(after.roundIndex, 1);
+  EXPECT_EQ(after.rounds[0].rewardId, 304);
+  EXPECT_EQ(after.rounds[1].rewardId, 303);
+  EXPECT_GT(after.rounds[1].factCount, 0);
+  // Apart from what the round changed, the file is the one the game started with.
+  PlayerRecord expected = before;
+  expected.mastery[fact] = 4;
+  expected.timesAsked[fact] = expected.timesCorrect[fact] = 1;
+  expected.roundIndex = 1;
+  expected.rounds[1] = after.rounds[1];
+  for (int i = 0; i < after.rounds[1].factCount; ++i) {
+    const int32_t k = after.rounds[1].facts[i];
+    expected.mastery[k] = after.mastery[k];
+    expected.timesAsked[k] = after.timesAsked[k];
+    expected.timesCorrect[k] = after.timesCorrect[k];
+  }
+  EXPECT_EQ(std::memcmp(&expected, file.data(), PlayerRecordSize), 0);
+  SetScreenSizeForTesting({});
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// Pixels of the face painter, the lined text styles, transparent stretching and the puzzle pieces.
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Fonts.h"
+#include "platform/Resources.h"
+#include "ui/CommandButtons.h"
+#include "ui/LinedText.h"
+#include "ui/MainPainter.h"
+
+namespace {
+
+using namespace qb;
+
+const QRgb kBlue = qRgb(64, 64, 255);
+const QRgb kGrey = qRgb(196, 196, 196);
+const QRgb kPaper = qRgb(192, 192, 192);
+
+QImage Surface(int w, int h, QRgb fill = kPaper) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(fill);
+  return image;
+}
+
+// Rows where at least `minimum` pixels have the colour.
+std::vector<int> RowsWith(const QImage& image, QRgb colour, int minimum) {
+  std::vector<int> rows;
+  for (int y = 0; y < image.height(); ++y) {
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+    if (n >= minimum) rows.push_back(y);
+  }
+  return rows;
+}
+
+// First and last column of the colour in a row, or {-1, -1}.
+std::pair<int, int> Span(const QImage& image, int row, QRgb colour) {
+  int first = -1, last = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    if (image.pixel(x, row) != colour) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return {first, last};
+}
+
+// Bounding box of black-ish (text) pixels.
+QRect InkBox(const QImage& image) {
+  int l = image.width(), t = image.height(), r = -1, b = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 60) {
+        l = std::min(l, x); r = std::max(r, x); t = std::min(t, y); b = std::max(b, y);
+      }
+  return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+TEST(LinedText, WholeFactAcrossA1024x768Screen) {
+  QImage screen = Surface(1024, 768);
+  {
+    QPainter painter(&screen);
+    DrawLinedText(painter, QStringLiteral("6 x 7 = 42"), {0, 0, 1024, 768}, 5, StyleWritingLines,
+                  Qt::white, MakeLinedTextPens());
+  }
+  const QFont font = CreateGameFont(QStringLiteral("Times New Roman"), 153);
+  const TextMetrics tm = MetricsOf(font);
+  EXPECT_NEAR(tm.height, 153, 1);
+  const int top = (768 - tm.height) / 2;
+  const int base = top + tm.ascent;
+  const std::vector<int> solid = RowsWith(screen, kBlue, 400);
+  ASSERT_EQ(solid.size(), 2u);
+  EXPECT_EQ(solid[0], top + tm.internalLeading + tm.externalLeading);
+  EXPECT_EQ(solid[1], base);
+  for (int row : solid) EXPECT_EQ(Span(screen, row, kBlue), std::make_pair(102, 921));
+  // The dotted middle line: three on, three off, from the left end.
+  const int middle = (top + base) / 2 + tm.externalLeading;
+  EXPECT_EQ(screen.pixel(102, middle), kBlue);
+  EXPECT_EQ(screen.pixel(104, middle), kBlue);
+  EXPECT_NE(screen.pixel(105, middle), kBlue);
+  EXPECT_EQ(screen.pixel(108, middle), kBlue);
+  EXPECT_EQ(Span(screen, middle, kBlue), std::make_pair(102, 920));  // last dot: 918..920
+  // The text is centred and stands between the top line and a bit below the base line.
+  const QRect ink = InkBox(screen);
+  ASSERT_FALSE(ink.isNull());
+  const int textWidth = TextWidth(font, QStringLiteral("6 x 7 = 42"));
+  EXPECT_NEAR(ink.left(), (1024 - textWidth) / 2, 12);
+  EXPECT_NEAR(ink.right(), (1024 + textWidth) / 2, 12);
+  EXPECT_GE(ink.top(), top);
+  EXPECT_LE(ink.bottom(), base + 2);
+}
+
+TEST(LinedText, EmptyTextStillGetsItsThreeLines) {
+  QImage screen = Surface(400, 300);
+  {
+    QPainter painter(&screen);
+    DrawLinedText(painter, QString(), {0, 0, 400, 300}, 5, StyleWritingLines, Qt::white,
+                  MakeLinedTextPens());
+  }
+  EXPECT_EQ(RowsWith(screen, kBlue, 300).size(), 2u);
+  EXPECT_EQ(RowsWith(screen, kBlue, 100).size(), 3u);
+  EXPECT_TRUE(InkBox(screen).isNull());
+}
+
+TEST(LinedText, RuledCardLinesAndFrame) {
+  QImage card = Surface(341, 192);
+  {
+    QPainter painter(&card);
+    DrawLinedText(painter, QStringLiteral("2 x 2 = 4"), {0, 0, 341, 192}, 3, StyleRuledBox,
+                  Qt::white, MakeLinedTextPens());
+  }
+  std::vector<int> expected;
+  for (int y = 24; y < 192; y += 19) expected.push_back(y);
+  EXPECT_EQ(expected.back(), 176);
+  std::vector<int> ruled;
+  for (int y = 0; y < 192; ++y)
+    if (card.pixel(2, y) == kGrey && card.pixel(338, y) == kGrey) ruled.push_back(y);
+  EXPECT_EQ(ruled, expected);
+  EXPECT_EQ(card.pixel(1, 24), qRgb(255, 255, 255));
+  EXPECT_EQ(card.pixel(339, 24), qRgb(255, 255, 255));
+  // Black frame on the outermost pixels, white inside.
+  for (QPoint p : {QPoint(0, 0), QPoint(340, 0), QPoint(0, 191), QPoint(340, 191), QPoint(170, 0)})
+    EXPECT_EQ(card.pixel(p), qRgb(0, 0, 0));
+  EXPECT_EQ(card.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+TEST(TransparentStretch, AllKeyLeavesTheDestinationAndNoKeyCoversIt) {
+  QImage background = Surface(60, 40);
+  for (int x = 0; x < 60; ++x) background.setPixel(x, x % 40, qRgb(x * 4, 10, 200));
+  QImage allKey(7, 5, QImage::Format_RGB32);
+  allKey.fill(qRgb(255, 255, 255));
+  QImage noKey(7, 5, QImage::Format_RGB32);
+  noKey.fill(qRgb(10, 120, 30));
+
+  QImage keep = background;
+  {
+    QPainter painter(&keep);
+    TransparentStretchBlt(painter, 5, 5, 50, 30, allKey, qRgb(255, 255, 255));
+  }
+  EXPECT_EQ(keep, background);
+
+  QImage covered = background;
+  {
+    QPainter painter(&covered);
+    TransparentStretchBlt(painter, 5, 5, 50, 30, noKey, qRgb(255, 255, 255));
+  }
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const bool inside = x >= 5 && x < 55 && y >= 5 && y < 35;
+      ASSERT_EQ(covered.pixel(x, y), inside ? qRgb(10, 120, 30) : background.pixel(x, y))
+          << x << "," << y;
+    }
+}
+
+TEST(TransparentStretch, MixedPictureKeepsBackgroundOnlyUnderKeyPixels) {
+  QImage picture(2, 1, QImage::Format_RGB32);
+  picture.setPixel(0, 0, qRgb(255, 255, 255));
+  picture.setPixel(1, 0, qRgb(0, 0, 255));
+  QImage dest = Surface(20, 10, qRgb(9, 9, 9));
+  {
+    QPainter painter(&dest);
+    TransparentStretchBlt(painter, 0, 0, 20, 10, picture, qRgb(255, 255, 255));
+  }
+  EXPECT_EQ(dest.pixel(4, 5), qRgb(9, 9, 9));
+  EXPECT_EQ(dest.pixel(15, 5), qRgb(0, 0, 255));
+}
+
+TEST(ButtonFace, TextOnWritingLinesInAFramedBox) {
+  QImage face(352, 156, QImage::Format_RGB32);
+  PaintButtonFace(face, QStringLiteral("42"), ToQColor(FaceGreen), MakeLinedTextPens());
+  const QRgb green = qRgb(184, 255, 184);
+  EXPECT_EQ(face.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(face.pixel(351, 155), qRgb(0, 0, 0));
+  EXPECT_EQ(face.pixel(1, 1), green);
+  const QFont font = CreateGameFont(QStringLiteral("Times New Roman"), 78);
+  const TextMetrics tm = MetricsOf(font);
+  const int top = (156 - tm.height) / 2;
+  const std::vector<int> solid = RowsWith(face, kBlue, 200);
+  ASSERT_EQ(solid.size(), 2u);
+  EXPECT_EQ(solid[0], top + tm.internalLeading + tm.externalLeading);
+  EXPECT_EQ(solid[1], top + tm.ascent);
+  // Lines from W / 10 to W - W / 10, the end pixel excluded.
+  EXPECT_EQ(Span(face, solid[0], kBlue), std::make_pair(35, 316));
+  const QRect ink = InkBox(face.copy(2, 2, 348, 152));
+  ASSERT_FALSE(ink.isNull());
+  EXPECT_NEAR(ink.center().x() + 2, 176, 6);
+}
+
+TEST(ButtonFace, EmptyTextIsAPlainFramedBox) {
+  QImage face(100, 60, QImage::Format_RGB32);
+  PaintButtonFace(face, QString(), ToQColor(FaceGrey), MakeLinedTextPens());
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const bool edge = x == 0 || y == 0 || x == 99 || y == 59;
+      ASSERT_EQ(face.pixel(x, y), edge ? qRgb(0, 0, 0) : qRgb(184, 184, 184)) << x << "," << y;
+    }
+}
+
+class BoardPaint : public ::testing::Test {
+ protected:
+  BoardPaint() {
+    ResetPlayerRecord(player);
+    SetDefaults(settings);
+    BuildCardTable(cards, tips);
+    player.rounds[0].rewardId = 304;
+  }
+  QImage Paint(int32_t currentCard, bool pulseOn, bool review = false) {
+    QImage screen = Surface(1024, 768);
+    QPainter painter(&screen);
+    const BoardState state{player, settings, cards, StateChoosing, review, currentCard, pulseOn,
+                           1024, 768, QBrush(QColor(220, 220, 220)), MakeLinedTextPens()};
+    PaintMain(painter, state);
+    return screen;
+  }
+  // Pixels of the panel that are not the window's background.
+  int Painted(const QImage& screen, Rect r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) n += screen.pixel(x, y) != kPaper;
+    return n;
+  }
+  PlayerRecord player{};
+  SettingsRecord settings{};
+  CardTable cards;
+  TipTable tips;
+};
+
+TEST_F(BoardPaint, PiecesGrowWithMasteryAndTheCurrentOnePulses) {
+  if (LoadBitmap(304).isNull()) GTEST_SKIP() << "reward pictures not built in";
+  const Rect panel = RewardPanelRect(1024);
+  // No facts yet: the whole picture.
+  EXPECT_EQ(Painted(Paint(0, false), panel), panel.width() * panel.height());
+
+  RoundBlock& round = player.rounds[0];
+  round.factCount = 25;
+  for (int i = 0; i < 25; ++i) round.facts[i] = i;
+  const QImage hidden = Paint(99, false);
+  EXPECT_EQ(Painted(hidden, panel), 0);
+
+  player.mastery[0] = 4;   // whole piece
+  player.mastery[1] = 3;   // half
+  player.mastery[2] = 2;   // a quarter
+  player.mastery[3] = 1;   // still hidden
+  const QImage grown = Paint(99, false);
+  EXPECT_EQ(Painted(grown, PieceRect(panel, 3)), 0);
+  const Rect half = ShrinkByQuarters(PieceRect(panel, 1), 1);
+  const Rect quarter = ShrinkByQuarters(PieceRect(panel, 2), 2);
+  EXPECT_EQ(Painted(grown, Rect{half.left, half.top, half.right + 1, half.bottom + 1}),
+            (half.width() + 1) * (half.height() + 1));
+  EXPECT_EQ(Painted(grown, PieceRect(panel, 2)), (quarter.width() + 1) * (quarter.height() + 1));
+
+  // The current card (level 1) shows its piece at a quarter, light grey when the pulse is off,
+  // framed in black either way.
+  const Rect q = ShrinkByQuarters(PieceRect(panel, 3), 2);
+  const QImage off = Paint(3, false);
+  EXPECT_EQ(off.pixel(q.left + 2, q.top + 2), qRgb(220, 220, 220));
+  EXPECT_EQ(off.pixel(q.left, q.top), qRgb(0, 0, 0));
+  EXPECT_EQ(off.pixel(q.right - 1, q.bottom - 1), qRgb(0, 0, 0));
+  EXPECT_EQ(off.pixel(q.right, q.bottom), kPaper);
+  const QImage on = Paint(3, true);
+  EXPECT_NE(on.pixel(q.left + 2, q.top + 2), qRgb(220, 220, 220));
+  EXPECT_EQ(on.pixel(q.left, q.top), qRgb(0, 0, 0));
+}
+
+TEST_F(BoardPaint, NothingButBackgroundWhileCelebrating) {
+  QImage screen = Surface(1024, 768);
+  {
+    QPainter painter(&screen);
+    const BoardState state{player, settings, cards, StateCelebrating, false, 0, true, 1024, 768,
+                           QBrush(QColor(220, 220, 220)), MakeLinedTextPens()};
+    PaintMain(painter, state);
+  }
+  EXPECT_EQ(screen, Surface(1024, 768));
+}
+
+}  // namespace
