@@ -38,7 +38,7 @@ void DealCard(Tracks& ch, const Deal& d) {
     const double at = d.taps[k];
     const double level = k == 0 ? 1.0 : 0.6;
     Track tap(mono.rate);
-    NoiseSweep(tap, 0.0, 0.012, 3800, 3000, 0.9, 1.6 * level, 0.08);
+    NoiseSweep(tap, 0.0, 0.012, 3800, 3000, 0.9, 0.9 * level, 0.08);
     Strike(tap, 0.0, 170.0, 0.35 * level, {{1, 1.0, 0.018}}, 0.08, 0.001);
     for (size_t i = 0; i < tap.s.size(); ++i) mono.At(static_cast<size_t>(at * mono.rate) + i) += tap.s[i];
   }
