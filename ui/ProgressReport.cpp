@@ -27,11 +27,23 @@ void DrawBox(QPainter& p, const Rect& r, const QColor& fill) {
   p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
 }
 
+// Text from the top of the rectangle, one line per newline, lines one text cell
+// apart (no extra leading), each aligned by `flags`, clipped to the rectangle.
 void DrawTextIn(QPainter& p, const Rect& r, int flags, const std::string& text) {
+  p.save();
+  p.setClipRect(ToQRect(r), Qt::IntersectClip);
   p.setPen(Qt::black);
+  const int cell = QFontMetrics(p.font()).height();
   // Descriptions are single-byte text; Latin-1 maps every byte to a character.
-  p.drawText(ToQRect(r), flags | Qt::TextIncludeTrailingSpaces,
-             QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+  const QStringList lines =
+      QString::fromLatin1(text.data(), static_cast<int>(text.size())).split(QLatin1Char('\n'));
+  for (int i = 0; i < lines.size(); ++i) {
+    const QRect line(r.left, r.top + i * cell, r.width(), cell);
+    p.drawText(line, flags | Qt::AlignTop | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces |
+                         Qt::TextDontClip,
+               lines[i]);
+  }
+  p.restore();
 }
 
 float Percent(int correct, int asked) {
