@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace qb {
@@ -39,9 +40,10 @@ bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
 struct FluidSequencer::Impl {
   std::shared_ptr<AudioDevice> device;
   std::string soundFontPath;
-  enum class Synth { Untried, Loaded, Failed } synthState = Synth::Untried;
+  enum class Synth { Untried, Loading, Loaded, Failed } synthState = Synth::Untried;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
+  std::thread loader;
 
   // The audio thread renders while the game thread swaps songs: `player` is only
   // changed, and the synthesizer only touched, while holding this.
@@ -50,22 +52,33 @@ struct FluidSequencer::Impl {
   int openDevice = 0;
   int lastDevice = 0;
 
+  void StartLoading();
+  bool LoadSynth(int rate);
   bool EnsureSynth();
   void DropPlayer();
   static void Render(void* self, Uint8* stream, int len);
 };
 
-bool FluidSequencer::Impl::EnsureSynth() {
-  if (synthState != Synth::Untried) return synthState == Synth::Loaded;
-  synthState = Synth::Failed;
-  if (soundFontPath.empty() || !device || !device->Ready()) return false;
+// Loading the SoundFont takes tens of milliseconds, so it runs beside the game's
+// start-up and is normally done long before the first song.
+void FluidSequencer::Impl::StartLoading() {
+  if (soundFontPath.empty() || !device || !device->Ready()) {
+    synthState = Synth::Failed;
+    return;
+  }
+  synthState = Synth::Loading;
+  loader = std::thread([this, rate = device->frequency()] { LoadSynth(rate); });
+}
+
+// Runs on the loading thread; touches nothing but its own synthesizer.
+bool FluidSequencer::Impl::LoadSynth(int rate) {
   // Nothing is logged: a song that cannot be played is simply not heard.
   for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
     fluid_set_log_function(level, nullptr, nullptr);
   }
   settings = new_fluid_settings();
   if (!settings) return false;
-  fluid_settings_setnum(settings, "synth.sample-rate", device->frequency());
+  fluid_settings_setnum(settings, "synth.sample-rate", rate);
   // The player's clock is the rendered samples, so a song keeps time with what is heard.
   fluid_settings_setstr(settings, "player.timing-source", "sample");
   // Background music, softer than the sound effects but clearly heard beside them.
@@ -78,9 +91,15 @@ bool FluidSequencer::Impl::EnsureSynth() {
     settings = nullptr;
     return false;
   }
-  Mix_HookMusic(&Impl::Render, this);
-  synthState = Synth::Loaded;
   return true;
+}
+
+bool FluidSequencer::Impl::EnsureSynth() {
+  if (synthState != Synth::Loading) return synthState == Synth::Loaded;
+  loader.join();
+  synthState = synth ? Synth::Loaded : Synth::Failed;
+  if (synth) Mix_HookMusic(&Impl::Render, this);
+  return synth != nullptr;
 }
 
 void FluidSequencer::Impl::Render(void* self, Uint8* stream, int len) {
@@ -106,9 +125,11 @@ FluidSequencer::FluidSequencer(std::shared_ptr<AudioDevice> device, std::string 
     : impl_(std::make_unique<Impl>()) {
   impl_->device = std::move(device);
   impl_->soundFontPath = std::move(soundFontPath);
+  impl_->StartLoading();
 }
 
 FluidSequencer::~FluidSequencer() {
+  impl_->EnsureSynth();  // a load still under way finishes first
   impl_->DropPlayer();
   if (impl_->synthState == Impl::Synth::Loaded) {
     Mix_HookMusic(nullptr, nullptr);  // waits out a render in progress

@@ -8,9 +8,10 @@
 
 namespace qb {
 
-// The SoundFont is loaded once, at the first song, and kept for the run, so that
-// changing songs costs a file read and not a new synthesizer. Songs are rendered into
-// the mixer's music stream, beside the sound effects.
+// The SoundFont is loaded once, on a thread of its own as the sequencer is created,
+// and kept for the run, so that starting or changing a song costs a file read and not
+// a new synthesizer. Songs are rendered into the mixer's music stream, beside the
+// sound effects. Creating it opens the audio device.
 class FluidSequencer final : public Sequencer {
  public:
   FluidSequencer(std::shared_ptr<AudioDevice> device, std::string soundFontPath);

@@ -68,8 +68,25 @@ int main(int argc, char** argv) {
 
   qb::SettingsRecord settings{};
   settings.playMusic = 1;
+  // Worst case first: a song asked for the moment the sequencer exists, while the
+  // SoundFont is still loading.
+  {
+    start = Clock::now();
+    qb::MusicTrackPlayer eager(settings, directory, qbtest::SourceOf(songs),
+                               std::make_unique<qb::FluidSequencer>(device, soundFont));
+    std::printf("sequencer created: %.2f ms\n", MsSince(start));
+    eager.ExtractMusicTracks();
+    start = Clock::now();
+    eager.StartMusic(0);
+    std::printf("StartMusic(0) at once after creation: %.1f ms\n", MsSince(start));
+    eager.DeleteMusicTracks();
+  }
+  // As in the game: the start screen runs for seconds before the first song.
+  start = Clock::now();
   qb::MusicTrackPlayer player(settings, directory, qbtest::SourceOf(songs),
                               std::make_unique<qb::FluidSequencer>(device, soundFont));
+  std::printf("sequencer created: %.2f ms\n", MsSince(start));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   start = Clock::now();
   player.ExtractMusicTracks();
   std::printf("ExtractMusicTracks (%d tracks): %.1f ms\n", player.trackCount(), MsSince(start));

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "media/Media.h"
 #include "platform/Resources.h"
@@ -35,7 +37,9 @@ TEST(GameMusic, TrackFilesHoldTheSongsInOrderUntilDeleted) {
     const std::string path = startDirectory + "/TEMP" + std::to_string(i + 1) + ".MID";
     std::optional<QByteArray> song = qb::LoadRawResource(qb::ResourceKind::Midi, ids[i]);
     ASSERT_TRUE(song);
-    ASSERT_EQ(fs::file_size(path), static_cast<uintmax_t>(song->size())) << path;
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, song->toStdString()) << path;
   }
   music->DeleteMusicTracks();
   EXPECT_TRUE(fs::is_empty(startDirectory));

@@ -1,4 +1,6 @@
 // What the mixer really outputs for sounds and songs, captured through SDL's disk audio driver.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,7 +65,7 @@ double Seconds(const std::vector<int16_t>& samples) {
 
 std::string SourceDir() {
   const char* dir = std::getenv("QB_SOURCE_DIR");
-  return dir ? dir : "";
+  return dir ? dir : QB_MEDIA_TEST_SOURCE_DIR;
 }
 
 // The program's own praise sounds when they exist, otherwise two built tones.
@@ -89,6 +91,8 @@ struct WaveCase {
   int channels;
 };
 
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
+
 class EachEncoding : public ::testing::TestWithParam<WaveCase> {};
 
 TEST_P(EachEncoding, IsHeard) {
@@ -108,8 +112,32 @@ INSTANTIATE_TEST_SUITE_P(
     Waves, EachEncoding,
     ::testing::Values(WaveCase{"pcm16 stereo 44100", WaveCoding::Pcm16, 44100, 2},
                       WaveCase{"pcm16 mono 22050", WaveCoding::Pcm16, 22050, 1},
-                      WaveCase{"mu-law mono 8000", WaveCoding::MuLaw, 8000, 1}),
-    [](const auto& info) { return std::to_string(info.index); });
+                      WaveCase{"mu-law mono 8000", WaveCoding::MuLaw, 8000, 1}));
+
+// The mixer decodes every sound the program carries, whatever its encoding.
+TEST(SoundEffects, EveryBuiltInSoundDecodes) {
+  const fs::path folder = SourceDir() + "/resources/sounds";
+  if (!fs::is_directory(folder)) GTEST_SKIP() << "no sounds built in yet";
+  DiskOutput output;
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+  ASSERT_EQ(Mix_OpenAudio(Rate, AUDIO_S16SYS, 2, 1024), 0);
+  int decoded = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".wav") continue;
+    std::optional<qb::MediaBytes> bytes = qbtest::ReadFile(entry.path().string());
+    ASSERT_TRUE(bytes);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    EXPECT_NE(chunk, nullptr) << entry.path();
+    if (chunk) {
+      EXPECT_GT(chunk->alen, 0u) << entry.path();
+      Mix_FreeChunk(chunk);
+      ++decoded;
+    }
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  EXPECT_EQ(decoded, 30);
+}
 
 TEST(SoundEffects, APraiseSoundIsHeard) {
   DiskOutput output;

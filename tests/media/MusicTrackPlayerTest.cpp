@@ -117,12 +117,13 @@ TEST(ExtractMusicTracks, ASongThatCannotBeLoadedLeavesNoGap) {
   EXPECT_FALSE(fs::exists(music.Track(3)));
 }
 
-// A file-size limit makes the middle song's write come up short.
+// A file-size limit makes the writes of the big songs come up short.
 TEST(ExtractMusicTracks, APartlyWrittenFileIsDeletedAndTheNextSongTakesItsNumber) {
   const qb::MediaBytes small = MakeSong({60}), big = MakeSong(std::vector<int>(400, 64)),
                        last = MakeSong({67});
   ASSERT_GT(big.size(), 2000u);
-  Music music(qbtest::SourceOf({{650, small}, {651, big}, {652, last}}));
+  // The last song is cut too, so nothing overwrites its partial file.
+  Music music(qbtest::SourceOf({{650, small}, {651, big}, {652, last}, {653, big}}));
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);

@@ -37,6 +37,8 @@ struct BorderCase {
   int wrong;
 };
 
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << "id " << c.id; }
+
 class CountBorders : public ::testing::TestWithParam<BorderCase> {};
 
 TEST_P(CountBorders, EachIdLandsInItsGroup) {
