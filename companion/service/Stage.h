@@ -13,7 +13,7 @@
 
 namespace qb::service {
 
-inline constexpr int FrameSide = 160;  // the bee's square frame, in pixels
+inline constexpr int FrameSide = 184;  // the bee's square frame, in pixels
 
 class Stage final : public QObject {
  public:

@@ -1,7 +1,7 @@
 // A scripted character service for the wrapper's process tests. QB_FAKE_SERVICE says
 // how it behaves: "log=FILE" keeps every line, "hang-up-after=N" closes its end of the
-// line after N lines following the load and then lingers until it is killed, "mute"
-// never answers.
+// line after N lines following the load and then lingers until it is killed, "stall"
+// stops reading after the load, "mute" never answers.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +22,7 @@ int main() {
   if (const size_t at = how.find("hang-up-after="); at != std::string::npos)
     leaveAfter = std::atoi(how.c_str() + at + 14);
   const bool mute = how.find("mute") != std::string::npos;
+  const bool stall = how.find("stall") != std::string::npos;
 
   std::string line;
   int afterLoad = -1;
@@ -30,6 +31,7 @@ int main() {
     if (line == "load") {
       afterLoad = 0;
       if (!mute) std::cout << "ready 1" << std::endl;
+      if (stall) sleep(60);
       continue;
     }
     if (line == "visible?" && !mute) std::cout << "visible 0" << std::endl;

@@ -122,6 +122,21 @@ TEST(ServiceProcess, AServiceThatDiesMidGameTurnsTheCompanionOffWithoutASignal) 
   EXPECT_TRUE(run.pauses.empty());
 }
 
+TEST(ServiceProcess, AServiceThatStopsReadingNeverHoldsUpTheGame) {
+  // Its line fills up; later requests are dropped instead of waited for, and the
+  // companion stays on, pauses and all.
+  setenv("QB_FAKE_SERVICE", "stall", 1);
+  GameRun run(BinDir() + "/fake-companion-service");
+  ASSERT_TRUE(run.companion->isReady());
+  run.companion->SetScreenArea(1024, 768);
+  for (int i = 0; i < 20000; ++i) run.companion->Greet(i, i);
+  run.companion->Congratulate();
+  EXPECT_TRUE(run.companion->isReady());
+  EXPECT_EQ(run.pauses, (std::vector<int>{8000}));
+  run.companion.reset();  // not answering its closed line either: killed and collected
+  ExpectNoChildren();
+}
+
 TEST(ServiceProcess, TheRealServiceLoadsAndEndsWithTheGame) {
   GameRun run(BinDir() + "/quillbee-companion");
   ASSERT_TRUE(run.companion->isReady());
