@@ -119,5 +119,31 @@ TEST(StartIntroDealing, CardLandsOpaqueWhereTheRandomDrawsSay) {
   EXPECT_GT(dark, 100);
 }
 
+// The banner and the prize box go onto what is there, white left out, inside their rectangles.
+TEST(StartIntroPictures, BannerAndBoxAreKeyedIntoTheirRectangles) {
+  Intro intro;
+  struct Case { int call; Rect r; };
+  for (int call = 1; call <= 22; ++call) {
+    const QImage before = intro.canvas.copy();
+    const IntroStepResult result = intro.Step();
+    for (const Case c : {Case{19, IntroBannerRect(800, 600)}, Case{22, IntroPrizeBoxRect(800, 600)}}) {
+      if (call != c.call) continue;
+      const QRect r(c.r.left, c.r.top, c.r.width(), c.r.height());
+      ASSERT_EQ(result.changed, r) << call;
+      int changedInside = 0, changedOutside = 0;
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+          const bool changed = before.pixel(x, y) != intro.canvas.pixel(x, y);
+          (r.contains(x, y) ? changedInside : changedOutside) += changed;
+        }
+      EXPECT_EQ(changedOutside, 0) << call;
+      EXPECT_GT(changedInside, r.width() * r.height() / 20) << call;
+      // The pictures' white surround is transparent: the corners show what was under them.
+      EXPECT_EQ(intro.canvas.pixel(r.topLeft()), before.pixel(r.topLeft())) << call;
+      EXPECT_EQ(intro.canvas.pixel(r.bottomRight()), before.pixel(r.bottomRight())) << call;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qb
