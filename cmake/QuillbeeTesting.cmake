@@ -19,15 +19,15 @@ function(qb_add_gtest name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
-  # Listing the cases runs the program outside the test environment: the runner gives
-  # it a platform and a runtime folder there too.
-  set_target_properties(${name} PROPERTIES
-    CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-test.sh)
   set(dir ${QB_TEST_SCRATCH}/${name})
   file(MAKE_DIRECTORY ${dir})
+  # The environment goes in through the runner: CMake splits a list given to the
+  # ENVIRONMENT property of discovered tests, and listing the cases runs the program
+  # outside the test environment. Later assignments win, so ENV can override these.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh;/usr/bin/env;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QB_TEST_SCRATCH}/runtime;XDG_CONFIG_HOME=${dir}/config;HOME=${dir};SDL_AUDIODRIVER=dummy;QB_TEST_SCRATCH=${dir};QB_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};QB_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENV}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${dir}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QB_TEST_SCRATCH}/runtime;XDG_CONFIG_HOME=${dir}/config;HOME=${dir};SDL_AUDIODRIVER=dummy;QB_TEST_SCRATCH=${dir};QB_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};QB_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENV}")
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
