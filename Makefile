@@ -29,3 +29,14 @@ run: build
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-core
+
+# Installs the game as a desktop application under PREFIX (DESTDIR is honoured, for staging).
+PREFIX ?= /usr/local
+.PHONY: install deb
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Builds the Debian package (installs to /usr) into $(BUILD)/.
+deb: build
+	cd $(BUILD) && cpack -G DEB
+	@ls -1 $(BUILD)/quillbee_*.deb
