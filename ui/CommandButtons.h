@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QString>
 
-// The tip table has a member named `slots`, which Qt's keyword macro would rewrite.
-#undef slots
 #include "core/Grid.h"
 #include "core/RoundFlow.h"
 #include "ui/LinedText.h"

@@ -11,9 +11,6 @@
 #include <memory>
 #include <string>
 
-// The tip table has a member named `slots`, which Qt's keyword macro would rewrite;
-// the game's code spells Qt's keywords Q_SLOTS / Q_SIGNALS / Q_EMIT instead.
-#undef slots
 #include "core/CardPicker.h"
 #include "core/CardTable.h"
 #include "core/GameState.h"

@@ -3,8 +3,6 @@
 #include <QBrush>
 #include <QPainter>
 
-// The tip table has a member named `slots`, which Qt's keyword macro would rewrite.
-#undef slots
 #include "core/CardTable.h"
 #include "core/GameState.h"
 #include "core/Grid.h"

@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-// The tip table has a member named `slots`, which Qt's keyword macro would rewrite.
-#undef slots
 #include "core/CardTable.h"
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"

@@ -1,7 +1,5 @@
 // The start screen's intro: dealt flash cards, the title banner and the prize box, one step per call.
 #pragma once
-// The tip table has a member named `slots`, which Qt's keyword macro would rewrite.
-#undef slots
 #include "core/CardTable.h"
 #include "core/Grid.h"
 #include "core/Ports.h"
