@@ -59,7 +59,11 @@ ProgressButtonRects ProgressButtonPlacement(int W, int H) {
   const int h = H / 20;
   const int t = static_cast<int>(w * 1.1);
   auto at = [&](int left) { return Rect{left, 10, left + w, 10 + h}; };
-  return {at(start), at(start - t), at(start - 2 * t), at(start - 3 * t)};
+  // "Print..." goes under the last prize box, in line with the boxes: one more step to
+  // the left of "About..." would cover the end of the title box.
+  const Rect lastPrize = ProgressPrizeBoxRect(W, H, 6);
+  const Rect print{lastPrize.left, lastPrize.bottom + 10, lastPrize.left + w, lastPrize.bottom + 10 + h};
+  return {at(start), at(start - t), at(start - 2 * t), print};
 }
 
 Rect ProgressCellRect(int W, int H, int a, int b) {

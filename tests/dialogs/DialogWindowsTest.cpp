@@ -166,7 +166,7 @@ TEST(ProgressDialog, FourButtonsAtTheTopRight) {
   EXPECT_EQ(report.doneButton()->geometry(), QRect(662, 10, 102, 30));
   EXPECT_EQ(report.settingsButton()->geometry(), QRect(550, 10, 102, 30));
   EXPECT_EQ(report.aboutButton()->geometry(), QRect(438, 10, 102, 30));
-  EXPECT_EQ(report.printButton()->geometry(), QRect(326, 10, 102, 30));
+  EXPECT_EQ(report.printButton()->geometry(), QRect(12, 565, 102, 30));
   EXPECT_EQ(report.doneButton()->text(), QStringLiteral("Done"));
   EXPECT_EQ(report.settingsButton()->text(), QStringLiteral("Program Settings"));
   EXPECT_EQ(report.aboutButton()->text(), QStringLiteral("About..."));

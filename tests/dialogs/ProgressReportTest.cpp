@@ -48,7 +48,7 @@ TEST(ProgressReportGeometry, PlacesOn800x600) {
   EXPECT_EQ(b.done, (Rect{662, 10, 764, 40}));
   EXPECT_EQ(b.settings, (Rect{550, 10, 652, 40}));
   EXPECT_EQ(b.about, (Rect{438, 10, 540, 40}));
-  EXPECT_EQ(b.print, (Rect{326, 10, 428, 40}));  // the same step again to the left
+  EXPECT_EQ(b.print, (Rect{12, 565, 114, 595}));  // under the last prize box, clear of the title
   EXPECT_EQ(ProgressTitleRect(800, 600), (Rect{52, 10, 404, 40}));
   EXPECT_EQ(ProgressStatisticsRect(800, 600), (Rect{12, 50, 187, 125}));
   EXPECT_EQ(ProgressPrizeBoxRect(800, 600, 0), (Rect{12, 135, 187, 195}));
