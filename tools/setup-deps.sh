@@ -13,7 +13,7 @@ PACKAGES=(
   # run: the General MIDI SoundFont and the fonts the screens are drawn with
   timgm6mb-soundfont fonts-liberation fonts-sil-andika
   # tests and screenshots: a virtual display, input, pictures and sound measurement
-  xvfb xauth xdotool imagemagick sox
+  xvfb xauth xdotool imagemagick sox poppler-utils
 )
 
 missing=()
