@@ -329,6 +329,18 @@ TEST(NoAudioDevice, SoundsAndSongsAreSilentlyNotHeard) {
   EXPECT_TRUE(fs::is_empty(directory));
 }
 
+// A sound system that fails to open must not print anything either.
+TEST(NoAudioDevice, AFailingSoundCardSaysNothing) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "qb-no-such-card", 1);
+  ::testing::internal::CaptureStderr();
+  qb::AudioDevice device;
+  const bool opened = device.Ready();
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(printed, "");
+}
+
 TEST(SoundFont, TheEnvironmentOverridesOnlyWithAnExistingFile) {
   qbtest::TempDir dir;
   { std::ofstream(dir.file("mine.sf2")) << "x"; }
