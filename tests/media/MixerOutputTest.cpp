@@ -278,8 +278,9 @@ TEST(Music, StoppingSilencesAtOnce) {
   const std::vector<int16_t> samples = output.Samples();
   const double end = Seconds(samples);
   ASSERT_GT(end, 1.0);
-  EXPECT_GT(Peak(samples, 0, 0.7), 1000);
-  EXPECT_EQ(Peak(samples, end - 0.3), 0);
+  // The output starts with the device, before the SoundFont is in: only its end is timed.
+  EXPECT_GT(Peak(samples, 0, end - 0.5), 1000);
+  EXPECT_EQ(Peak(samples, end - 0.3), 0) << "the ten-second song would still sound";
 }
 
 TEST(Music, FilesThatAreNotSongsDoNotOpen) {
