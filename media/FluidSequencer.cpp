@@ -6,26 +6,26 @@
 #include <fluidsynth.h>
 
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
+
+#include "media/formats/MidiFile.h"
 
 namespace qb {
 namespace {
 
 constexpr double MusicGain = 0.5;
 
-// A song file must at least look like one: a header chunk and a first track chunk.
-bool LooksLikeSong(const std::vector<char>& bytes) {
-  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return false;
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const uint64_t headerLength = (uint64_t{p[4]} << 24) | (p[5] << 16) | (p[6] << 8) | p[7];
-  const uint64_t firstTrack = 8 + headerLength;
-  return headerLength >= 6 && firstTrack + 8 <= bytes.size() &&
-         std::memcmp(bytes.data() + firstTrack, "MTrk", 4) == 0;
+// Only a whole, well-formed song is opened; a damaged one fails here, like a file the
+// sequencer cannot open, instead of playing as silence.
+bool IsSong(const std::vector<char>& bytes) {
+  return ParseMidi(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                            bytes.size()))
+      .has_value();
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
@@ -140,7 +140,7 @@ FluidSequencer::~FluidSequencer() {
 
 int FluidSequencer::Open(const std::string& path) {
   std::vector<char> bytes;
-  if (!ReadWholeFile(path, bytes) || !LooksLikeSong(bytes)) return 0;
+  if (!ReadWholeFile(path, bytes) || !IsSong(bytes)) return 0;
   if (!impl_->EnsureSynth()) return 0;
   if (impl_->openDevice != 0) impl_->DropPlayer();
   std::lock_guard<std::mutex> lock(impl_->mutex);

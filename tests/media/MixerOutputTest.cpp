@@ -289,8 +289,14 @@ TEST(Music, FilesThatAreNotSongsDoNotOpen) {
   qb::FluidSequencer sequencer(device, qb::FindSoundFont());
   qb::MediaBytes cut = MakeSong({60});
   cut.resize(16);
+  qb::MediaBytes endless = MakeSong({60});  // its track lacks the end-of-track event
+  endless.resize(endless.size() - 4);
+  endless[21] = static_cast<unsigned char>(endless.size() - 22);
   const std::vector<std::pair<const char*, qb::MediaBytes>> files = {
-      {"empty.mid", {}}, {"wave.mid", MakeWave(WaveCoding::Pcm16, 8000, 1, 0.1)}, {"cut.mid", cut}};
+      {"empty.mid", {}},
+      {"wave.mid", MakeWave(WaveCoding::Pcm16, 8000, 1, 0.1)},
+      {"cut.mid", cut},
+      {"endless.mid", endless}};
   for (const auto& [name, bytes] : files) {
     ASSERT_TRUE(qb::WriteTrackFile(dir.file(name), bytes));
     EXPECT_EQ(sequencer.Open(dir.file(name)), 0) << name;
