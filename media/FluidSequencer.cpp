@@ -40,7 +40,7 @@ bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
 struct FluidSequencer::Impl {
   std::shared_ptr<AudioDevice> device;
   std::string soundFontPath;
-  enum class Synth { Untried, Loading, Loaded, Failed } synthState = Synth::Untried;
+  enum class Synth { Loading, Loaded, Failed } synthState = Synth::Failed;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   std::thread loader;
