@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ make pkg-config ninja-build
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-svg-dev libqt6svg6
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
   libespeak-ng-dev espeak-ng-data
   # run: the General MIDI SoundFont and the fonts the screens are drawn with
   timgm6mb-soundfont fonts-liberation fonts-sil-andika
