@@ -25,7 +25,9 @@ bool FormatConsistent(const WaveFile& w) {
       if (w.bitsPerSample != 8) return false;
       break;
     default:
-      return true;  // other encodings are passed through with their own block layout
+      // Other encodings are passed through with their own block layout, which must
+      // still have a size: the data is cut to whole blocks.
+      return w.blockAlign != 0;
   }
   return w.blockAlign == w.channels * (w.bitsPerSample / 8) &&
          w.byteRate == static_cast<uint64_t>(w.sampleRate) * w.blockAlign;
