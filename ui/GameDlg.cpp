@@ -64,7 +64,10 @@ CGameDlg::CGameDlg(QWidget* parent)
   penGrey = pens.grey;
   gameTimer_.setInterval(GameTimerMs);
   gameTimer_.setTimerType(Qt::CoarseTimer);
-  connect(&gameTimer_, &QTimer::timeout, this, [this] { OnTimer(); });
+  // Queued: Qt never fires a timer again while its own handler runs, and the round
+  // dialogs open from inside a tick (the end of a celebration). Handled as a posted
+  // call, the tick returns the timer at once, so it keeps ticking in those dialogs.
+  connect(&gameTimer_, &QTimer::timeout, this, [this] { OnTimer(); }, Qt::QueuedConnection);
 }
 
 CGameDlg::~CGameDlg() {
@@ -202,7 +205,11 @@ void CGameDlg::PauseGame(int ms) {
   if (ticking && pauseDepth_ == 0 && !destroyed_) gameTimer_.start();
 }
 
-void CGameDlg::OnTimer() { round_.OnTick(GameTimerId); }
+void CGameDlg::OnTimer() {
+  // A tick posted just before a pause or the shutdown stopped the timer is stale.
+  if (pauseDepth_ > 0 || !gameTimer_.isActive()) return;
+  round_.OnTick(GameTimerId);
+}
 
 void CGameDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -51,6 +51,37 @@ TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
   SetScreenSizeForTesting({});
 }
 
+// The round dialogs open from inside a tick (the celebration's end); the game timer must
+// keep ticking in them, since the music is polled on every tick.
+TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
+  SetScreenSizeForTesting(QSize(1024, 768));
+  CGameDlg game;
+  BuildCardTable(game.cards, game.tips);
+  ResetPlayerRecord(game.player);
+  game.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
+  game.player.mastery[CardIndex(7, 8)] = 4;  // the round's last fact is mastered
+  game.CreateCommandButtons();
+  int32_t ticksDuringWon = -1, ticksDuringChoice = -1;
+  const auto ticksWhileOpen = [&] {
+    const int32_t before = game.roundFlow().tickCount;
+    QTest::qWait(450);
+    return game.roundFlow().tickCount - before;
+  };
+  game.runRewardWon = [&] { ticksDuringWon = ticksWhileOpen(); };
+  game.runRewardChoice = [&] {
+    ticksDuringChoice = ticksWhileOpen();
+    return 3;
+  };
+  game.roundState().gameState = StateCelebrating;
+  game.roundFlow().targetTick = AddTicks(game.roundFlow().tickCount, 1);
+  game.gameTimer().start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticksDuringChoice >= 0; }, 5000));
+  EXPECT_GE(ticksDuringWon, 2);
+  EXPECT_GE(ticksDuringChoice, 2);
+  EXPECT_EQ(game.player.rounds[1].rewardId, 303);
+  SetScreenSizeForTesting({});
+}
+
 std::vector<char> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
