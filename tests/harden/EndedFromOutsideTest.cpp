@@ -1,0 +1,172 @@
+// The running game ended by a signal, the session's end or exit() after some answers: the answers are saved, the music files gone.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/PlayerRecord.h"
+#include "core/SettingsStore.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace qb;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Cards = 6;
+
+std::vector<char> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The driven game in `dir` (its home, config home and working directory), with its
+// standard output on a pipe.
+struct Game {
+  pid_t pid = -1;
+  int out = -1;
+};
+
+Game Start(const fs::path& dir, const char* mode) {
+  const std::string program = std::string(std::getenv("QB_BIN_DIR")) + "/harden/quillbee-driven";
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], 1);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    if (chdir(dir.c_str()) != 0) _exit(120);
+    // As a desktop starts it: whatever the test runner ignores, the game does not.
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) signal(sig, SIG_DFL);
+    setenv("HOME", dir.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string cards = std::to_string(Cards);
+    execl(program.c_str(), program.c_str(), cards.c_str(), mode, static_cast<char*>(nullptr));
+    _exit(121);
+  }
+  close(pipeFds[1]);
+  return {pid, pipeFds[0]};
+}
+
+// Everything the game printed until it printed `word` or ended, or the time ran out.
+std::string WaitForOutput(int fd, const std::string& word, std::chrono::seconds limit) {
+  std::string text;
+  const auto deadline = Clock::now() + limit;
+  while (text.find(word) == std::string::npos && Clock::now() < deadline) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 200) <= 0) continue;
+    char chunk[256];
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got <= 0) break;
+    text.append(chunk, static_cast<size_t>(got));
+  }
+  return text;
+}
+
+// The exit status, or -1 when the game did not end in time (it is then killed).
+int WaitForEnd(pid_t pid, std::chrono::seconds limit) {
+  const auto deadline = Clock::now() + limit;
+  int status = 0;
+  while (Clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+struct Case {
+  const char* name;
+  const char* mode;
+  std::vector<int> signals;  // sent one right after the other
+  bool bySignal;             // ends by a signal's own default action
+  int exitCode;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class EndedFromOutside : public testing::TestWithParam<Case> {};
+
+TEST_P(EndedFromOutside, SavesTheAnswersAndRemovesTheMusicFiles) {
+  const Case& c = GetParam();
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  // Not a first run: the settings are there, so no settings dialog opens.
+  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  SettingsRecord settings{};
+  SetDefaults(settings);
+  std::strcpy(settings.rewardDescription[2], "a story at bedtime");
+  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
+
+  Game game = Start(dir.path(), c.mode);
+  ASSERT_GT(game.pid, 0);
+  const std::string said = WaitForOutput(game.out, "ready", std::chrono::seconds(60));
+  ASSERT_NE(said.find("ready"), std::string::npos) << said;
+  for (int sig : c.signals) kill(game.pid, sig);
+  const int status = WaitForEnd(game.pid, std::chrono::seconds(30));
+  close(game.out);
+  ASSERT_NE(status, -1) << "the game did not end";
+  if (c.bySignal) {
+    // Signals pending together arrive lowest number first: any one of them may end it.
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_NE(std::find(c.signals.begin(), c.signals.end(), WTERMSIG(status)), c.signals.end())
+        << WTERMSIG(status);
+  } else {
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+  }
+
+  // The record the game held when it was ended, byte for byte, with every answer in it.
+  const std::vector<char> expected = ReadAll(dir.file("expected.plr"));
+  ASSERT_EQ(expected.size(), PlayerRecordSize);
+  const std::vector<char> saved = ReadAll(dir.file("Player.plr"));
+  EXPECT_EQ(saved, expected);
+  PlayerRecord record{};
+  std::memcpy(&record, expected.data(), PlayerRecordSize);
+  int correct = 0;
+  for (int k = 0; k < FactSlots; ++k) correct += record.timesCorrect[k];
+  EXPECT_GE(correct, 1);
+  EXPECT_STREQ(record.playerName, "player");
+
+  // The settings were saved too (as they were), and no music file stays behind.
+  const std::vector<char> value = ReadAll(SettingsStore::ForCurrentUser().valuePath());
+  ASSERT_EQ(value.size(), SettingsRecordSize);
+  EXPECT_EQ(std::memcmp(value.data(), &settings, SettingsRecordSize), 0);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name != "Player.plr" && name != "expected.plr" && name != "config") left.push_back(name);
+  }
+  EXPECT_EQ(left, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndedFromOutside,
+    testing::Values(Case{"SIGTERM", "wait", {SIGTERM}, true, 0},
+                    Case{"SIGHUP", "wait", {SIGHUP}, true, 0},
+                    Case{"SIGINT", "wait", {SIGINT}, true, 0},
+                    Case{"SignalsInABurst", "wait", {SIGTERM, SIGTERM, SIGHUP, SIGINT, SIGTERM}, true, 0},
+                    Case{"SessionEnd", "session", {}, false, 0},
+                    Case{"ExitFromALibrary", "exit", {}, false, 3}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

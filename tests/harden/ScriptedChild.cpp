@@ -1,0 +1,103 @@
+// The simulated child: reads what the game window and its dialogs show and clicks as a child would.
+#include "tests/harden/ScriptedChild.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "core/Random.h"
+#include "platform/BitmapButton.h"
+#include "ui/GameDlg.h"
+#include "ui/RewardChoiceDlg.h"
+#include "ui/RewardWonDlg.h"
+#include "ui/SettingsDlg.h"
+#include "ui/StartScreenDlg.h"
+#include "ui/TipDlg.h"
+
+namespace qbtest {
+
+using namespace qb;
+
+ScriptedChild::ScriptedChild(CGameDlg& game, Habits habits) : game_(game), habits_(habits) {
+  connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+  timer_.start(0);
+}
+
+// Each action runs from a posted event, not from the timer: an answer can open a modal
+// dialog (a tip, the round's dialogs) whose loop only returns once the child has
+// answered it, and a timer does not fire again while its own slot is still running.
+void ScriptedChild::Step() {
+  if (pending_) return;
+  pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        pending_ = false;
+        Act();
+      },
+      Qt::QueuedConnection);
+}
+
+void ScriptedChild::Act() {
+  QWidget* top = QApplication::activeModalWidget();
+  if (!top) return;
+  if (auto* start = qobject_cast<CStartScreenDlg*>(top)) {
+    QTest::keyClick(start, Qt::Key_Return);
+  } else if (auto* won = qobject_cast<CRewardWonDlg*>(top)) {
+    ++rewardsWon;
+    QTest::mouseClick(won->doneButton(), Qt::LeftButton);
+  } else if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
+    ++rewardChoices;
+    const int k = RandomBelow(choice->offeredCount());
+    QTest::mouseClick(choice->choiceButton(k), Qt::LeftButton);
+  } else if (auto* tip = qobject_cast<CTipDlg*>(top)) {
+    ++tips;
+    QTest::mouseClick(tip->okButton(), Qt::LeftButton);
+  } else if (auto* settings = qobject_cast<CSettingsDlg*>(top)) {
+    QTest::mouseClick(settings->doneButton(), Qt::LeftButton);
+  } else if (top == &game_) {
+    PlayCard();
+  }
+}
+
+void ScriptedChild::PlayCard() {
+  const GameState state = game_.roundState().gameState;
+  if (state != StateChoosing && state != StateTyping) return;
+  if (answeredRight_) {
+    answeredRight_ = false;
+    ++cards;
+    if (onCard) onCard();
+  }
+  if (onWaiting) onWaiting();
+  if (!timer_.isActive()) return;  // a callback stopped the child
+  if (quitSoon_) {
+    quitSoon_ = false;
+    QTest::mouseClick(game_.commandButton(ButtonQuit), Qt::LeftButton);
+    return;
+  }
+
+  if (RandomBelow(100) < habits_.peekPercent) {
+    ++peeks;
+    QTest::mouseClick(game_.commandButton(ButtonQuestion), Qt::LeftButton);
+    return;
+  }
+  const bool right = RandomBelow(100) < habits_.rightPercent;
+  const RoundFlow& flow = game_.roundFlow();
+  ++answers;
+  answeredRight_ = right;
+  if (state == StateTyping) {
+    const int answer = std::stoi(game_.cards.cards[flow.currentCard].answer);
+    const int typed = right ? answer : answer + 1 + RandomBelow(20);
+    QLineEdit* box = game_.answerBox();
+    box->clear();
+    QTest::keyClicks(box, QString::number(typed));
+    QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
+  } else {
+    const int slot = right ? flow.correctSlot : (flow.correctSlot + 1 + RandomBelow(3)) % 4;
+    QTest::mouseClick(game_.commandButton(slot), Qt::LeftButton);
+  }
+}
+
+}  // namespace qbtest
