@@ -3,6 +3,8 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "companion/service/Voice.h"
@@ -11,6 +13,23 @@ namespace qb::service {
 namespace {
 
 constexpr int EnglishUnitedStates = 0x409;
+
+// True when SDL_AUDIODRIVER names the disk driver (alone or in a comma-separated list).
+bool AskedForDiskAudio() {
+  const char* drivers = SDL_getenv("SDL_AUDIODRIVER");
+  if (!drivers) return false;
+  std::string_view rest(drivers);
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    const std::string_view entry = rest.substr(0, comma);
+    if (entry.size() == 4 && std::equal(entry.begin(), entry.end(), "disk", [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        }))
+      return true;
+    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+  }
+  return false;
+}
 
 int SynthCallback(short* samples, int count, espeak_EVENT* events) {
   auto* sink = static_cast<std::vector<int16_t>*>(events ? events->user_data : nullptr);
@@ -27,6 +46,10 @@ class SpokenVoice final : public Voice {
       espeak_SetSynthCallback(SynthCallback);
       synthesizer_ = espeak_SetVoiceByName("en") == EE_OK;
     }
+    // The disk driver writes to the file SDL_DISKAUDIOFILE names, which is the game's
+    // own output when the game runs under it; the voice then goes unheard instead of
+    // overwriting the game's sound.
+    if (AskedForDiskAudio()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (synthesizer_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       // The device takes espeak's own format; SDL converts to whatever the hardware wants.
       SDL_AudioSpec wanted{};

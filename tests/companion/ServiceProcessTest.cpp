@@ -148,4 +148,22 @@ TEST(ServiceProcess, TheRealServiceLoadsAndEndsWithTheGame) {
   ExpectNoChildren();
 }
 
+// The game under SDL's disk driver writes what it plays to SDL_DISKAUDIOFILE; the
+// service inherits both variables, and its voice must not open (and so empty) that file.
+TEST(ServiceProcess, TheRealServiceLeavesTheGamesDiskAudioFileAlone) {
+  qbtest::TempDir dir;
+  for (const char* drivers : {"disk", "DISK,dummy"}) {
+    SCOPED_TRACE(drivers);
+    const std::string file = dir.file(std::string("out-") + drivers + ".raw");
+    setenv("SDL_AUDIODRIVER", drivers, 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    GameRun run(BinDir() + "/quillbee-companion");
+    ASSERT_TRUE(run.companion->isReady());  // the voice is set up before the service answers
+    run.companion->Greet(10, 8);
+    run.companion.reset();
+    ExpectNoChildren();
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+}
+
 }  // namespace
