@@ -1,0 +1,156 @@
+// Long play: a simulated child plays thousands of cards through the real window, quitting and restarting now and then, and the record keeps its rules after every card.
+//
+// QB_SOAK_CARDS sets how many cards (default 300; `make soak` plays 10,000) and
+// QB_SOAK_SESSION how many cards a session lasts before the child quits and starts
+// the game again (default 100). The resident size after 50 cards and at the last card
+// is printed, to show whether memory stays flat over long play.
+#include <unistd.h>
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "core/SettingsStore.h"
+#include "platform/Screen.h"
+#include "tests/harden/ScriptedChild.h"
+#include "tests/support/TempDir.h"
+#include "ui/GameDlg.h"
+
+namespace {
+
+using namespace qb;
+
+int EnvInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
+
+long ResidentKiB() {
+  long pages = 0, resident = 0;
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return -1;
+  const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+  std::fclose(f);
+  return got == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+std::vector<char> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The rules of a record that ordinary play produced. Empty when they hold.
+std::string BrokenRule(const PlayerRecord& p) {
+  for (int k = 0; k < FactSlots; ++k) {
+    if (p.mastery[k] < 0 || p.mastery[k] > MasteryMastered) return "mastery of " + std::to_string(k);
+    if (p.timesCorrect[k] < 0 || p.timesCorrect[k] > p.timesAsked[k])
+      return "timesCorrect above timesAsked for " + std::to_string(k);
+  }
+  if (p.roundIndex < 0 || p.roundIndex > RoundBlockCount - 1) return "roundIndex";
+  for (int r = 0; r < RoundBlockCount; ++r) {
+    const RoundBlock& b = p.rounds[r];
+    if (b.factCount < 0 || b.factCount > RoundFactLimit) return "factCount of block " + std::to_string(r);
+    if (r > p.roundIndex && b.factCount != 0) return "a block above roundIndex in use";
+    for (int i = 0; i < b.factCount; ++i) {
+      if (p.mastery[b.facts[i]] < 1) return "a fact of block " + std::to_string(r) + " not introduced";
+    }
+  }
+  return {};
+}
+
+int64_t Sum(const int32_t (&values)[FactSlots]) {
+  int64_t sum = 0;
+  for (int32_t v : values) sum += v;
+  return sum;
+}
+
+uint32_t gClock = 1700000000;
+uint32_t TickingClock() { return gClock++; }  // a new seed at every start, the same in every run
+
+TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
+  const int target = EnvInt("QB_SOAK_CARDS", 300);
+  const int perSession = EnvInt("QB_SOAK_SESSION", 100);
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path().string())));
+  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  SetScreenSizeForTesting(QSize(640, 480));
+  SetRandomClockForTesting(&TickingClock);
+  ResetRandomForTesting(7);
+
+  // Not a first run; five rewards on offer.
+  SettingsRecord settings{};
+  SetDefaults(settings);
+  for (int i = 0; i < RewardCount; ++i) settings.offerReward[i] = i % 2 == 0 && i < 10;
+  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
+
+  int total = 0, sessions = 0, peeks = 0, answers = 0, rewardsWon = 0, choices = 0;
+  long residentStart = -1, residentEnd = -1;  // both measured while a window plays
+  const std::string playerPath = dir.file("Player.plr");
+  while (total < target && !HasFailure()) {
+    // What the last session saved; the new game window must start from it.
+    PlayerRecord saved{};
+    ResetPlayerRecord(saved);
+    const bool restart = ReadPlayerFile(playerPath, saved, PlayerRecordSize) == 0;
+
+    CGameDlg game;
+    game.companionServicePath.clear();  // no companion, so no pauses
+    game.gameTimer().setInterval(0);    // the timed states pass as fast as the loop turns
+    qbtest::ScriptedChild child(game, {70, 5});
+    bool checkedStart = false;
+    child.onWaiting = [&] {
+      if (!checkedStart && restart) {
+        checkedStart = true;
+        EXPECT_EQ(Sum(game.player.timesAsked), Sum(saved.timesAsked));
+        EXPECT_EQ(Sum(game.player.timesCorrect), Sum(saved.timesCorrect));
+        EXPECT_EQ(game.player.roundIndex, saved.roundIndex);
+      }
+      const std::string broken = BrokenRule(game.player);
+      if (!broken.empty()) {
+        ADD_FAILURE() << "after " << total << " cards: " << broken;
+        child.QuitSoon();
+      }
+    };
+    child.onCard = [&] {
+      ++total;
+      if (residentStart < 0 && total == 50) residentStart = ResidentKiB();
+      if (total == target) residentEnd = ResidentKiB();
+      if (child.cards >= perSession || total >= target) child.QuitSoon();
+    };
+    EXPECT_EQ(game.RunGame(), 1);
+    ++sessions;
+    peeks += child.peeks;
+    answers += child.answers;
+    rewardsWon += child.rewardsWon;
+    choices += child.rewardChoices;
+
+    // Quit saved exactly what the window held.
+    const std::vector<char> file = ReadAll(playerPath);
+    ASSERT_EQ(file.size(), PlayerRecordSize);
+    EXPECT_EQ(std::memcmp(file.data(), &game.player, PlayerRecordSize), 0);
+    EXPECT_EQ(BrokenRule(game.player), "");
+  }
+
+  EXPECT_GE(total, target);
+  EXPECT_GT(peeks, 0);
+  EXPECT_GT(choices, 0);
+  EXPECT_GE(sessions, target / perSession);
+  std::printf("soak: %d cards, %d answers, %d peeks, %d rewards won, %d reward choices, %d sessions\n",
+              total, answers, peeks, rewardsWon, choices, sessions);
+  std::printf("soak: resident %ld KiB after 50 cards, %ld KiB at the end\n", residentStart, residentEnd);
+  RecordProperty("cards", total);
+  RecordProperty("residentStartKiB", static_cast<int>(residentStart));
+  RecordProperty("residentEndKiB", static_cast<int>(residentEnd));
+  SetRandomClockForTesting(nullptr);
+  SetScreenSizeForTesting({});
+}
+
+}  // namespace
