@@ -144,7 +144,10 @@ Pose PoseFor(const CharacterState& state) {
   if (p < 1) {
     const double c = 1.70158;
     const double grow = 1 + (c + 1) * std::pow(p - 1, 3) + c * std::pow(p - 1, 2);  // overshoots a little
-    pose.scale *= std::max(0.0, grow);
+    // Turned on its side the bee is wider than it is upright: it spins smaller, so
+    // the antennae stay inside the frame its window is cut to.
+    const double spinning = std::sin(M_PI * (1 - p));
+    pose.scale *= std::max(0.0, grow) * (1 - 0.3 * spinning);
     pose.angle += -270 * (1 - p);
   }
   return pose;

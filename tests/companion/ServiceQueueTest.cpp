@@ -213,6 +213,41 @@ TEST(ServiceArt, EveryAnimationLooksDifferentFromRestAndFromTheOthers) {
   }
 }
 
+// The window is cut to the frame, so paint on its edge means a bee chopped off there:
+// every pose of every animation, glide and coming and going must stay inside.
+TEST(ServiceArt, NoPoseReachesTheEdgeOfTheFrame) {
+  std::vector<std::string> names{""};
+  for (const char* scene : {"Greet", "Wave", "Congratulate", "Pleased", "Read", "Uncertain", "Confused", "Write"}) {
+    names.push_back(scene);
+    names.push_back(std::string(scene) + "Return");
+  }
+  const auto touchesEdge = [](const QImage& frame) {
+    const int last = frame.width() - 1;
+    for (int i = 0; i <= last; ++i)
+      for (const QPoint at : {QPoint(i, 0), QPoint(i, last), QPoint(0, i), QPoint(last, i)})
+        if (qAlpha(frame.pixel(at)) != 0) return true;
+    return false;
+  };
+  for (const std::string& name : names) {
+    for (double presence : {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 1.0}) {
+      for (double heading : {-1.0, 0.0, 1.0}) {
+        for (int step = 0; step <= 20; ++step) {
+          CharacterState state;
+          state.onScreen = true;
+          state.presence = presence;
+          state.heading = heading;
+          state.animation = name;
+          state.animationTime = step / 20.0;
+          state.clockMs = 1000 + 77 * step;
+          ASSERT_FALSE(touchesEdge(RenderBee(state, FrameSide)))
+              << "'" << name << "' at " << state.animationTime << ", presence " << presence
+              << ", heading " << heading;
+        }
+      }
+    }
+  }
+}
+
 TEST(ServiceArt, TheBeeComesFromNothingAndTheBalloonStaysOnScreen) {
   CharacterState state;
   state.onScreen = true;
