@@ -228,24 +228,26 @@ TEST(ServiceArt, NoPoseReachesTheEdgeOfTheFrame) {
         if (qAlpha(frame.pixel(at)) != 0) return true;
     return false;
   };
-  for (const std::string& name : names) {
-    for (double presence : {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 1.0}) {
-      for (double heading : {-1.0, 0.0, 1.0}) {
-        for (int step = 0; step <= 20; ++step) {
-          CharacterState state;
-          state.onScreen = true;
-          state.presence = presence;
-          state.heading = heading;
-          state.animation = name;
-          state.animationTime = step / 20.0;
-          state.clockMs = 1000 + 77 * step;
-          ASSERT_FALSE(touchesEdge(RenderBee(state, FrameSide)))
-              << "'" << name << "' at " << state.animationTime << ", presence " << presence
-              << ", heading " << heading;
-        }
-      }
-    }
-  }
+  const auto render = [](const std::string& name, double t, double presence, double heading) {
+    CharacterState state;
+    state.onScreen = true;
+    state.presence = presence;
+    state.heading = heading;
+    state.animation = name;
+    state.animationTime = t;
+    state.clockMs = 1000 + 770 * t;  // the wings' beat moves on with the time
+    return RenderBee(state, FrameSide);
+  };
+  for (const std::string& name : names)
+    for (double heading : {-1.0, 0.0, 1.0})
+      for (int step = 0; step <= 20; ++step)
+        ASSERT_FALSE(touchesEdge(render(name, step / 20.0, 1, heading)))
+            << "'" << name << "' at " << step / 20.0 << ", heading " << heading;
+  // Showing and hiding spin the bee at rest through every turn.
+  for (int turn = 1; turn < 40; ++turn)
+    for (int beat = 0; beat < 8; ++beat)
+      ASSERT_FALSE(touchesEdge(render("", beat / 8.0, turn / 40.0, 0)))
+          << "presence " << turn / 40.0 << ", beat " << beat;
 }
 
 TEST(ServiceArt, TheBeeComesFromNothingAndTheBalloonStaysOnScreen) {
