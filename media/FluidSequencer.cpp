@@ -163,6 +163,8 @@ bool FluidSequencer::Play(int device) {
 
 bool FluidSequencer::IsStopped(int device) {
   if (device == 0 || device != impl_->openDevice) return false;
+  // The audio thread moves the player's position while it renders.
+  std::lock_guard<std::mutex> lock(impl_->mutex);
   fluid_player_t* player = impl_->player;
   if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
   // The file player only calls itself done once the last notes have died away, seconds
