@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
@@ -235,6 +236,19 @@ TEST(ProgressDialog, PrintOpensThePrintDialog) {
 
 // ---- program settings ----
 
+// Writes down the areas a widget is asked to repaint.
+class PaintSpy : public QObject {
+ public:
+  explicit PaintSpy(QWidget* watched) { watched->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
 struct Settings {
   SettingsRecord record{};
   std::unique_ptr<CSettingsDlg> dialog;
@@ -307,6 +321,30 @@ TEST(SettingsDialog, UntickedRewardIsWithdrawnAtOnceEvenIfEscapeCloses) {
   EXPECT_EQ(s.record.offerReward[4], 1);
 }
 
+TEST(SettingsDialog, ATickRepaintsItsRowAtOnce) {
+  Settings s;
+  s.ClickRow(5);
+  QCoreApplication::processEvents();
+  PaintSpy spy(s.list().viewport());
+  s.dialog->offerBox()->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(spy.painted.contains(s.row(5)));
+}
+
+TEST(SettingsDialog, EveryRewardCanBeUnticked) {
+  Settings s;
+  for (int i = 0; i < RewardCount; ++i) {
+    s.ClickRow(i);
+    ASSERT_EQ(s.list().currentRow(), i);
+    s.dialog->offerBox()->click();
+  }
+  for (int i = 0; i < RewardCount; ++i) EXPECT_EQ(s.record.offerReward[i], 0) << i;
+  EXPECT_TRUE(s.dialog->isVisible());
+  s.dialog->doneButton()->click();
+  EXPECT_FALSE(s.dialog->isVisible());
+  for (int i = 0; i < RewardCount; ++i) EXPECT_EQ(s.record.offerReward[i], 0) << i;
+}
+
 TEST(SettingsDialog, BlankDescriptionGetsItsDefaultBackWhenLeft) {
   struct Case { const char* typed; const char* stored; };
   for (const Case c : {Case{"", "15 minutes of computer time"},
@@ -334,11 +372,15 @@ TEST(SettingsDialog, TypingUpdatesTheRecordWithEveryKeystrokeUpTo126Characters) 
   s.ClickRow(7);
   s.ClickEdit();
   s.dialog->descriptionEdit()->selectAll();
+  QCoreApplication::processEvents();
   std::string typed;
   for (char ch : std::string("a fizzy drink")) {
+    PaintSpy spy(s.list().viewport());
     QTest::keyClick(s.dialog->descriptionEdit(), ch);
     typed += ch;
     ASSERT_EQ(Description(s.record, 7), typed);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(spy.painted.contains(s.row(7))) << typed;  // the row shows it as it is typed
   }
   QTest::keyClicks(s.dialog->descriptionEdit(), QString(140, QLatin1Char('x')));
   EXPECT_EQ(Description(s.record, 7).size(), 126u);
@@ -362,19 +404,21 @@ TEST(SettingsDialog, SoundSwitchesAreTakenOverHoweverItCloses) {
 }
 
 TEST(SettingsDialog, ShowsThePictureOfTheSelectedReward) {
-  Settings s;
-  s.ClickRow(3);
-  QCoreApplication::processEvents();
-  const QRect area = s.dialog->pictureRect();
-  const QImage shown = s.dialog->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage picture = LoadBitmap(303);
-  ASSERT_FALSE(picture.isNull());
-  const QImage expected = picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
-  int same = 0;
-  for (int y = 2; y < area.height() - 2; ++y)
-    for (int x = 2; x < area.width() - 2; ++x) same += shown.pixel(x, y) == expected.pixel(x, y);
-  EXPECT_GT(same, (area.width() - 4) * (area.height() - 4) * 9 / 10);
+  for (const int reward : {0, 3}) {  // as it opens, and after a click
+    Settings s;
+    if (reward != 0) s.ClickRow(reward);
+    QCoreApplication::processEvents();
+    const QRect area = s.dialog->pictureRect();
+    const QImage shown = s.dialog->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = LoadBitmap(300 + reward);
+    ASSERT_FALSE(picture.isNull());
+    const QImage expected = picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    int same = 0;
+    for (int y = 2; y < area.height() - 2; ++y)
+      for (int x = 2; x < area.width() - 2; ++x) same += shown.pixel(x, y) == expected.pixel(x, y);
+    EXPECT_GT(same, (area.width() - 4) * (area.height() - 4) * 9 / 10) << reward;
+  }
 }
 
 TEST(SettingsDialog, MusicStartsOrStopsOnlyWhenItsSwitchChanged) {
