@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Drawing.h"
 #include "platform/Screen.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
@@ -24,13 +25,6 @@ inline constexpr int IdDone = 1;
 inline constexpr int IdProgramSettings = 1000;
 inline constexpr int IdAbout = 1015;
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
-
-QPushButton* Button(const TemplateControls& controls, int id, const char* text, QWidget* parent) {
-  if (auto* b = controls.get<QPushButton>(id)) return b;
-  return new QPushButton(QString::fromLatin1(text), parent);
-}
-
 }  // namespace
 
 CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent) : QDialog(parent), game_(game) {
@@ -38,9 +32,9 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent) : QDialog(parent), g
   TemplateControls controls;
   if (const DialogTemplate* t = FindDialogTemplate(ProgressTemplate))
     controls = BuildTemplateControls(*this, *t);
-  done_ = Button(controls, IdDone, "Done", this);
-  settings_ = Button(controls, IdProgramSettings, "Program Settings", this);
-  about_ = Button(controls, IdAbout, "About...", this);
+  done_ = controls.getOrMake<QPushButton>(IdDone, this);
+  settings_ = controls.getOrMake<QPushButton>(IdProgramSettings, this);
+  about_ = controls.getOrMake<QPushButton>(IdAbout, this);
   print_ = new QPushButton(QStringLiteral("Print..."), this);
   print_->setAutoDefault(false);
   done_->setDefault(true);
@@ -60,12 +54,8 @@ void CProgressDlg::OnInitDialog() {
   const QSize screen = ScreenSize();
   W_ = screen.width();
   H_ = screen.height();
-  const int W = W_, H = H_;
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setFixedSize(W, H);
-  move(0, 0);
-  const ProgressButtonRects places = ProgressButtonPlacement(W, H);
+  CoverScreen(*this, screen);
+  const ProgressButtonRects places = ProgressButtonPlacement(W_, H_);
   done_->setGeometry(ToQRect(places.done));
   settings_->setGeometry(ToQRect(places.settings));
   about_->setGeometry(ToQRect(places.about));

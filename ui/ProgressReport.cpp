@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/Statistics.h"
+#include "platform/Drawing.h"
 #include "platform/Fonts.h"
 
 namespace qb {
@@ -15,16 +16,9 @@ namespace {
 const QColor kMastered(190, 255, 190);
 const QColor kNeverIntroduced(192, 192, 192);
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
-
-// A box with a one-pixel black outline whose right and bottom edges lie inside
-// the rectangle, filled with the brush.
+// A box with a one-pixel black outline on its outermost pixels, filled with `fill`.
 void DrawBox(QPainter& p, const Rect& r, const QColor& fill) {
-  if (r.width() <= 0 || r.height() <= 0) return;
-  p.fillRect(ToQRect(r), fill);
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+  DrawRectangle(p, r, QPen(Qt::black), QBrush(fill));
 }
 
 // Text from the top of the rectangle, one line per newline, lines one text cell

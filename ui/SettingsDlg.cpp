@@ -37,12 +37,6 @@ QString DescriptionOf(const SettingsRecord& settings, int i) {
   return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
-template <class T>
-T* Made(const TemplateControls& controls, int id, QWidget* parent) {
-  if (T* made = controls.get<T>(id)) return made;
-  return new T(parent);
-}
-
 // A dotted frame that inverts what lies under it, so it shows on any row colour.
 void InvertDottedFrame(QImage& row) {
   const int w = row.width(), h = row.height();
@@ -110,13 +104,13 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   TemplateControls controls;
   if (t) controls = BuildTemplateControls(*this, *t);
   // Without its layout the dialog still works: every control exists, unplaced.
-  rewardList_ = Made<QListWidget>(controls, IdRewardList, this);
-  offerBox_ = Made<QCheckBox>(controls, IdOffer, this);
-  descriptionEdit_ = Made<QLineEdit>(controls, IdDescription, this);
-  soundsBox_ = Made<QCheckBox>(controls, IdPlaySounds, this);
-  musicBox_ = Made<QCheckBox>(controls, IdPlayMusic, this);
-  doneButton_ = Made<QPushButton>(controls, IdDone, this);
-  pictureFrame_ = Made<QWidget>(controls, IdPicture, this);
+  rewardList_ = controls.getOrMake<QListWidget>(IdRewardList, this);
+  offerBox_ = controls.getOrMake<QCheckBox>(IdOffer, this);
+  descriptionEdit_ = controls.getOrMake<QLineEdit>(IdDescription, this);
+  soundsBox_ = controls.getOrMake<QCheckBox>(IdPlaySounds, this);
+  musicBox_ = controls.getOrMake<QCheckBox>(IdPlayMusic, this);
+  doneButton_ = controls.getOrMake<QPushButton>(IdDone, this);
+  pictureFrame_ = controls.getOrMake<QWidget>(IdPicture, this);
 
   checkMarks_[0] = LoadBitmap(CheckMarkNotOffered);
   checkMarks_[1] = LoadBitmap(CheckMarkOffered);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Random.h"
+#include "platform/Drawing.h"
 #include "platform/Resources.h"
 
 namespace qb {
@@ -21,8 +22,6 @@ void ResetIntroForTesting() {
 }
 
 namespace {
-
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
 QRect DrawKeyedPicture(QPainter& surface, int bitmap, const Rect& r) {
   const QImage picture = LoadBitmap(bitmap);

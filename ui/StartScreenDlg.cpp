@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "ui/GameDlg.h"
@@ -23,8 +24,6 @@ inline constexpr int StartTemplate = 132;
 inline constexpr int IdPlayGame = 1;
 inline constexpr int IdSettings = 1013;
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
-
 }  // namespace
 
 CStartScreenDlg::CStartScreenDlg(CGameDlg& game) : QDialog(&game), game_(game) {
@@ -33,10 +32,8 @@ CStartScreenDlg::CStartScreenDlg(CGameDlg& game) : QDialog(&game), game_(game) {
   TemplateControls controls;
   if (const DialogTemplate* t = FindDialogTemplate(StartTemplate))
     controls = BuildTemplateControls(*this, *t);
-  playGame_ = controls.get<QPushButton>(IdPlayGame);
-  settings_ = controls.get<QPushButton>(IdSettings);
-  if (!playGame_) playGame_ = new QPushButton(QStringLiteral("Play Game"), this);
-  if (!settings_) settings_ = new QPushButton(QStringLiteral("Settings"), this);
+  playGame_ = controls.getOrMake<QPushButton>(IdPlayGame, this);
+  settings_ = controls.getOrMake<QPushButton>(IdSettings, this);
   playGame_->hide();
   settings_->hide();
   connect(playGame_, &QPushButton::clicked, this, &CStartScreenDlg::OnOK);
@@ -55,10 +52,7 @@ void CStartScreenDlg::OnInitDialog() {
   const QSize screen = ScreenSize();
   H_ = screen.height();
   W_ = screen.width();
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setFixedSize(W_, H_);
-  move(0, 0);
+  CoverScreen(*this, screen);
   canvas_ = QImage(QSize(W_, H_).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   canvas_.fill(palette().color(QPalette::Window));
   timerId_ = startTimer(tickMs_);

@@ -8,9 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <algorithm>
 
-#include "platform/Fonts.h"
 #include "platform/Resources.h"
 
 namespace qb {
@@ -44,8 +42,10 @@ QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
   if (c.kind == QLatin1String("listbox")) {
     auto* l = new QListWidget(&parent);
     l->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    if (c.styles.contains(QStringLiteral("vscroll")))
-      l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A list's scroll bar shows only when its rows do not all fit.
+    l->setVerticalScrollBarPolicy(c.styles.contains(QStringLiteral("vscroll"))
+                                      ? Qt::ScrollBarAsNeeded
+                                      : Qt::ScrollBarAlwaysOff);
     return l;
   }
   if (c.kind == QLatin1String("groupbox")) return new QGroupBox(c.text, &parent);
@@ -66,16 +66,8 @@ QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
 
 }  // namespace
 
-QFont TemplateFont(const DialogTemplate& dialog) {
-  InstallFontSubstitutions();
-  QFont font(dialog.fontFace);
-  font.setPixelSize(std::max((dialog.fontPoints * 96 + 36) / 72, 1));
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
-
 TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& t) {
-  dialog.setFont(TemplateFont(t));
+  dialog.setFont(DialogTemplateFont(t));
   dialog.setFixedSize(DialogSizeInPixels(t));
   if (!t.title.isEmpty()) dialog.setWindowTitle(t.title);
   TemplateControls made;
@@ -92,6 +84,13 @@ TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& t)
     }
   }
   return made;
+}
+
+void CoverScreen(QWidget& dialog, QSize size) {
+  dialog.setMinimumSize(0, 0);
+  dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  dialog.setFixedSize(size);
+  dialog.move(0, 0);
 }
 
 }  // namespace qb

@@ -1,16 +1,11 @@
 // Builds a dialog's controls from its template: Qt widgets at the template's pixel places, found by id.
 #pragma once
-#include <QFont>
 #include <QWidget>
 #include <map>
 
 #include "platform/DialogTemplate.h"
 
 namespace qb {
-
-// The template's font at its point size on a 96 dpi screen, the font the dialog
-// units are measured in.
-QFont TemplateFont(const DialogTemplate& dialog);
 
 // The controls made for a template, by id (controls without an id are made but not listed).
 struct TemplateControls {
@@ -20,11 +15,22 @@ struct TemplateControls {
     auto it = byId.find(id);
     return it == byId.end() ? nullptr : qobject_cast<T*>(it->second);
   }
+  // The control with that id, or a new unplaced one on `parent` when the layout has
+  // none, so the dialog's code always finds its controls.
+  template <class T>
+  T* getOrMake(int id, QWidget* parent) const {
+    if (T* found = get<T>(id)) return found;
+    return new T(parent);
+  }
 };
 
 // Gives `dialog` the template's font and size and makes one child widget per
 // control, in template order: push buttons, static texts (wrapping), edit boxes,
 // check boxes, list boxes, group boxes, frames and icons. A "hidden" control starts hidden.
 TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& dialogTemplate);
+
+// A dialog whose template gave it a fixed size, resized to cover a screen of `size`
+// from its top-left corner, as the full-screen dialogs do when they open.
+void CoverScreen(QWidget& dialog, QSize size);
 
 }  // namespace qb
