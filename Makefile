@@ -40,3 +40,31 @@ install: build
 deb: build
 	cd $(BUILD) && cpack -G DEB
 	@ls -1 $(BUILD)/quillbee_*.deb
+
+# Robustness. fuzz: every fuzz target (clang's libFuzzer, in a build folder of its own)
+# runs side by side for FUZZ_SECONDS; findings land in $(BUILD)-fuzz/fuzz-findings/.
+FUZZ_SECONDS ?= 60
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/harden/lsan.supp:print_suppressions=0
+.PHONY: fuzz test-sanitize soak
+fuzz: setup
+	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUILLBEE_FUZZ=ON \
+		-DQUILLBEE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
+	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: setup
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
+	@$(SANITIZE_ENV) cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Long play: the simulated child plays 10,000 cards through the real window.
+soak: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target harden_soak_test
+	cd $(BUILD)/test-scratch/harden_soak_test && QB_SOAK_CARDS=10000 QB_SOAK_SESSION=300 \
+		QB_TEST_SCRATCH=$$PWD HOME=$$PWD XDG_CONFIG_HOME=$$PWD/config \
+		$(CURDIR)/tests/support/run-test.sh $(CURDIR)/$(BUILD)/bin/harden_soak_test
