@@ -17,6 +17,7 @@
 #include "core/Statistics.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
+#include "platform/DialogKeys.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/InputPause.h"
@@ -29,11 +30,6 @@
 #include "ui/TipDlg.h"
 
 namespace qb {
-
-class CommandButton : public BitmapButton {
- public:
-  using BitmapButton::BitmapButton;
-};
 
 namespace {
 constexpr int GameTimerMs = 100;
@@ -92,7 +88,7 @@ QPushButton* CGameDlg::commandButton(int index) const {
 
 const QImage& CGameDlg::faceImage(int index) const {
   static const QImage none;
-  const CommandButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
+  const BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
   return b ? b->face() : none;
 }
 
@@ -170,7 +166,7 @@ void CGameDlg::CreateCommandButtons() {
   for (int i = 0; i < CommandButtonCount; ++i) {
     const Rect r = CommandButtonRect(i, screenWidth, screenHeight);
     buttonRects_[i] = r;
-    auto* button = new CommandButton(CommandIdBase + i, this);
+    auto* button = new BitmapButton(CommandIdBase + i, this);
     button->setGeometry(ToQRect(r));
     QImage face(std::max(r.width(), 1), std::max(r.height(), 1), QImage::Format_RGB32);
     face.fill(Qt::black);
@@ -225,16 +221,12 @@ void CGameDlg::closeEvent(QCloseEvent* event) { event->ignore(); }
 void CGameDlg::reject() {}
 
 void CGameDlg::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // Answers come only through the buttons: Enter in the answer box submits nothing.
-      event->accept();
-      return;
-    default:
-      QDialog::keyPressEvent(event);
+  // Answers come only through the buttons: Enter in the answer box submits nothing.
+  if (IsDialogEndingKey(*event)) {
+    event->accept();
+    return;
   }
+  QDialog::keyPressEvent(event);
 }
 
 // RoundView
@@ -262,7 +254,7 @@ std::string CGameDlg::AnswerBoxText() const {
 }
 
 void CGameDlg::DrawButtonFace(int index, const char* text, FaceColour colour) {
-  CommandButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
+  BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
   if (!b) return;
   PaintButtonFace(b->faceForPainting(), QString::fromLatin1(text ? text : ""), ToQColor(colour),
                   linedTextPens());

@@ -26,7 +26,7 @@ class QPushButton;
 
 namespace qb {
 
-class CommandButton;
+class BitmapButton;
 
 class CGameDlg : public QDialog, private RoundView, private RoundHost {
   Q_OBJECT
@@ -131,7 +131,7 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   RoundFlow round_;
   std::unique_ptr<CardPicker> picker_;
   std::array<Rect, CommandButtonCount> buttonRects_{};
-  std::array<CommandButton*, CommandButtonCount> buttons_{};
+  std::array<BitmapButton*, CommandButtonCount> buttons_{};
   QLineEdit* answerBox_ = nullptr;
   QTimer gameTimer_;
   int pauseDepth_ = 0;

@@ -2,11 +2,11 @@
 #include "ui/RewardChoiceDlg.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include "core/SettingsRecord.h"
 #include "platform/BitmapButton.h"
+#include "platform/DialogKeys.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
@@ -67,15 +67,11 @@ bool CRewardChoiceDlg::OnCommand(int id) {
 void CRewardChoiceDlg::reject() {}
 
 void CRewardChoiceDlg::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      event->accept();
-      return;
-    default:
-      QDialog::keyPressEvent(event);
+  if (IsDialogEndingKey(*event)) {
+    event->accept();
+    return;
   }
+  QDialog::keyPressEvent(event);
 }
 
 void CRewardChoiceDlg::closeEvent(QCloseEvent* event) { event->ignore(); }
