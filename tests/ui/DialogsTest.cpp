@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/BitmapButton.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
@@ -70,6 +72,41 @@ TEST_F(DialogTest, RewardChoiceIgnoresEscapeAndEnterAndOffersAllWhenNoneIsOffere
     });
   });
   EXPECT_EQ(dialog.exec(), 11);
+}
+
+// Columns and rows of dark (text) pixels inside r of the image.
+QRect InkIn(const QImage& image, QRect r) {
+  QRect ink;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 60) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST_F(DialogTest, RewardChoicePromptAndALongDescriptionOnOneLine) {
+  CGameDlg game;
+  SetDefaults(game.settings);
+  for (int i = 0; i < RewardCount; ++i) game.settings.offerReward[i] = (i == 0);
+  std::strcpy(game.settings.rewardDescription[0],
+              "a description far too long for its cell, which is cut off and never wrapped");
+  CRewardChoiceDlg dialog(&game);
+  QImage page(1024, 768, QImage::Format_RGB32);
+  dialog.render(&page);
+  // The prompt, in a 36-pixel font, starts at (32, 12).
+  const QRect prompt = InkIn(page, QRect(0, 0, 1024, 58));
+  ASSERT_FALSE(prompt.isNull());
+  EXPECT_NEAR(prompt.left(), 32, 4);
+  EXPECT_GE(prompt.top(), 12);
+  EXPECT_LE(prompt.bottom(), 12 + 36);
+  // The description: one 24-pixel line from y 240, cut off at x 24 and 280.
+  const QRect line = InkIn(page, QRect(0, 232, 1024, 536));
+  ASSERT_FALSE(line.isNull());
+  EXPECT_GE(line.left(), 24);
+  EXPECT_LE(line.left(), 27);
+  EXPECT_LE(line.right(), 279);
+  EXPECT_GE(line.right(), 276);
+  EXPECT_GE(line.top(), 240);
+  EXPECT_LE(line.bottom(), 240 + 24);
 }
 
 TEST(RewardWonLayout, PictureTextAndDoneOnTwoScreens) {
@@ -138,6 +175,13 @@ TEST(TipDialog, LongestTipWrapsInsideTheBoard) {
     previous = any;
   }
   EXPECT_GE(lines, 3);
+  // A repaint draws board and text again exactly.
+  QImage again = plain;
+  {
+    QPainter painter(&again);
+    PaintTip(painter, tip);
+  }
+  EXPECT_EQ(again, image);
 }
 
 }  // namespace

@@ -129,6 +129,14 @@ class Player : public QObject {
         return;
       }
       answered_ = true;
+      // The game covers the screen without a caption, and only Quit ends it: RunGame
+      // returns Quit's 1, not the 0 that Escape or a close request would give.
+      EXPECT_EQ(game_.windowTitle(), QStringLiteral("Quillbee"));
+      EXPECT_EQ(game_.geometry(), QRect(0, 0, 1024, 768));
+      EXPECT_TRUE(game_.windowFlags().testFlag(Qt::FramelessWindowHint));
+      QTest::keyClick(game_.answerBox(), Qt::Key_Escape);
+      game_.close();
+      EXPECT_TRUE(game_.isVisible());
       QTest::keyClicks(game_.answerBox(), QStringLiteral("56"));
       QTest::keyClick(game_.answerBox(), Qt::Key_Return);  // Enter submits nothing
       seen.push_back(game_.roundState().gameState == StateTyping ? "typed" : "enter submitted");

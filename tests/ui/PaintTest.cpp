@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
 #include "ui/CommandButtons.h"
@@ -264,15 +265,59 @@ TEST_F(BoardPaint, PiecesGrowWithMasteryAndTheCurrentOnePulses) {
   EXPECT_EQ(on.pixel(q.left, q.top), qRgb(0, 0, 0));
 }
 
-TEST_F(BoardPaint, NothingButBackgroundWhileCelebrating) {
-  QImage screen = Surface(1024, 768);
+TEST_F(BoardPaint, CurrentCardAtLevelThreePulsesItsWholePiece) {
+  if (LoadBitmap(304).isNull()) GTEST_SKIP() << "reward pictures not built in";
+  RoundBlock& round = player.rounds[0];
+  round.factCount = 25;
+  for (int i = 0; i < 25; ++i) round.facts[i] = i;
+  player.mastery[6] = 3;
+  const Rect p = PieceRect(RewardPanelRect(1024), 6);
+  const QImage on = Paint(6, true);
+  EXPECT_EQ(Painted(on, Rect{p.left + 1, p.top + 1, p.right - 1, p.bottom - 1}),
+            (p.width() - 2) * (p.height() - 2));
+  const QImage off = Paint(6, false);
+  EXPECT_EQ(off.pixel(p.left + 1, p.top + 1), qRgb(220, 220, 220));
+  EXPECT_EQ(off.pixel(p.right - 2, p.bottom - 2), qRgb(220, 220, 220));
+  for (QPoint corner : {QPoint(p.left, p.top), QPoint(p.right - 1, p.bottom - 1)})
+    EXPECT_EQ(off.pixel(corner), qRgb(0, 0, 0));
+}
+
+TEST_F(BoardPaint, ReviewCardDoesNotPulseAndTheBannerLiesOverThePanel) {
+  const QImage banner = LoadBitmap(350);
+  if (LoadBitmap(304).isNull() || banner.isNull()) GTEST_SKIP() << "pictures not built in";
+  RoundBlock& round = player.rounds[0];
+  round.factCount = 25;
+  for (int i = 0; i < 25; ++i) round.facts[i] = i;
+  player.mastery[0] = 0;
+  const Rect panel = RewardPanelRect(1024);
+  const QImage review = Paint(0, false, true);
+  EXPECT_EQ(review, Paint(0, true, true));
+  // Even at level 0 the review card's piece is copied, at a sixteenth of its size, unframed.
+  const Rect q = ShrinkByQuarters(PieceRect(panel, 0), 4);
+  EXPECT_EQ(Painted(review, PieceRect(panel, 0)), (q.width() + 1) * (q.height() + 1));
+  EXPECT_NE(review.pixel(q.left, q.top), qRgb(0, 0, 0));
+  EXPECT_NE(review.pixel(q.left, q.top), qRgb(220, 220, 220));
+  // The banner, stretched whole, over the middle of the panel.
+  QImage expected = Surface(1024, 768);
   {
-    QPainter painter(&screen);
-    const BoardState state{player, settings, cards, StateCelebrating, false, 0, true, 1024, 768,
-                           QBrush(QColor(220, 220, 220)), MakeLinedTextPens()};
-    PaintMain(painter, state);
+    QPainter painter(&expected);
+    StretchBlt(painter, ReviewBannerRect(panel), banner);
   }
-  EXPECT_EQ(screen, Surface(1024, 768));
+  const QRect b = ToQRect(ReviewBannerRect(panel));
+  EXPECT_EQ(review.copy(b), expected.copy(b));
+}
+
+TEST_F(BoardPaint, NothingButBackgroundWhileCelebratingOrStartingARound) {
+  for (GameState s : {StateCelebrating, StateStartingRound}) {
+    QImage screen = Surface(1024, 768);
+    {
+      QPainter painter(&screen);
+      const BoardState state{player, settings, cards, s, false, 0, true, 1024, 768,
+                             QBrush(QColor(220, 220, 220)), MakeLinedTextPens()};
+      PaintMain(painter, state);
+    }
+    EXPECT_EQ(screen, Surface(1024, 768)) << "state " << s;
+  }
 }
 
 }  // namespace
