@@ -367,6 +367,22 @@ TEST(SettingsDialog, BlankDescriptionGetsItsDefaultBackWhenLeft) {
   }
 }
 
+// Enter (Done, the default button) or Escape while the emptied box still has the focus.
+TEST(SettingsDialog, ClosingFromABlankDescriptionRestoresItsDefault) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    Settings s;
+    s.ClickRow(2);
+    s.ClickEdit();
+    s.dialog->descriptionEdit()->selectAll();
+    QTest::keyClick(s.dialog->descriptionEdit(), Qt::Key_Backspace);
+    ASSERT_EQ(Description(s.record, 2), "");
+    ASSERT_TRUE(s.dialog->descriptionEdit()->hasFocus());
+    QTest::keyClick(s.dialog->descriptionEdit(), key);
+    EXPECT_FALSE(s.dialog->isVisible()) << key;
+    EXPECT_EQ(Description(s.record, 2), "15 minutes of computer time") << key;
+  }
+}
+
 TEST(SettingsDialog, TypingUpdatesTheRecordWithEveryKeystrokeUpTo126Characters) {
   Settings s;
   s.ClickRow(7);
