@@ -3,6 +3,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "ui/CommandButtons.h"
@@ -22,6 +25,8 @@ struct ScreenCase {
   int answerFont;
   Rect panel;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class WindowLayout : public ::testing::TestWithParam<ScreenCase> {
  protected:
@@ -56,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                    Q(48, 414, 784, 570), 136, Rect{816, 72, 976, 232}},
         ScreenCase{800, 600,
                    {Q(36, 322, 312, 445), Q(336, 322, 613, 445)},
-                   Q(36, 322, 613, 445), 107, Rect{637, 54, 764, 180}}));
+                   Q(36, 322, 613, 445), 107, Rect{637, 54, 764, 180}}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(BoardGeometry, TitlePanelPiecesAndBannerAt1024x768) {
   EXPECT_EQ(TitleRect(1024, 768), (Rect{16, 3, 304, 51}));
