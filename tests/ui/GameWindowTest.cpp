@@ -51,6 +51,36 @@ TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
   SetScreenSizeForTesting({});
 }
 
+// After a wrong typed answer and the whole fact, the child types again at once.
+TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
+  SetScreenSizeForTesting(QSize(1024, 768));
+  CGameDlg game;
+  BuildCardTable(game.cards, game.tips);
+  ResetPlayerRecord(game.player);
+  game.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
+  game.player.mastery[CardIndex(7, 8)] = 3;  // typed, and 7 x 8 has no tip
+  game.CreateCommandButtons();
+  game.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
+  game.roundFlow().ShowNextCard();
+  ASSERT_EQ(game.roundState().gameState, StateTyping);
+  EXPECT_TRUE(game.answerBox()->hasFocus());
+  QTest::keyClicks(game.answerBox(), QStringLiteral("55"));
+  QTest::mouseClick(game.commandButton(ButtonOk), Qt::LeftButton);
+  EXPECT_EQ(game.roundState().gameState, StateShowingAnswer);
+  EXPECT_FALSE(game.answerBox()->isVisible());
+  for (int i = 0; i < TimedStateTicks; ++i) game.roundFlow().OnTick(GameTimerId);
+  ASSERT_EQ(game.roundState().gameState, StateTyping);
+  EXPECT_TRUE(game.answerBox()->isVisible());
+  EXPECT_TRUE(game.answerBox()->text().isEmpty());
+  EXPECT_TRUE(game.answerBox()->hasFocus());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
+  QTest::mouseClick(game.commandButton(ButtonOk), Qt::LeftButton);
+  EXPECT_EQ(game.roundState().gameState, StateCelebrating);
+  EXPECT_EQ(game.player.mastery[CardIndex(7, 8)], 1);
+  SetScreenSizeForTesting({});
+}
+
 // The round dialogs open from inside a tick (the celebration's end); the game timer must
 // keep ticking in them, since the music is polled on every tick.
 TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {

@@ -253,6 +253,27 @@ TEST_F(RoundFlowTest, WrongAnswerShowsTipThenWholeFactAndAsksTheSameCardAgain) {
   EXPECT_EQ(flow.attempts, 1);
 }
 
+TEST_F(RoundFlowTest, PeekShowsTheTipAndTheWholeFactAndPlaysNothing) {
+  const int32_t card = CardIndex(9, 6);
+  Present(card, 3);
+  flow.companionShown = true;
+  flow.companionCountdown = 3;
+  companion.calls.clear();
+  flow.OnCommandButton(CommandIdBase + ButtonQuestion);
+  EXPECT_EQ(view.tips, std::vector<std::string>{tips.slots[cards.cards[card].tipIndex]});
+  EXPECT_EQ(companion.calls,
+            std::vector<std::string>{std::string("mistake ") + tips.slots[cards.cards[card].tipIndex]});
+  EXPECT_TRUE(sounds.played.empty());
+  EXPECT_EQ(flow.gameState(), StateShowingAnswer);
+  EXPECT_EQ(view.VisibleButtons(), "");
+  EXPECT_FALSE(view.boxShown);
+  Ticks(20);
+  EXPECT_EQ(flow.gameState(), StateTyping);
+  EXPECT_EQ(view.VisibleButtons(), "456");
+  EXPECT_TRUE(view.boxShown);
+  EXPECT_EQ(player.mastery[card], 3);
+}
+
 TEST_F(RoundFlowTest, FactWithoutTipGetsNoTipAndNoCompanionReaction) {
   const int32_t card = CardIndex(7, 8);
   ASSERT_EQ(cards.cards[card].tipIndex, NoTip);
