@@ -121,12 +121,11 @@ void Stage::Draw() {
     balloonText_ = text;
     balloonFor_ = frame;
   }
-  // The game may raise its own windows (a dialog, the full-screen board); stay in front.
-  if (state.clockMs - lastRaiseMs_ > 500) {
-    lastRaiseMs_ = state.clockMs;
-    if (bee_.isVisible()) bee_.raise();
-    if (balloon_.isVisible()) balloon_.raise();
-  }
+  // Every dialog the game opens is stacked above the bee; raised again at each frame,
+  // the bee is hidden behind it for one frame at most instead of blinking out. Raising
+  // a window that is already on top changes nothing on the screen.
+  if (bee_.isVisible()) bee_.raise();
+  if (balloon_.isVisible()) balloon_.raise();
 }
 
 }  // namespace qb::service

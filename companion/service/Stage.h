@@ -37,7 +37,6 @@ class Stage final : public QObject {
   QSocketNotifier* notifier_ = nullptr;
   QTimer frames_;
   QElapsedTimer clock_;
-  double lastRaiseMs_ = 0;
   std::string received_;
   ShapedWindow bee_;
   ShapedWindow balloon_;
