@@ -128,6 +128,25 @@ TEST(ServiceQueue, VisibilityIsWhatTheQueueLeavesAndLanguageActsAtOnce) {
   EXPECT_TRUE(director.state().onScreen);  // still on its way out
 }
 
+// The farewell of a hidden bee asks for it "at once": fully there before the wave, with
+// no showing animation; "at once" leaves just as suddenly.
+TEST(ServiceQueue, AtOnceShowsAndHidesWithoutAnimation) {
+  ListeningVoice voice;
+  Director director(voice, 1024, 768, 160);
+  Feed(director, {"show 1", "play Wave"});
+  EXPECT_TRUE(director.state().onScreen);
+  EXPECT_EQ(director.state().presence, 1);
+  EXPECT_EQ(director.state().animation, "Wave");
+  RunDry(director);
+  Feed(director, {"hide 1"});
+  EXPECT_FALSE(director.state().onScreen);
+
+  Feed(director, {"show 0"});
+  director.Advance(ShowingMs / 2.0);
+  EXPECT_GT(director.state().presence, 0);
+  EXPECT_LT(director.state().presence, 1);
+}
+
 TEST(ServiceRequests, LinesAreReadStrictly) {
   struct Case {
     const char* line;
