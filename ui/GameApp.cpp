@@ -6,6 +6,7 @@
 #include "platform/DialogLook.h"
 #include "platform/Fonts.h"
 #include "ui/GameDlg.h"
+#include "ui/SessionGuard.h"
 
 namespace qb {
 
@@ -13,6 +14,9 @@ int CGameApp::InitInstance(QApplication& app) {
   ApplyDialogColours(app);
   InstallFontSubstitutions();
   CGameDlg game;
+  // Ended by a signal, the desktop session's end or an exit() inside a library, the
+  // game still saves as Quit would; the guard goes before the window it saves.
+  SessionGuard guard(app, game);
   game.RunGame();
   return 0;
 }
