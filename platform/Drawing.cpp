@@ -119,7 +119,11 @@ void DrawTextInRect(QPainter& painter, Rect r, const QString& text, const QFont&
   painter.restore();
 }
 
-void DrawSunkenEdge(QPainter& painter, Rect r) {
+namespace {
+
+// Two one-pixel frames just inside r, each lit from the top-left.
+void DrawTwoPixelEdge(QPainter& painter, Rect r, QColor outerTopLeft, QColor outerBottomRight,
+                      QColor innerTopLeft, QColor innerBottomRight) {
   if (r.width() < 4 || r.height() < 4) return;
   const auto edge = [&](Rect box, QColor topLeft, QColor bottomRight) {
     painter.fillRect(QRect(box.left, box.top, box.width() - 1, 1), topLeft);
@@ -127,8 +131,20 @@ void DrawSunkenEdge(QPainter& painter, Rect r) {
     painter.fillRect(QRect(box.left, box.bottom - 1, box.width(), 1), bottomRight);
     painter.fillRect(QRect(box.right - 1, box.top, 1, box.height()), bottomRight);
   };
-  edge(r, QColor(128, 128, 128), QColor(255, 255, 255));
-  edge(Inflate(r, -1), QColor(64, 64, 64), QColor(223, 223, 223));
+  edge(r, outerTopLeft, outerBottomRight);
+  edge(Inflate(r, -1), innerTopLeft, innerBottomRight);
+}
+
+}  // namespace
+
+void DrawSunkenEdge(QPainter& painter, Rect r) {
+  DrawTwoPixelEdge(painter, r, QColor(128, 128, 128), QColor(255, 255, 255), QColor(64, 64, 64),
+                   QColor(223, 223, 223));
+}
+
+void DrawRaisedEdge(QPainter& painter, Rect r) {
+  DrawTwoPixelEdge(painter, r, QColor(223, 223, 223), QColor(64, 64, 64), QColor(255, 255, 255),
+                   QColor(128, 128, 128));
 }
 
 }  // namespace qb

@@ -52,5 +52,7 @@ void DrawTextInRect(QPainter& painter, Rect r, const QString& text, const QFont&
 
 // A sunken two-pixel edge just inside r: dark above and left, light below and right.
 void DrawSunkenEdge(QPainter& painter, Rect r);
+// The same edge raised: light above and left, dark below and right.
+void DrawRaisedEdge(QPainter& painter, Rect r);
 
 }  // namespace qb

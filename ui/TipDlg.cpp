@@ -15,6 +15,8 @@ namespace {
 constexpr int TipTemplate = 139;
 constexpr int BoardBitmap = 138;
 constexpr int TextMargin = 30;
+// The raised frame round the dialog; the board and OK keep their places inside it.
+constexpr int FrameWidth = 2;
 }  // namespace
 
 CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
@@ -23,14 +25,16 @@ CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
   ok_->setDefault(true);
   ok_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  QSize client(400, 287);
+  QRect ok(67, 248, 263, 27);  // the template's layout for the dialog font's 6 x 13 base units
   if (const DialogTemplate* t = FindDialogTemplate(TipTemplate)) {
-    setFixedSize(DialogSizeInPixels(*t));
-    if (const DialogControl* c = t->control(1)) ok_->setGeometry(ControlRectInPixels(*t, *c));
-  } else {
-    // The same layout in pixels for the dialog font's 6 x 13 base units.
-    setFixedSize(400, 287);
-    ok_->setGeometry(67, 248, 263, 27);
+    client = DialogSizeInPixels(*t);
+    if (const DialogControl* c = t->control(1)) ok = ControlRectInPixels(*t, *c);
   }
+  // A frameless window has no frame of its own; without one the dialog's silver would
+  // run into the silver game window under it.
+  setFixedSize(client + QSize(2 * FrameWidth, 2 * FrameWidth));
+  ok_->setGeometry(ok.translated(FrameWidth, FrameWidth));
 }
 
 void PaintTip(QPainter& painter, const char* tipText) {
@@ -45,6 +49,8 @@ void PaintTip(QPainter& painter, const char* tipText) {
 void CTipDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PrepareExactPainter(painter);
+  DrawRaisedEdge(painter, {0, 0, width(), height()});
+  painter.translate(FrameWidth, FrameWidth);
   PaintTip(painter, tipText);
 }
 

@@ -184,4 +184,22 @@ TEST(TipDialog, LongestTipWrapsInsideTheBoard) {
   EXPECT_EQ(again, image);
 }
 
+TEST(TipDialog, RaisedFrameAroundTheBoardAndOk) {
+  CTipDlg dialog;
+  dialog.tipText = "";
+  QImage image(dialog.size(), QImage::Format_RGB32);
+  dialog.render(&image);
+  const int w = image.width(), h = image.height();
+  EXPECT_EQ(image.pixel(0, 0), qRgb(223, 223, 223));
+  EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(w - 1, h - 1), qRgb(64, 64, 64));
+  EXPECT_EQ(image.pixel(w - 2, h - 2), qRgb(128, 128, 128));
+  const QRect inside(2, 2, w - 4, h - 4);
+  EXPECT_TRUE(inside.contains(dialog.okButton()->geometry()));
+  const QImage board = LoadBitmap(138).convertToFormat(QImage::Format_RGB32);
+  if (board.isNull()) return;
+  EXPECT_EQ(image.copy(2, 2, board.width(), board.height()), board);
+  EXPECT_GE(dialog.okButton()->geometry().top(), 2 + board.height());
+}
+
 }  // namespace
