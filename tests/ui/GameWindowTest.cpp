@@ -51,15 +51,20 @@ TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
   SetScreenSizeForTesting({});
 }
 
+// The game window's buttons, and a round whose one fact is 7 x 8 at `mastery`.
+void RoundOfOneFact(CGameDlg& game, int32_t mastery) {
+  BuildCardTable(game.cards, game.tips);
+  ResetPlayerRecord(game.player);
+  game.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
+  game.player.mastery[CardIndex(7, 8)] = mastery;
+  game.CreateCommandButtons();
+}
+
 // After a wrong typed answer and the whole fact, the child types again at once.
 TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
   SetScreenSizeForTesting(QSize(1024, 768));
   CGameDlg game;
-  BuildCardTable(game.cards, game.tips);
-  ResetPlayerRecord(game.player);
-  game.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
-  game.player.mastery[CardIndex(7, 8)] = 3;  // typed, and 7 x 8 has no tip
-  game.CreateCommandButtons();
+  RoundOfOneFact(game, 3);  // typed, and 7 x 8 has no tip
   game.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
   game.roundFlow().ShowNextCard();
@@ -86,11 +91,7 @@ TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
 TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   SetScreenSizeForTesting(QSize(1024, 768));
   CGameDlg game;
-  BuildCardTable(game.cards, game.tips);
-  ResetPlayerRecord(game.player);
-  game.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
-  game.player.mastery[CardIndex(7, 8)] = 4;  // the round's last fact is mastered
-  game.CreateCommandButtons();
+  RoundOfOneFact(game, 4);  // the round's last fact is mastered
   int32_t ticksDuringWon = -1, ticksDuringChoice = -1;
   const auto ticksWhileOpen = [&] {
     const int32_t before = game.roundFlow().tickCount;
