@@ -2,8 +2,10 @@
 //
 // QB_SOAK_CARDS sets how many cards (default 300; `make soak` plays 10,000) and
 // QB_SOAK_SESSION how many cards a session lasts before the child quits and starts
-// the game again (default 100). The resident size after 50 cards and at the last card
-// is printed, to show whether memory stays flat over long play.
+// the game again (default 100). The memory after 50 cards and at the last card is
+// printed, to show whether it stays flat over long play; QB_SOAK_TRACE_MEMORY prints it
+// after every session too.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -33,6 +35,13 @@ int EnvInt(const char* name, int fallback) {
   return v && *v ? std::atoi(v) : fallback;
 }
 
+// What the process holds: its resident size, and of that the heap blocks in use. Freed
+// heap blocks that the allocator keeps count in the first and not in the second.
+struct Memory {
+  long residentKiB = -1;
+  long heapInUseKiB = -1;
+};
+
 long ResidentKiB() {
   long pages = 0, resident = 0;
   std::FILE* f = std::fopen("/proc/self/statm", "r");
@@ -40,6 +49,10 @@ long ResidentKiB() {
   const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
   std::fclose(f);
   return got == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+Memory MeasureMemory() {
+  return {ResidentKiB(), static_cast<long>(mallinfo2().uordblks / 1024)};
 }
 
 std::vector<char> ReadAll(const std::string& path) {
@@ -93,7 +106,7 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
   ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
 
   int total = 0, sessions = 0, peeks = 0, answers = 0, rewardsWon = 0, choices = 0;
-  long residentStart = -1, residentEnd = -1;  // both measured while a window plays
+  Memory start, end;  // both measured while a window plays
   const std::string playerPath = dir.file("Player.plr");
   while (total < target && !HasFailure()) {
     // What the last session saved; the new game window must start from it.
@@ -121,12 +134,17 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
     };
     child.onCard = [&] {
       ++total;
-      if (residentStart < 0 && total == 50) residentStart = ResidentKiB();
-      if (total == target) residentEnd = ResidentKiB();
+      if (total == 50) start = MeasureMemory();
+      if (total == target) end = MeasureMemory();
       if (child.cards >= perSession || total >= target) child.QuitSoon();
     };
     EXPECT_EQ(game.RunGame(), 1);
     ++sessions;
+    if (std::getenv("QB_SOAK_TRACE_MEMORY")) {
+      const Memory now = MeasureMemory();
+      std::printf("soak: session %d, %d cards, resident %ld KiB, heap in use %ld KiB\n", sessions,
+                  total, now.residentKiB, now.heapInUseKiB);
+    }
     peeks += child.peeks;
     answers += child.answers;
     rewardsWon += child.rewardsWon;
@@ -145,10 +163,13 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
   EXPECT_GE(sessions, target / perSession);
   std::printf("soak: %d cards, %d answers, %d peeks, %d rewards won, %d reward choices, %d sessions\n",
               total, answers, peeks, rewardsWon, choices, sessions);
-  std::printf("soak: resident %ld KiB after 50 cards, %ld KiB at the end\n", residentStart, residentEnd);
+  std::printf("soak: after 50 cards resident %ld KiB, heap in use %ld KiB\n", start.residentKiB,
+              start.heapInUseKiB);
+  std::printf("soak: at the last card resident %ld KiB, heap in use %ld KiB\n", end.residentKiB,
+              end.heapInUseKiB);
   RecordProperty("cards", total);
-  RecordProperty("residentStartKiB", static_cast<int>(residentStart));
-  RecordProperty("residentEndKiB", static_cast<int>(residentEnd));
+  RecordProperty("residentStartKiB", static_cast<int>(start.residentKiB));
+  RecordProperty("residentEndKiB", static_cast<int>(end.residentKiB));
   SetRandomClockForTesting(nullptr);
   SetScreenSizeForTesting({});
 }
