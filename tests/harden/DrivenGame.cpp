@@ -5,7 +5,9 @@
 // working directory, prints "ready" and stops answering. Then, by MODE:
 //   wait     waits to be ended from outside (a signal);
 //   exit     calls exit(3), as a platform plugin does when the display connection breaks;
-//   session  ends the desktop session through the session guard in force.
+//   session  ends the desktop session through the session guard in force;
+//   choice   instead of counting cards, stops at the reward choice after the first
+//            round, with that dialog open, and waits to be ended from outside.
 // It lives in a folder without the companion service, so the game runs without one.
 #include <QApplication>
 #include <QTimer>
@@ -39,12 +41,22 @@ int main(int argc, char** argv) {
     finder.stop();
     game->gameTimer().setInterval(1);  // the timed states pass in milliseconds
     child = std::make_unique<qbtest::ScriptedChild>(*game, qbtest::ScriptedChild::Habits{});
-    child->onCard = [&, game] {
-      if (child->cards < cards) return;
+    auto ready = [&, game] {
       child->Stop();
       qb::WritePlayerFile("expected.plr", game->player, qb::PlayerRecordSize, true);
-      std::printf("ready %d cards %d answers\n", child->cards, child->answers);
+      std::printf("ready %d cards %d answers %d won\n", child->cards, child->answers,
+                  child->rewardsWon);
       std::fflush(stdout);
+    };
+    if (mode == "choice") {
+      child->onRewardChoice = [&, ready, game] {
+        if (game->player.roundIndex > 0) ready();
+      };
+      return;
+    }
+    child->onCard = [&, ready] {
+      if (child->cards < cards) return;
+      ready();
       if (mode == "exit") std::exit(3);
       if (mode == "session") {
         if (qb::SessionGuard* guard = qb::SessionGuard::Active()) guard->EndSession();

@@ -170,3 +170,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Ended while the reward choice after the first round is open: the next start shows the
+// reward won page and the reward choice again, and the new round gets the next block.
+TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterTheRestart) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  SettingsRecord settings{};
+  SetDefaults(settings);
+  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
+
+  Game first = Start(dir.path(), "choice");
+  ASSERT_GT(first.pid, 0);
+  const std::string said = WaitForOutput(first.out, "ready", std::chrono::seconds(90));
+  ASSERT_NE(said.find("ready"), std::string::npos) << said;
+  kill(first.pid, SIGTERM);
+  ASSERT_NE(WaitForEnd(first.pid, std::chrono::seconds(30)), -1);
+  close(first.out);
+
+  // In memory the first round was already credited; saved, it is not yet.
+  PlayerRecord held{}, saved{};
+  ASSERT_EQ(ReadAll(dir.file("expected.plr")).size(), PlayerRecordSize);
+  ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
+  ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), saved, PlayerRecordSize), 0);
+  EXPECT_EQ(held.roundIndex, 1);
+  EXPECT_EQ(saved.roundIndex, 0);
+  EXPECT_EQ(saved.rounds[0].factCount, 25);
+  EXPECT_EQ(saved.rounds[1].factCount, 0);
+  PlayerRecord uncredited = held;
+  uncredited.roundIndex = 0;
+  EXPECT_EQ(std::memcmp(&uncredited, &saved, sizeof saved), 0);
+
+  Game second = Start(dir.path(), "wait");
+  ASSERT_GT(second.pid, 0);
+  const std::string again = WaitForOutput(second.out, "ready", std::chrono::seconds(60));
+  ASSERT_NE(again.find(" 1 won"), std::string::npos) << again;
+  kill(second.pid, SIGTERM);
+  ASSERT_NE(WaitForEnd(second.pid, std::chrono::seconds(30)), -1);
+  close(second.out);
+
+  PlayerRecord after{};
+  ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), after, PlayerRecordSize), 0);
+  EXPECT_EQ(after.roundIndex, 1);
+  EXPECT_EQ(std::memcmp(&after.rounds[0], &saved.rounds[0], sizeof(RoundBlock)), 0);
+  EXPECT_EQ(after.rounds[1].factCount, 25);
+  EXPECT_EQ(after.rounds[2].factCount, 0);
+}
+
+}  // namespace

@@ -50,6 +50,8 @@ void ScriptedChild::Act() {
     QTest::mouseClick(won->doneButton(), Qt::LeftButton);
   } else if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
     ++rewardChoices;
+    if (onRewardChoice) onRewardChoice();
+    if (!timer_.isActive()) return;
     const int k = RandomBelow(choice->offeredCount());
     QTest::mouseClick(choice->choiceButton(k), Qt::LeftButton);
   } else if (auto* tip = qobject_cast<CTipDlg*>(top)) {

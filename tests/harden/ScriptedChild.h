@@ -28,6 +28,8 @@ class ScriptedChild : public QObject {
   // game waits for an answer (after any card, right or wrong); the game is settled then.
   std::function<void()> onCard;
   std::function<void()> onWaiting;
+  // Called when the reward choice is up, before the child picks (it can stop the child).
+  std::function<void()> onRewardChoice;
 
   // Stops answering (the game then waits, as for a child who walked away).
   void Stop() { timer_.stop(); }
