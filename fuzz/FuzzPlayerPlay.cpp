@@ -134,6 +134,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qb-fuzz-player-XXXXXX";
   if (!mkdtemp(pattern.data())) std::abort();
   gPlayerPath = pattern + "/Player.plr";
+  static const std::string folder = pattern;
+  std::atexit([] {
+    ::unlink(gPlayerPath.c_str());
+    ::rmdir(folder.c_str());
+  });
   return 0;
 }
 

@@ -51,6 +51,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qb-fuzz-settings-XXXXXX";
   if (!mkdtemp(pattern.data())) std::abort();
   gKey = pattern;
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(gKey, ec);
+  });
   gGame = new CGameDlg;
   BuildCardTable(gGame->cards, gGame->tips);
   return 0;
