@@ -28,7 +28,7 @@ run: build
 	cd "$(HOME)" && "$(CURDIR)/$(BUILD)/bin/quillbee"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-core
+	rm -rf $(BUILD) $(BUILD)-core $(BUILD)-fuzz $(BUILD)-sanitize
 
 # Installs the game as a desktop application under PREFIX (DESTDIR is honoured, for staging).
 PREFIX ?= /usr/local

@@ -14,6 +14,8 @@ PACKAGES=(
   timgm6mb-soundfont fonts-liberation fonts-sil-andika
   # tests and screenshots: a virtual display, input, pictures and sound measurement
   xvfb xauth xdotool imagemagick sox poppler-utils
+  # make fuzz: clang with its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()
