@@ -18,22 +18,12 @@
 #include "core/Random.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using namespace qb;
-
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <typename T>
-std::vector<char> Bytes(const T& value) {
-  const char* p = reinterpret_cast<const char*>(&value);
-  return {p, p + sizeof value};
-}
 
 // Two records that differ in every 4-byte word, so any mix of the two shows.
 PlayerRecord PatternRecord(int32_t base) {
@@ -69,8 +59,8 @@ TEST(KillWhileSaving, EveryKillLeavesTheOldOrTheNewFileByteForByte) {
   const SettingsStore store(dir.file("config/Software/Dorvane/Quillbee/Version 2.0"));
   const PlayerRecord players[2] = {PatternRecord(0x01000000), PatternRecord(0x02000000)};
   const SettingsRecord settings[2] = {PatternSettings('a'), PatternSettings('b')};
-  const std::vector<char> playerBytes[2] = {Bytes(players[0]), Bytes(players[1])};
-  const std::vector<char> settingsBytes[2] = {Bytes(settings[0]), Bytes(settings[1])};
+  const std::vector<char> playerBytes[2] = {qbtest::BytesOf(players[0]), qbtest::BytesOf(players[1])};
+  const std::vector<char> settingsBytes[2] = {qbtest::BytesOf(settings[0]), qbtest::BytesOf(settings[1])};
   ASSERT_EQ(WritePlayerFile(playerPath, players[0], PlayerRecordSize, true), 0);
   ASSERT_TRUE(SaveSettings(store, settings[0]));
 
@@ -89,11 +79,11 @@ TEST(KillWhileSaving, EveryKillLeavesTheOldOrTheNewFileByteForByte) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended before it was killed";
 
-    const std::vector<char> player = ReadAll(playerPath);
+    const std::vector<char> player = qbtest::ReadFileBytes(playerPath);
     const bool oldPlayer = player == playerBytes[0];
     ASSERT_TRUE(oldPlayer || player == playerBytes[1])
         << "kill " << kill << ": a player file of " << player.size() << " bytes that is neither";
-    const std::vector<char> value = ReadAll(store.valuePath());
+    const std::vector<char> value = qbtest::ReadFileBytes(store.valuePath());
     ASSERT_TRUE(value == settingsBytes[0] || value == settingsBytes[1])
         << "kill " << kill << ": a settings value of " << value.size() << " bytes that is neither";
     ++seen[oldPlayer ? 0 : 1];

@@ -21,6 +21,7 @@
 
 #include "core/PlayerRecord.h"
 #include "core/SettingsStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameDlg.h"
 
@@ -30,17 +31,6 @@ using namespace qb;
 namespace fs = std::filesystem;
 
 enum class Disk { Fine, Full, ReadOnly };
-
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <typename T>
-std::vector<char> Bytes(const T& value) {
-  const char* p = reinterpret_cast<const char*>(&value);
-  return {p, p + sizeof value};
-}
 
 // Names in a folder other than the ones it is meant to hold (a temporary file left behind).
 std::vector<std::string> Strays(const fs::path& folder, const std::string& keep) {
@@ -68,9 +58,13 @@ void WithDisk(Disk disk, const std::vector<fs::path>& folders, Save save) {
   } else if (disk == Disk::ReadOnly) {
     for (const fs::path& f : folders) ASSERT_EQ(chmod(f.c_str(), 0555), 0);
     const bool root = geteuid() == 0;
-    if (root) ASSERT_EQ(seteuid(65534), 0);  // nobody
+    if (root) {
+      ASSERT_EQ(seteuid(65534), 0);  // nobody
+    }
     save();
-    if (root) ASSERT_EQ(seteuid(0), 0);
+    if (root) {
+      ASSERT_EQ(seteuid(0), 0);
+    }
     for (const fs::path& f : folders) ASSERT_EQ(chmod(f.c_str(), 0755), 0);
   } else {
     save();
@@ -121,8 +115,8 @@ TEST(ShutdownSave, AFullOrReadOnlyDiskLosesOnlyThisRunsChanges) {
     WithDisk(c.disk, {dir.path(), fs::path(store.keyDirectory())}, [&] { game.OnDestroy(); });
 
     const bool saved = c.disk == Disk::Fine;
-    EXPECT_EQ(ReadAll(playerPath), saved ? Bytes(game.player) : Bytes(before));
-    EXPECT_EQ(ReadAll(store.valuePath()), saved ? Bytes(game.settings) : Bytes(settingsBefore));
+    EXPECT_EQ(qbtest::ReadFileBytes(playerPath), saved ? qbtest::BytesOf(game.player) : qbtest::BytesOf(before));
+    EXPECT_EQ(qbtest::ReadFileBytes(store.valuePath()), saved ? qbtest::BytesOf(game.settings) : qbtest::BytesOf(settingsBefore));
     EXPECT_EQ(Strays(dir.path(), "Player.plr"), std::vector<std::string>{});
     EXPECT_EQ(Strays(store.keyDirectory(), "installdata"), std::vector<std::string>{});
   }

@@ -17,6 +17,7 @@
 #include "core/SettingsStore.h"
 #include "platform/BitmapButton.h"
 #include "platform/Screen.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameDlg.h"
 #include "ui/RewardChoiceDlg.h"
@@ -113,11 +114,6 @@ TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   SetScreenSizeForTesting({});
 }
 
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Answers whatever the game shows, as a child would: the start screen's "Play Game",
 // "56" for 7 x 8, Done on the reward page, the fourth reward, then Quit.
 class Player : public QObject {
@@ -211,7 +207,7 @@ TEST(GameWindow, WholeRoundPlayedByClicksEndsInTheRewardAndIsSaved) {
 
   EXPECT_EQ(child.seen,
             (std::vector<std::string>{"start", "typed", "won", "choice", "quit"}));
-  const std::vector<char> file = ReadAll(path);
+  const std::vector<char> file = qbtest::ReadFileBytes(path);
   ASSERT_EQ(file.size(), PlayerRecordSize);
   EXPECT_EQ(std::memcmp(file.data(), &game.player, PlayerRecordSize), 0);
 
