@@ -119,7 +119,9 @@ TEST(DialogTemplates, ControlsHaveTheirIdsTextsAndPlaces) {
       EXPECT_GT(control->width, 0) << what;
       EXPECT_GT(control->height, 0) << what;
     }
-    if (*c.style) EXPECT_TRUE(control->styles.contains(c.style)) << what << " lacks " << c.style;
+    if (*c.style) {
+      EXPECT_TRUE(control->styles.contains(c.style)) << what << " lacks " << c.style;
+    }
   }
   // Only the controls listed exist, apart from the About box's notice and credits.
   auto count = [](int id) { return FindDialogTemplate(id)->controls.size(); };
@@ -178,8 +180,9 @@ TEST(DialogUnits, TheAboutBoxParagraphsFitTheirBoxes) {
     const int needed = label.wordWrap() ? label.heightForWidth(box.width())
                                         : label.sizeHint().height();
     EXPECT_LE(needed, box.height() + 1) << c.text.toStdString();
-    if (!label.wordWrap())
+    if (!label.wordWrap()) {
       EXPECT_LE(QFontMetrics(font).horizontalAdvance(c.text), box.width()) << c.text.toStdString();
+    }
   }
 }
 

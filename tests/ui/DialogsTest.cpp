@@ -135,7 +135,9 @@ TEST_F(DialogTest, RewardWonPlacesDoneAndPaintsTheRewardOfTheRound) {
     PaintRewardWon(painter, game, 768, 1024);
   }
   const QImage reward = LoadBitmap(304);
-  if (!reward.isNull()) EXPECT_NE(page.pixel(512, 396), qRgb(1, 2, 3));
+  if (!reward.isNull()) {
+    EXPECT_NE(page.pixel(512, 396), qRgb(1, 2, 3));
+  }
   // The sentence stands on white inside its rectangle.
   int white = 0, black = 0;
   for (int y = 564; y < 612; ++y)

@@ -192,7 +192,9 @@ TEST_F(RoundFlowTest, FourChoicesCarryFourDifferentAnswerTexts) {
     ASSERT_EQ(texts.size(), 4u) << "seed " << seed;
     EXPECT_EQ(std::string(cards.cards[flow.choiceCards[flow.correctSlot]].answer), "12");
     for (int k = 0; k < 4; ++k) {
-      if (k != flow.correctSlot) EXPECT_NE(flow.choiceCards[k], CardIndex(2, 6));
+      if (k != flow.correctSlot) {
+        EXPECT_NE(flow.choiceCards[k], CardIndex(2, 6));
+      }
     }
   }
 }
