@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle benchmark of the game beside two programs a family might install instead.
 #
-# Usage: bench/startup.sh [--runs N] [--out DIR] [--only NAME[,NAME...]] [QUILLBEE]
-#        bench/startup.sh --command "CMD ARGS" [--runs N] [--out DIR]
+# Usage: bench/startup.sh [--runs N] [--out DIR] [--only NAME[,NAME...]] [--soundfont FILE] [QUILLBEE]
+#        bench/startup.sh --command "CMD ARGS" [--runs N] [--out DIR] [--soundfont FILE]
 #
 # QUILLBEE is the game's executable (default: build/bin/quillbee, the RelWithDebInfo build of make).
 # The other programs are measured when installed: tuxmath (/usr/games/tuxmath) and gcompris-qt.
@@ -21,6 +21,10 @@
 #             of one core: the first screen;
 #   cpu2      CPU over 30 s while a question waits for an answer, reached with xdotool by a
 #             program-specific driver, in % of one core (not measured with --command).
+# MIDI music is synthesised from the SoundFont the Debian package depends on, TimGM6mb (6 MB), handed
+# to every program through SDL_SOUNDFONTS; the machine's default-GM alternative may point to a far
+# larger one (FluidR3_GM, 148 MB), which a synthesizer holds in memory. --soundfont "" leaves the
+# choice to the programs.
 # Screenshots of both measured states and the programs' output go into the --out folder.
 # Runs are interleaved (run 1 of every program, then run 2, ...), so a drift of the machine hits all.
 set -euo pipefail
@@ -31,17 +35,22 @@ out=""
 only=""
 custom_cmd=""
 quillbee="$here/../build/bin/quillbee"
+soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     --only) only="$2"; shift 2 ;;
     --command) custom_cmd="$2"; shift 2 ;;
+    --soundfont) soundfont="$2"; shift 2 ;;
     -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "startup.sh: unknown option $1" >&2; exit 2 ;;
     *) quillbee="$1"; shift ;;
   esac
 done
+if [ -n "$soundfont" ] && [ ! -f "$soundfont" ]; then
+  echo "startup.sh: no SoundFont at $soundfont (apt-get install timgm6mb-soundfont, or --soundfont \"\")" >&2; exit 1
+fi
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
 done
@@ -209,9 +218,11 @@ run_one() {
   mkdir -m 700 "$home/run"
   start_xvfb
   t0=$EPOCHREALTIME
+  local -a extra=()
+  [ -n "$soundfont" ] && extra=(SDL_SOUNDFONTS="$soundfont" SDL_FORCE_SOUNDFONTS=1)
   (cd "$home" && exec env -i PATH="/usr/local/bin:/usr/bin:/bin:/usr/games" HOME="$home" \
       DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home/run" LANG="${LANG:-C.UTF-8}" SDL_AUDIODRIVER=dummy \
-      "$@" >"$out/$name-$run.log" 2>&1) &
+      "${extra[@]}" "$@" >"$out/$name-$run.log" 2>&1) &
   pid=$!
   if ! wait_window "$pid" "" 60 >/dev/null; then
     echo "startup.sh: $name showed no window within 60 s (see $out/$name-$run.log)" >&2
@@ -291,7 +302,7 @@ summary() {
 {
   echo
   echo "Machine: $(nproc) cores, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo); $(date -u +%Y-%m-%d)."
-  echo "Xvfb 1024 x 768, fresh HOME per run, SDL_AUDIODRIVER=dummy; median (min–max) of $runs runs."
+  echo "Xvfb 1024 x 768, fresh HOME per run, SDL_AUDIODRIVER=dummy, SoundFont ${soundfont:-as the programs choose}; median (min–max) of $runs runs."
   echo
   printf '| measure |'; for n in "${names[@]}"; do printf ' %s |' "$n"; done; echo
   printf '|---|'; for _ in "${names[@]}"; do printf -- '---|'; done; echo
