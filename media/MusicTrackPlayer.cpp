@@ -5,6 +5,7 @@
 
 #include "core/Random.h"
 #include "media/TrackFiles.h"
+#include "media/formats/MidiFile.h"
 
 namespace qb {
 namespace {
@@ -26,10 +27,11 @@ void MusicTrackPlayer::ExtractMusicTracks() {
   trackCount_ = 0;
   forcedTrack_ = 0;
   if (!songs_.ids || !songs_.bytes) return;
-  // A song that cannot be written takes no number: the next one gets it.
+  // A song that cannot be read, decoded or written takes no number: the next one gets
+  // it, so one damaged song is skipped and the rest of the rotation still plays.
   for (int id : songs_.ids()) {
     std::optional<MediaBytes> bytes = songs_.bytes(id);
-    if (!bytes) continue;
+    if (!bytes || !ParseMidi(*bytes)) continue;
     if (WriteTrackFile(TrackPath(startDirectory_, trackCount_ + 1), *bytes)) ++trackCount_;
   }
 }

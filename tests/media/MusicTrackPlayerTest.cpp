@@ -107,14 +107,22 @@ TEST(ExtractMusicTracks, WritesEverySongByteForByteAndDeleteRemovesThem) {
   EXPECT_EQ(music.sequencer->device, 0) << "the song is closed before its file goes";
 }
 
-TEST(ExtractMusicTracks, ASongThatCannotBeLoadedLeavesNoGap) {
-  const qb::MediaBytes first = MakeSong({60}), third = MakeSong({70});
-  Music music(qbtest::SourceOf({{650, first}, {651, std::nullopt}, {652, third}}));
+TEST(ExtractMusicTracks, ASongThatCannotBeLoadedOrDecodedLeavesNoGap) {
+  const qb::MediaBytes first = MakeSong({60}), third = MakeSong({70}), last = MakeSong({72});
+  qb::MediaBytes cut = MakeSong({62, 64});
+  cut.resize(cut.size() - 3);  // its last track ends before its end-of-track event
+  Music music(qbtest::SourceOf({{650, first},
+                                {651, std::nullopt},
+                                {652, qb::MediaBytes{'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'n', 'g'}},
+                                {653, third},
+                                {654, cut},
+                                {663, last}}));
   music.player->ExtractMusicTracks();
-  EXPECT_EQ(music.player->trackCount(), 2);
+  EXPECT_EQ(music.player->trackCount(), 3);
   EXPECT_EQ(ReadFile(music.Track(1)), first);
   EXPECT_EQ(ReadFile(music.Track(2)), third);
-  EXPECT_FALSE(fs::exists(music.Track(3)));
+  EXPECT_EQ(ReadFile(music.Track(3)), last) << "the celebration tune stays the last track";
+  EXPECT_FALSE(fs::exists(music.Track(4)));
 }
 
 // A file-size limit makes the writes of the big songs come up short.
