@@ -1,6 +1,7 @@
 // Whole-file replacement through a temporary file in the same folder, so a failed save keeps the old file.
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace qb {
@@ -57,6 +59,29 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// A save cut short by a kill or a power cut leaves its temporary file behind. Once a
+// save has succeeded, such leftovers of the same file are removed, but only when they
+// are old enough that no other save of it can still be writing them.
+constexpr std::time_t StaleAfterSeconds = 10 * 60;
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name,
+                            const std::string& keep) {
+  const std::string prefix = "." + name + ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string entryName = entry->d_name;
+    if (entryName.size() != prefix.size() + 6 || entryName.compare(0, prefix.size(), prefix) != 0)
+      continue;
+    const std::string path = folder + "/" + entryName;
+    struct stat st {};
+    if (path == keep || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - st.st_mtime >= StaleAfterSeconds) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
@@ -88,6 +113,7 @@ bool WriteFileAtomically(const std::string& path, const void* data, std::size_t 
     ::fsync(dir);
     ::close(dir);
   }
+  RemoveStaleTemporaries(folder, name, temp);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -215,3 +216,24 @@ TEST(AtomicFile, ReplacingKeepsTheFileModeAndFollowsALink) {
 }
 
 }  // namespace
+
+// Saves cut short by a kill leave hidden temporaries; a later save clears the old ones
+// of the same file and leaves alone what may still be another save in progress.
+TEST(AtomicFile, ASaveClearsOldLeftoversOfItsOwnFileOnly) {
+  qbtest::TempDir dir;
+  const auto age = [&](const std::string& name, int seconds) {
+    WriteBytes(dir.file(name), Bytes(7, 3));
+    const fs::file_time_type when = fs::file_time_type::clock::now() - std::chrono::seconds(seconds);
+    fs::last_write_time(dir.file(name), when);
+  };
+  age(".Player.plr.Ab12Cd", 3600);    // left by a killed save an hour ago: goes
+  age(".Player.plr.Xy34Zw", 5);       // may be another save still writing: stays
+  age(".installdata.Qr56St", 3600);   // another file's leftover: not this save's business
+  age(".Player.plr.toolong1", 3600);  // not a name a save makes: stays
+  age("Player.plr.Ab12Cd", 3600);     // not hidden: stays
+
+  ASSERT_EQ(qb::WritePlayerFile(dir.file("Player.plr"), SampleRecord(), qb::PlayerRecordSize, true), 0);
+  EXPECT_EQ(Entries(dir.path()),
+            (std::vector<std::string>{".Player.plr.Xy34Zw", ".Player.plr.toolong1",
+                                      ".installdata.Qr56St", "Player.plr", "Player.plr.Ab12Cd"}));
+}
