@@ -23,10 +23,12 @@ std::string FindSoundFont() {
       if (IsFile(entry)) return entry;
     }
   }
+  // The small SoundFont the game is made for comes first: the system's default may be
+  // a far larger one (FluidR3 takes some 140 MB more memory) that sounds no better here.
   static const char* const installed[] = {
+      "/usr/share/sounds/sf2/TimGM6mb.sf2",
       "/usr/share/sounds/sf3/default-GM.sf3",
       "/usr/share/sounds/sf2/default-GM.sf2",
-      "/usr/share/sounds/sf2/TimGM6mb.sf2",
       "/usr/share/sounds/sf2/FluidR3_GM.sf2",
       "/usr/share/sounds/sf3/MuseScore_General.sf3",
   };

@@ -20,6 +20,9 @@ QRect ScreenRect() {
   return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
+constexpr int BusyFrameMs = 33;   // animations, glides and speech: about 30 frames a second
+constexpr int IdleFrameMs = 66;   // hovering in place: still three frames to a wing beat
+
 }  // namespace
 
 Stage::Stage(std::unique_ptr<Voice> voice, int input, int output)
@@ -33,7 +36,7 @@ Stage::Stage(std::unique_ptr<Voice> voice, int input, int output)
   clock_.start();
   frames_.setTimerType(Qt::PreciseTimer);
   connect(&frames_, &QTimer::timeout, this, [this] { NextFrame(); });
-  frames_.start(33);
+  frames_.start(BusyFrameMs);
 }
 
 Stage::~Stage() { voice_->Silence(); }
@@ -98,6 +101,10 @@ void Stage::NextFrame() {
   const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
   director_->Advance(now - director_->state().clockMs);
   Draw();
+  // While the bee only hovers, waiting for the game, a slower frame rate keeps its
+  // gentle bobbing and spares the child's computer most of the drawing.
+  const int interval = director_->Idle() && !director_->state().speaking ? IdleFrameMs : BusyFrameMs;
+  if (frames_.interval() != interval) frames_.setInterval(interval);
 }
 
 void Stage::Draw() {
