@@ -6,7 +6,7 @@
 // and runs to the end of the line (control characters in it become spaces).
 //
 //   load              load the character; the service answers "ready 1" (the character id)
-//   language 0x409    the speech language, as a Windows language id (0x409 English)
+//   language 0x409    the speech language, as a numeric language id (0x409 US English)
 //   show 0|1          come onto the screen: 0 with the showing animation, 1 at once
 //   hide 0|1          leave the screen: 0 with the hiding animation, 1 at once
 //   play NAME         play the animation NAME (Greet, GreetReturn, Wave, ...)

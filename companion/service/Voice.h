@@ -8,7 +8,7 @@ namespace qb::service {
 class Voice {
  public:
   virtual ~Voice() = default;
-  // A Windows language id (0x409 English); an id it does not know changes nothing.
+  // A numeric language id (0x409 US English); an id it does not know changes nothing.
   virtual void SetLanguage(int languageId) = 0;
   // Starts saying `text` (cutting off anything still being said) and returns how many
   // milliseconds the speech lasts. Without a sound device nothing is heard, and the
