@@ -1,0 +1,51 @@
+// How fast each fact is recalled: the median time and the fluency of its last three
+// counted answers, judged against a threshold the adult chooses.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "AnswerLog.h"
+
+namespace qb {
+
+inline constexpr int TableFactCount = 169;  // 0 x 0 to 12 x 12
+inline constexpr int FluencyWindow = 3;     // the answers a fact is judged by
+
+// Seconds within which a right answer counts as recalled rather than worked out.
+inline constexpr int DefaultFluencySeconds = 3;
+inline constexpr int MinFluencySeconds = 2;
+inline constexpr int MaxFluencySeconds = 10;
+int ClampFluencySeconds(int seconds);
+
+// Of the fact's last three counted answers (fewer when it has fewer):
+// - Fluent: at least two are right within the threshold (time <= threshold).
+// - RightButSlow: not fluent, but at least two are right. The child knows the fact and
+//   still works it out, as the right one in 1.5 s and the right one in 4 s beside a
+//   wrong one do at 3 s.
+// - NotYet: fewer than two are right, which takes in a fact with fewer than two answers:
+//   one answer, however quick, says too little to call a fact known.
+// Two answers can only be fluent when both are quick and right, which is what a teacher
+// asking twice would accept.
+enum class Fluency : uint8_t { NotYet, RightButSlow, Fluent };
+
+struct FactSpeed {
+  int answers = 0;         // the answers judged, 0..3; 0: never answered since logging began
+  int32_t medianMs = -1;   // median time of those answers, right or wrong; -1 without any
+  Fluency state = Fluency::NotYet;
+  bool operator==(const FactSpeed&) const = default;
+};
+
+// `records` in the order they were given, oldest first.
+FactSpeed FactFluency(std::span<const AnswerRecord> records, int fact, int32_t thresholdMs);
+// Every fact of the table in one pass from the newest record back.
+std::array<FactSpeed, TableFactCount> FluencyOfAllFacts(std::span<const AnswerRecord> records,
+                                                        int32_t thresholdMs);
+
+// "fluent", "right but slow", "not yet".
+const char* FluencyName(Fluency state);
+// Tenths of a second, rounded: 2140 ms is "2.1 s".
+std::string FormatSeconds(int32_t ms);
+
+}  // namespace qb
