@@ -3,8 +3,9 @@ include(GNUInstallDirs)
 
 set(QB_APP_ID com.dorvane.Quillbee)
 
-# The game starts its companion service from the folder its own executable lies in, so both go to bin.
-foreach(program quillbee quillbee-companion)
+# The game starts its companion service from the folder its own executable lies in, so both go to bin;
+# the teacher's report program goes beside them.
+foreach(program quillbee quillbee-companion quillbee-report)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()

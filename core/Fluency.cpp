@@ -77,9 +77,11 @@ const char* FluencyName(Fluency state) {
   return "not yet";
 }
 
-std::string FormatSeconds(int32_t ms) {
+std::string FormatTenths(int32_t ms) {
   const int64_t tenths = (std::max<int64_t>(ms, 0) + 50) / 100;
-  return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10) + " s";
+  return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
 }
+
+std::string FormatSeconds(int32_t ms) { return FormatTenths(ms) + " s"; }
 
 }  // namespace qb

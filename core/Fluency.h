@@ -45,7 +45,9 @@ std::array<FactSpeed, TableFactCount> FluencyOfAllFacts(std::span<const AnswerRe
 
 // "fluent", "right but slow", "not yet".
 const char* FluencyName(Fluency state);
-// Tenths of a second, rounded: 2140 ms is "2.1 s".
+// Seconds to the nearest tenth: 2140 ms is "2.1".
+std::string FormatTenths(int32_t ms);
+// The same with its unit, as the report shows a time: "2.1 s".
 std::string FormatSeconds(int32_t ms);
 
 }  // namespace qb

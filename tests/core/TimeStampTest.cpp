@@ -70,6 +70,10 @@ TEST_F(LocalZone, LocalTimeCarriesTheZoneOffsetOfThatMoment) {
   EXPECT_EQ(qb::FormatTimeStamp(qb::LocalTimeStamp(1782907200)), "2026-07-01T14:00:00+02:00");
   Zone("NST+3:30NDT,M3.2.0,M11.1.0");
   EXPECT_EQ(qb::FormatTimeStamp(qb::LocalTimeStamp(1797622265)), "2026-12-18T16:01:05-03:30");
+  // An offset with seconds, as some zones had before 1900, is written to the minute,
+  // and the time of day agrees with the offset written.
+  Zone("LMT-0:17:30");
+  EXPECT_EQ(qb::FormatTimeStamp(qb::LocalTimeStamp(1797622265)), "2026-12-18T19:48:05+00:17");
   Zone("UTC0");
   EXPECT_EQ(qb::LocalTimeStamp(1797622265), (qb::TimeStamp{1797622265, 0}));
 }

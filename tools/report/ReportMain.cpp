@@ -1,0 +1,168 @@
+// quillbee-report: reads children's player folders and writes their progress and answer
+// speed as one CSV on standard output, for a teacher to collect.
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "ReportRows.h"
+#include "core/Fluency.h"
+
+namespace {
+
+constexpr char PlayerFileName[] = "Player.plr";
+constexpr int ExitUnreadable = 1;  // some path could not be read; the others are reported
+constexpr int ExitUsage = 2;
+
+void Say(const std::string& path, const std::string& what) {
+  std::fprintf(stderr, "quillbee-report: %s: %s\n", path.c_str(), what.c_str());
+}
+
+// The record's name as UTF-8: kept when it is UTF-8 already, otherwise read as Latin-1,
+// the older encoding a hand-made file is likeliest to use; control characters become spaces.
+std::string NameText(const char* bytes) {
+  const QByteArray raw(bytes);
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString name = utf8.decode(raw);
+  if (utf8.hasError()) name = QString::fromLatin1(raw);
+  for (QChar& c : name)
+    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+  return name.trimmed().toStdString();
+}
+
+// The child's name: the one in the record, or the folder's when the record has none of
+// its own. The game writes "player" into every record that has no name, so that one
+// says nothing either.
+std::string ChildName(const qb::PlayerRecord& record, const QString& folder) {
+  const std::string name = NameText(record.playerName);
+  if (!name.empty() && name != "player") return name;
+  const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  return absolute == QStringLiteral("/") ? std::string("/")
+                                         : QFileInfo(absolute).fileName().toStdString();
+}
+
+// The child behind a player folder or a player file, or nothing when it cannot be read
+// (what went wrong is said on standard error).
+std::optional<qbreport::Child> ReadChild(const std::string& given) {
+  struct stat st {};
+  if (::stat(given.c_str(), &st) != 0) {
+    Say(given, errno == ENOENT ? "no such file or folder" : std::strerror(errno));
+    return std::nullopt;
+  }
+  const bool isFolder = S_ISDIR(st.st_mode);
+  const std::string playerPath = isFolder ? given + "/" + PlayerFileName : given;
+  const QString folder = isFolder ? QString::fromStdString(given)
+                                  : QFileInfo(QString::fromStdString(given)).path();
+  if (isFolder && ::stat(playerPath.c_str(), &st) != 0) {
+    Say(playerPath, errno == ENOENT ? "no player file in this folder" : std::strerror(errno));
+    return std::nullopt;
+  }
+  // A FIFO or a device would hang or never end the read; only a regular file is opened.
+  if (!S_ISREG(st.st_mode)) {
+    Say(playerPath, "not a regular file");
+    return std::nullopt;
+  }
+  qbreport::Child child;
+  if (qb::ReadPlayerFile(playerPath, child.record, qb::PlayerRecordSize) != 0) {
+    Say(playerPath, std::string("cannot be read: ") + std::strerror(errno));
+    return std::nullopt;
+  }
+  if (st.st_size != static_cast<off_t>(qb::PlayerRecordSize))
+    Say(playerPath, std::to_string(st.st_size) + " bytes, not " +
+                        std::to_string(qb::PlayerRecordSize) + "; read as a damaged player file");
+  child.name = ChildName(child.record, folder);
+
+  const std::string logPath = qb::AnswerLogPathFor(playerPath);
+  child.log = qb::ReadAnswerLog(logPath);
+  switch (child.log.status) {
+    case qb::AnswerLog::Status::Read: break;
+    case qb::AnswerLog::Status::Missing: Say(logPath, "no answer log; no times for this child"); break;
+    case qb::AnswerLog::Status::NotAFile: Say(logPath, "not a regular file; not read"); break;
+    case qb::AnswerLog::Status::Unreadable: Say(logPath, "cannot be read; no times for this child"); break;
+  }
+  if (child.log.skippedLines > 0)
+    Say(logPath, std::to_string(child.log.skippedLines) +
+                     (child.log.skippedLines == 1 ? " damaged line skipped" : " damaged lines skipped"));
+  if (child.log.olderLinesUnread)
+    Say(logPath, "longer than " + std::to_string(qb::AnswerLogByteLimit >> 20) +
+                     " MiB; only its newest answers were read");
+  return child;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("quillbee-report"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QB_VERSION));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Writes the progress and answer speed of Quillbee players as CSV on standard output:\n"
+      "one row per child and fact (factors, mastery, asked, correct, median time of the last\n"
+      "three answers, fluency, last answered), or with --summary one row per child.\n"
+      "Each PATH is a player folder or a Player.plr file; answers.csv beside it gives the times.\n"
+      "Exit status: 0 all read, 1 some path could not be read (the others are reported),\n"
+      "2 the command line is wrong."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption summary(QStringLiteral("summary"),
+                                   QStringLiteral("One row per child: facts mastered, fluent "
+                                                  "facts, rounds complete, last played."));
+  const QCommandLineOption threshold(
+      QStringLiteral("threshold"),
+      QStringLiteral("A right answer within this many seconds (2 to 10) counts as fluent."),
+      QStringLiteral("seconds"), QString::number(qb::DefaultFluencySeconds));
+  parser.addOption(summary);
+  parser.addOption(threshold);
+  parser.addPositionalArgument(QStringLiteral("PATH"),
+                               QStringLiteral("Player folders or Player.plr files."),
+                               QStringLiteral("PATH..."));
+  if (!parser.parse(QCoreApplication::arguments())) {
+    std::fprintf(stderr, "quillbee-report: %s\n", qPrintable(parser.errorText()));
+    return ExitUsage;
+  }
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+    parser.showHelp(0);
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+
+  bool isNumber = false;
+  const int seconds = parser.value(threshold).toInt(&isNumber);
+  if (!isNumber || seconds != qb::ClampFluencySeconds(seconds)) {
+    std::fprintf(stderr, "quillbee-report: --threshold takes whole seconds from %d to %d\n",
+                 qb::MinFluencySeconds, qb::MaxFluencySeconds);
+    return ExitUsage;
+  }
+  const QStringList paths = parser.positionalArguments();
+  if (paths.isEmpty()) {
+    std::fprintf(stderr, "quillbee-report: give one or more player folders (see --help)\n");
+    return ExitUsage;
+  }
+
+  const int32_t thresholdMs = seconds * 1000;
+  const bool perChild = parser.isSet(summary);
+  std::string out = perChild ? qbreport::SummaryHeader() : qbreport::FactHeader();
+  int status = 0;
+  for (const QString& path : paths) {
+    const std::optional<qbreport::Child> child = ReadChild(QFile::encodeName(path).toStdString());
+    if (!child) {
+      status = ExitUnreadable;
+      continue;
+    }
+    out += perChild ? qbreport::SummaryRow(*child, thresholdMs) : qbreport::FactRows(*child, thresholdMs);
+  }
+  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "quillbee-report: cannot write the report: %s\n", std::strerror(errno));
+    return ExitUnreadable;
+  }
+  return status;
+}
