@@ -52,7 +52,8 @@ std::string ChildName(const qb::PlayerRecord& record, const QString& folder) {
 
 // The child behind a player folder or a player file, or nothing when it cannot be read
 // (what went wrong is said on standard error).
-std::optional<qbreport::Child> ReadChild(const std::string& given) {
+std::optional<qbreport::Child> ReadChild(std::string given) {
+  while (given.size() > 1 && given.back() == '/') given.pop_back();
   struct stat st {};
   if (::stat(given.c_str(), &st) != 0) {
     Say(given, errno == ENOENT ? "no such file or folder" : std::strerror(errno));
