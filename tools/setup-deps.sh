@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
   libespeak-ng-dev espeak-ng-data
+  libsodium-dev
   # run: the General MIDI SoundFont and the fonts the screens are drawn with
   timgm6mb-soundfont fonts-liberation fonts-sil-andika
   # tests and screenshots: a virtual display, input, pictures and sound measurement

@@ -1,0 +1,196 @@
+// Profiles as folders: listing, adding, renaming, and removing to the trash.
+#include "profiles/ProfileStore.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "core/AtomicFile.h"
+#include "core/PlayerRecord.h"
+#include "profiles/PlayLock.h"
+#include "profiles/Trash.h"
+
+namespace qb {
+namespace {
+
+constexpr qsizetype NameOffset = offsetof(PlayerRecord, playerName);
+
+// An id is one plain folder name: nothing that climbs out of the profiles' folder, and no
+// hidden name (the store's own temporary files are hidden).
+bool IsPlainId(const QString& id) {
+  return !id.isEmpty() && !id.startsWith(u'.') && !id.contains(u'/') && !id.contains(u'\0');
+}
+
+// Eight random hex digits: short, the same for the profile's whole life, and told nothing
+// by the child's name, so a rename never moves a folder.
+QString NewId() {
+  return QString::number(QRandomGenerator::system()->generate() | 0x10000000u, 16);
+}
+
+Profile ProfileIn(const QString& root, const QString& id) {
+  Profile profile;
+  profile.id = id;
+  profile.folder = QDir(root).absoluteFilePath(id);
+  PlayerRecord record;
+  ReadPlayerFile(QFile::encodeName(profile.playerFile()).toStdString(), record, PlayerRecordSize);
+  profile.name = ListedPlayerName(record);
+  return profile;
+}
+
+bool HasPlayerFile(const QString& root, const QString& id) {
+  return QFileInfo(QDir(root).absoluteFilePath(id) + QStringLiteral("/Player.plr")).isFile();
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+  return WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.constData(),
+                             static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace
+
+QString ProfileStore::DefaultRoot() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/Quillbee/players");
+}
+
+QList<Profile> ProfileStore::list() const {
+  QList<Profile> profiles;
+  const QStringList ids = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& id : ids) {
+    if (IsPlainId(id) && HasPlayerFile(root_, id)) profiles.append(ProfileIn(root_, id));
+  }
+  QCollator collator;
+  collator.setNumericMode(true);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(profiles.begin(), profiles.end(), [&](const Profile& a, const Profile& b) {
+    const int order = collator.compare(a.name, b.name);
+    return order != 0 ? order < 0 : a.id < b.id;
+  });
+  return profiles;
+}
+
+std::optional<Profile> ProfileStore::find(const QString& id) const {
+  if (!IsPlainId(id) || !HasPlayerFile(root_, id)) return std::nullopt;
+  return ProfileIn(root_, id);
+}
+
+NameCheck ProfileStore::checkName(const QString& typed, const QString& exceptId) const {
+  NameCheck check = CheckPlayerName(typed);
+  if (!check.ok()) return check;
+  const QString key = PlayerNameKey(check.name);
+  for (const Profile& other : list()) {
+    if (other.id != exceptId && PlayerNameKey(other.name) == key) {
+      check.error = ProfileError::NameTaken;
+      break;
+    }
+  }
+  return check;
+}
+
+ProfileResult ProfileStore::create(const QByteArray& playerFile) {
+  ProfileResult result;
+  if (!QDir().mkpath(root_)) {
+    result.error = ProfileError::WriteFailed;
+    return result;
+  }
+  QDir root(root_);
+  QString id;
+  // mkdir fails on a folder that is there already, so two ids never meet.
+  for (int attempt = 0; attempt < 16 && id.isEmpty(); ++attempt) {
+    const QString candidate = NewId();
+    if (root.mkdir(candidate)) id = candidate;
+  }
+  if (id.isEmpty()) {
+    result.error = ProfileError::WriteFailed;
+    return result;
+  }
+  const QString folder = root.absoluteFilePath(id);
+  if (!WriteWhole(folder + QStringLiteral("/Player.plr"), playerFile)) {
+    root.rmdir(id);
+    result.error = ProfileError::WriteFailed;
+    return result;
+  }
+  result.profile = ProfileIn(root_, id);
+  return result;
+}
+
+ProfileResult ProfileStore::add(const QString& typedName) {
+  ProfileResult result;
+  const NameCheck check = checkName(typedName);
+  result.profile.name = check.name;
+  if (!check.ok()) {
+    result.error = check.error;
+    return result;
+  }
+  PlayerRecord record;
+  ResetPlayerRecord(record);
+  StorePlayerName(check.name, record.playerName);
+  return create(QByteArray(reinterpret_cast<const char*>(&record), sizeof record));
+}
+
+ProfileResult ProfileStore::rename(const QString& id, const QString& typedName) {
+  ProfileResult result;
+  const std::optional<Profile> profile = find(id);
+  if (!profile) {
+    result.error = ProfileError::NoSuchProfile;
+    return result;
+  }
+  result.profile = *profile;
+  const NameCheck check = checkName(typedName, id);
+  if (!check.ok()) {
+    result.error = check.error;
+    return result;
+  }
+  // Another game keeps the record in memory and would save the old name back over the new.
+  if (PlayLock::HolderOf(profile->playerFile()) == PlayLock::Holder::AnotherGame) {
+    result.error = ProfileError::AlreadyPlaying;
+    return result;
+  }
+  QFile file(profile->playerFile());
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.error = ProfileError::WriteFailed;
+    return result;
+  }
+  QByteArray bytes = file.readAll();
+  file.close();
+  // A short file reads as zeros past its end; it is written out whole, as the game would.
+  if (bytes.size() < static_cast<qsizetype>(PlayerRecordSize)) bytes.resize(PlayerRecordSize, '\0');
+  char field[PlayerNameSize];
+  StorePlayerName(check.name, field);
+  if (std::memcmp(bytes.constData() + NameOffset, field, PlayerNameSize) != 0) {
+    std::memcpy(bytes.data() + NameOffset, field, PlayerNameSize);
+    if (!WriteWhole(profile->playerFile(), bytes)) {
+      result.error = ProfileError::WriteFailed;
+      return result;
+    }
+  }
+  result.profile.name = check.name;
+  return result;
+}
+
+ProfileResult ProfileStore::remove(const QString& id) {
+  ProfileResult result;
+  const std::optional<Profile> profile = find(id);
+  if (!profile) {
+    result.error = ProfileError::NoSuchProfile;
+    return result;
+  }
+  result.profile = *profile;
+  // A game playing it would go on writing into the trash. The lock is only looked at, not
+  // kept over the move: it lives in the folder that moves.
+  if (PlayLock::HolderOf(profile->playerFile()) != PlayLock::Holder::Nobody) {
+    result.error = ProfileError::AlreadyPlaying;
+    return result;
+  }
+  if (!MoveToTrash(profile->folder)) result.error = ProfileError::TrashUnavailable;
+  return result;
+}
+
+}  // namespace qb
