@@ -1,4 +1,4 @@
-// The one-time move to profiles: the old place's Player.plr becomes the first profile's, byte for byte.
+// A start's profiles: the one-time import of the old place's Player.plr, byte for byte, and a first profile.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +46,16 @@ ImportResult ProfileStore::importOldPlayerFile(const QString& oldFolder) {
   result.outcome = ImportResult::Outcome::Imported;
   result.profile = made.profile;
   return result;
+}
+
+QList<Profile> ProfileStore::prepareForStart(const QString& oldFolder) {
+  importOldPlayerFile(oldFolder);
+  QList<Profile> profiles = list();
+  if (profiles.isEmpty()) {
+    const ProfileResult first = add(UnnamedPlayerName());
+    if (first.ok()) profiles.append(first.profile);
+  }
+  return profiles;
 }
 
 }  // namespace qb

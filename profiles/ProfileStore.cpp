@@ -56,8 +56,11 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 QString ProfileStore::DefaultRoot() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         QStringLiteral("/Quillbee/players");
+  QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  // A relative $XDG_DATA_HOME is invalid and ignored (Qt 6.4 would take it, relative to
+  // whatever folder the game runs in), as the settings ignore a relative $XDG_CONFIG_HOME.
+  if (QDir::isRelativePath(dataHome)) dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+  return dataHome + QStringLiteral("/Quillbee/players");
 }
 
 QList<Profile> ProfileStore::list() const {

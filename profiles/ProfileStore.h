@@ -71,6 +71,13 @@ class ProfileStore {
   // profile has been removed. See ProfileImport.cpp.
   ImportResult importOldPlayerFile(const QString& oldFolder);
 
+  // What a start does before it plays: the one-time import, then, when there is no profile
+  // (a new family, or every child removed), a first one under the game's own name for an
+  // unnamed player, so the game plays at once as it always did. Returns the profiles to
+  // choose from: one plays directly, more ask "Who is playing?". Empty only when nothing
+  // can be written under the data home.
+  QList<Profile> prepareForStart(const QString& oldFolder);
+
  private:
   // A new folder with a fresh id holding `playerFile` as its Player.plr.
   ProfileResult create(const QByteArray& playerFile);

@@ -14,7 +14,7 @@ namespace {
 // for the game is a child's profile; so the move is only tried once the home trash exists.
 bool HomeTrashReady() {
   const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (dataHome.isEmpty()) return false;
+  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) return false;
   const QString trash = dataHome + QStringLiteral("/Trash");
   if (QFileInfo(trash).isDir()) return true;
   return QDir().mkdir(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

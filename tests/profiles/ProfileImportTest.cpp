@@ -91,4 +91,19 @@ TEST_F(Import, ACopyThatFailsIsTriedAgainAtTheNextStart) {
   EXPECT_EQ(qbtest::ReadAll(retried.profile.playerFile()), qbtest::PlayedRecordBytes("Ann"));
 }
 
+TEST_F(Import, AStartAlwaysHasAProfileToPlayAndAddsOneOnlyWhenThereIsNone) {
+  ASSERT_TRUE(qbtest::WriteAll(oldFile(), qbtest::PlayedRecordBytes("Ann")));
+  const QList<qb::Profile> upgraded = store.prepareForStart(oldFolder);
+  ASSERT_EQ(upgraded.size(), 1);
+  EXPECT_EQ(upgraded.front().name, QStringLiteral("Ann"));
+  ASSERT_TRUE(store.add(QStringLiteral("Bo")).ok());
+  EXPECT_EQ(store.prepareForStart(oldFolder).size(), 2);
+
+  for (const qb::Profile& p : store.list()) ASSERT_TRUE(store.remove(p.id).ok());
+  const QList<qb::Profile> fresh = store.prepareForStart(oldFolder);
+  ASSERT_EQ(fresh.size(), 1);
+  EXPECT_EQ(fresh.front().name, QStringLiteral("player"));
+  EXPECT_EQ(store.prepareForStart(oldFolder).size(), 1);
+}
+
 }  // namespace

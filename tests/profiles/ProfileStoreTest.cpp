@@ -28,8 +28,11 @@ QStringList Names(const ProfileStore& store) {
 TEST(ProfileRoot, IsQuillbeePlayersUnderTheDataHome) {
   qbtest::DataHome home;
   EXPECT_EQ(ProfileStore::DefaultRoot(), home.path() + QStringLiteral("/Quillbee/players"));
+  const QString fallback = QDir::homePath() + QStringLiteral("/.local/share/Quillbee/players");
+  qputenv("XDG_DATA_HOME", "relative/data");   // invalid, so ignored
+  EXPECT_EQ(ProfileStore::DefaultRoot(), fallback);
   qunsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(ProfileStore::DefaultRoot(), QDir::homePath() + QStringLiteral("/.local/share/Quillbee/players"));
+  EXPECT_EQ(ProfileStore::DefaultRoot(), fallback);
 }
 
 TEST(Profiles, AnAddedProfileIsAFolderWithAFreshRecordCarryingTheName) {
