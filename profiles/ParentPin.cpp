@@ -7,9 +7,9 @@
 
 #include <sodium.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "core/SettingsStore.h"
 #include "profiles/PrivateFile.h"

@@ -28,8 +28,8 @@ bool IsPlainId(const QString& id) {
   return !id.isEmpty() && !id.startsWith(u'.') && !id.contains(u'/') && !id.contains(u'\0');
 }
 
-// Eight random hex digits: short, the same for the profile's whole life, and told nothing
-// by the child's name, so a rename never moves a folder.
+// Eight random hex digits: short, the same for the profile's whole life, and unrelated
+// to the child's name, so a rename never moves a folder.
 QString NewId() {
   return QString::number(QRandomGenerator::system()->generate() | 0x10000000u, 16);
 }
