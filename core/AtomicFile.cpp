@@ -12,6 +12,8 @@
 #include <ctime>
 #include <vector>
 
+#include "RegularFile.h"
+
 namespace qb {
 namespace {
 
@@ -82,11 +84,33 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name,
   ::closedir(dir);
 }
 
+// Only a folder that takes no new file, or a sticky folder that lets only a file's owner
+// replace it, refuses for want of permission while the file itself may still be written.
+bool RefusedForPermission(int error) { return error == EACCES || error == EPERM; }
+
+// The last resort where no new file can take the old one's place: the old file is written
+// over whole and flushed, as a plain overwrite would. A cut in the middle of it can leave a
+// mixed file, but saving nothing at all would lose the run for certain.
+bool RewriteInPlace(const std::string& target, const void* data, std::size_t size) {
+  const int fd = OpenRegularFile(target, O_WRONLY);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, static_cast<const unsigned char*>(data), size);
+  ok = ok && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
   if (path.empty() || (size > 0 && data == nullptr)) return false;
   const std::string target = ResolveTarget(path);
+  // A folder, FIFO, device or socket where the file belongs is someone else's: it is
+  // neither written through nor replaced. (A link that leads nowhere is replaced.)
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    return false;
   const std::string folder = FolderOf(target);
   const auto slash = target.rfind('/');
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -95,17 +119,21 @@ bool WriteFileAtomically(const std::string& path, const void* data, std::size_t 
   std::vector<char> pattern(temp.begin(), temp.end());
   pattern.push_back('\0');
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
+  if (fd < 0) return RefusedForPermission(errno) && RewriteInPlace(target, data, size);
   temp.assign(pattern.data());
 
   bool ok = ::fchmod(fd, ModeFor(target)) == 0;
   ok = ok && WriteAll(fd, static_cast<const unsigned char*>(data), size);
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    return RefusedForPermission(error) && RewriteInPlace(target, data, size);
   }
   // The rename itself must reach the disk too; the new file is in place either way.
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

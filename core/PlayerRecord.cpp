@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AtomicFile.h"
+#include "RegularFile.h"
 
 namespace qb {
 namespace {
@@ -34,7 +35,7 @@ long ReadUpTo(int fd, unsigned char* into, std::size_t size) {
 
 // Whole contents of an existing file, or false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return false;
   bytes.clear();
   unsigned char chunk[8192];
@@ -69,7 +70,8 @@ int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t si
   size = std::min(size, sizeof record);
   auto* bytes = reinterpret_cast<unsigned char*>(&record);
   std::memset(bytes, 0, size);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Anything but a regular file counts as missing. A link is followed, as the save follows it.
+  const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return -1;
   if (ReadUpTo(fd, bytes, size) < 0) std::memset(bytes, 0, size);
   ::close(fd);
@@ -85,7 +87,7 @@ int WritePlayerFile(const std::string& path, const PlayerRecord& record, std::si
 
   // Without create the file must already exist and be writable, and whatever it holds
   // beyond the record's bytes stays.
-  const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  const int probe = OpenRegularFile(path, O_WRONLY);
   if (probe < 0) return -1;
   ::close(probe);
   std::vector<unsigned char> contents;

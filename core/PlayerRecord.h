@@ -58,13 +58,15 @@ void ResetPlayerRecord(PlayerRecord& record);
 
 // Zeroes `size` bytes of the record, reads up to `size` bytes of the file over its
 // start, then repairs values the game never writes (RepairPlayerRecord).
-// Returns 0 when the file was opened, -1 when it was not (the record is then zero).
+// Returns 0 when the file was opened, -1 when it was not (the record is then zero);
+// anything but a regular file (a FIFO, a device, a folder) is not opened.
 int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t size);
 
 // Writes `size` bytes of the record. With `create` a missing file is created and an
 // existing one replaced; without it a missing file is not created and bytes of an
 // existing file beyond `size` are kept. The old file stays whole until the new one
-// is complete on disk. Returns 0 on success, -1 otherwise.
+// is complete on disk (see WriteFileAtomically for the folder that takes no new file).
+// Returns 0 on success, -1 otherwise.
 int WritePlayerFile(const std::string& path, const PlayerRecord& record, std::size_t size,
                     bool create);
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "AtomicFile.h"
+#include "RegularFile.h"
 
 namespace qb {
 namespace {
@@ -60,7 +61,9 @@ bool LoadSettings(const SettingsStore& store, SettingsRecord& settings) {
     return !exists && CreateKey(store.keyDirectory());
   }
 
-  const int fd = ::open(store.valuePath().c_str(), O_RDONLY | O_CLOEXEC);
+  // A value that is not a regular file (a FIFO, a folder) counts as missing. A link is
+  // followed, as the save follows it.
+  const int fd = OpenRegularFile(store.valuePath(), O_RDONLY);
   if (fd < 0) return false;  // a key without its value: the defaults stay
   // One byte more than the record tells a value that is too long, which is ignored whole.
   unsigned char value[SettingsRecordSize + 1];

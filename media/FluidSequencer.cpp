@@ -6,13 +6,13 @@
 #include <fluidsynth.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
 
+#include "media/TrackFiles.h"
 #include "media/formats/MidiFile.h"
 
 namespace qb {
@@ -28,11 +28,12 @@ bool IsSong(const std::vector<char>& bytes) {
       .has_value();
 }
 
+// Read by the song files' own rule: a FIFO or a link in a song's place is refused at once.
 bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  std::optional<MediaBytes> read = ReadTrackFile(path);
+  if (!read) return false;
+  bytes.assign(read->begin(), read->end());
+  return true;
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // The music player's rules: which track plays next and when the sequencer is opened.
 #include "media/MusicTrackPlayer.h"
 
-#include <unistd.h>
-
 #include "core/Random.h"
-#include "media/TrackFiles.h"
 #include "media/formats/MidiFile.h"
 
 namespace qb {
@@ -26,13 +23,17 @@ MusicTrackPlayer::~MusicTrackPlayer() { StopMusic(); }
 void MusicTrackPlayer::ExtractMusicTracks() {
   trackCount_ = 0;
   forcedTrack_ = 0;
+  written_.clear();
   if (!songs_.ids || !songs_.bytes) return;
   // A song that cannot be read, decoded or written takes no number: the next one gets
   // it, so one damaged song is skipped and the rest of the rotation still plays.
   for (int id : songs_.ids()) {
     std::optional<MediaBytes> bytes = songs_.bytes(id);
     if (!bytes || !ParseMidi(*bytes)) continue;
-    if (WriteTrackFile(TrackPath(startDirectory_, trackCount_ + 1), *bytes)) ++trackCount_;
+    if (auto id = WriteTrackFile(TrackPath(startDirectory_, trackCount_ + 1), *bytes)) {
+      written_.push_back(*id);
+      ++trackCount_;
+    }
   }
 }
 
@@ -83,7 +84,10 @@ void MusicTrackPlayer::StopMusic() {
 
 void MusicTrackPlayer::DeleteMusicTracks() {
   StopMusic();
-  for (int n = 1; n <= trackCount_; ++n) ::unlink(TrackPath(startDirectory_, n).c_str());
+  // Only the files written at start-up go: whatever has taken one's name since (a folder,
+  // a FIFO, someone's own file) stays.
+  for (int n = 1; n <= trackCount_; ++n)
+    RemoveTrackFile(TrackPath(startDirectory_, n), written_[n - 1]);
 }
 
 }  // namespace qb

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Ports.h"
 #include "core/SettingsRecord.h"
 #include "media/MediaSource.h"
 #include "media/Sequencer.h"
+#include "media/TrackFiles.h"
 
 namespace qb {
 
@@ -38,6 +40,7 @@ class MusicTrackPlayer final : public MusicPlayer {
   const std::string& startDirectory_;
   MediaSource songs_;
   std::unique_ptr<Sequencer> sequencer_;
+  std::vector<TrackFileId> written_;  // track n is written_[n - 1]
   int trackCount_ = 0;
   int forcedTrack_ = 0;
   int32_t lastTrack_ = 0;

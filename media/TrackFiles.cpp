@@ -1,10 +1,13 @@
-// Writing and naming the song files.
+// Writing, reading and removing the song files, each one a file of the game's own making.
 #include "media/TrackFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "core/RegularFile.h"
 
 namespace qb {
 
@@ -12,10 +15,23 @@ std::string TrackPath(const std::string& directory, int n) {
   return directory + "/TEMP" + std::to_string(n) + ".MID";
 }
 
-bool WriteTrackFile(const std::string& path, const MediaBytes& bytes) {
-  const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                        0644);
-  if (fd < 0) return false;
+std::optional<TrackFileId> WriteTrackFile(const std::string& path, const MediaBytes& bytes) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    if (::unlink(path.c_str()) != 0) return std::nullopt;
+  }
+  // An exclusive create opens nothing that exists, so nothing planted after the look
+  // above can be written through either.
+  const int fd =
+      ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return std::nullopt;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    ::unlink(path.c_str());
+    return std::nullopt;
+  }
+  const TrackFileId id{st.st_dev, st.st_ino};
   size_t written = 0;
   bool ok = true;
   while (written < bytes.size()) {
@@ -29,8 +45,37 @@ bool WriteTrackFile(const std::string& path, const MediaBytes& bytes) {
   }
   if (::close(fd) != 0) ok = false;
   // A short song file would play as a broken song; better none at all.
-  if (!ok) ::unlink(path.c_str());
-  return ok;
+  if (!ok) {
+    RemoveTrackFile(path, id);
+    return std::nullopt;
+  }
+  return id;
+}
+
+void RemoveTrackFile(const std::string& path, const TrackFileId& id) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (st.st_dev != id.device || st.st_ino != id.inode) return;
+  ::unlink(path.c_str());
+}
+
+std::optional<MediaBytes> ReadTrackFile(const std::string& path) {
+  const int fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW);
+  if (fd < 0) return std::nullopt;
+  MediaBytes bytes;
+  unsigned char chunk[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  ::close(fd);
+  return bytes;
 }
 
 }  // namespace qb

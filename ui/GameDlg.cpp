@@ -121,7 +121,7 @@ void CGameDlg::OnInitDialog() {
   BuildCardTable(cards, tips);
   SetDefaults(settings);
   const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), settings);
-  startDirectory = QDir::currentPath().left(1024).toStdString();
+  startDirectory = QDir::currentPath().toStdString();
 
   ResetPlayerRecord(player);
   playerFileName = "Player.plr";

@@ -1,0 +1,29 @@
+// Opening only regular files, without blocking: the rule every file the game reads or rewrites follows.
+#include "RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qb {
+
+int OpenRegularFile(const std::string& path, int flags) {
+  // Looked at before it is opened, so a device is never opened at all.
+  struct stat st {};
+  const int found = (flags & O_NOFOLLOW) != 0 ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+  if (found != 0 || !S_ISREG(st.st_mode)) return -1;
+  // The name may be swapped between the look and the open: the open cannot block
+  // either way, and what was opened is checked again.
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  // Regular files ignore the flag; cleared so the descriptor behaves as any other.
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace qb

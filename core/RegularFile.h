@@ -1,0 +1,13 @@
+// Opening the game's own files only when they are plain files, never waiting on one that is not.
+#pragma once
+#include <string>
+
+namespace qb {
+
+// Opens `path` with `flags` (O_RDONLY or O_WRONLY, with O_NOFOLLOW where a link must not
+// be followed) when it is a regular file, and returns the close-on-exec descriptor. A
+// missing name, a folder, a FIFO, a device or a socket gives -1 at once: a FIFO would
+// make the open wait for its other end for ever, and a device would act on being opened.
+int OpenRegularFile(const std::string& path, int flags);
+
+}  // namespace qb
