@@ -10,6 +10,11 @@
 #include "core/RegularFile.h"
 
 namespace qb {
+namespace {
+
+TrackFileId IdOf(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+
+}  // namespace
 
 std::string TrackPath(const std::string& directory, int n) {
   return directory + "/TEMP" + std::to_string(n) + ".MID";
@@ -26,12 +31,6 @@ std::optional<TrackFileId> WriteTrackFile(const std::string& path, const MediaBy
   const int fd =
       ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return std::nullopt;
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    ::unlink(path.c_str());
-    return std::nullopt;
-  }
-  const TrackFileId id{st.st_dev, st.st_ino};
   size_t written = 0;
   bool ok = true;
   while (written < bytes.size()) {
@@ -43,19 +42,24 @@ std::optional<TrackFileId> WriteTrackFile(const std::string& path, const MediaBy
     }
     written += static_cast<size_t>(n);
   }
+  // Taken once every byte is in, so the size and time are those the file keeps.
+  ok = ::fstat(fd, &st) == 0 && ok;
   if (::close(fd) != 0) ok = false;
   // A short song file would play as a broken song; better none at all.
   if (!ok) {
-    RemoveTrackFile(path, id);
+    ::unlink(path.c_str());
     return std::nullopt;
   }
-  return id;
+  return IdOf(st);
 }
 
 void RemoveTrackFile(const std::string& path, const TrackFileId& id) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  if (st.st_dev != id.device || st.st_ino != id.inode) return;
+  const TrackFileId found = IdOf(st);
+  if (found.device != id.device || found.inode != id.inode || found.size != id.size ||
+      found.modified.tv_sec != id.modified.tv_sec || found.modified.tv_nsec != id.modified.tv_nsec)
+    return;
   ::unlink(path.c_str());
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <sys/types.h>
 
+#include <ctime>
+
 #include <optional>
 #include <string>
 
@@ -13,9 +15,12 @@ namespace qb {
 std::string TrackPath(const std::string& directory, int n);
 
 // Which file a track file is, so that removing it later removes only the file written.
+// The inode alone is not enough: a file removed and made again often gets the same one.
 struct TrackFileId {
   dev_t device = 0;
   ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
 };
 
 // Writes `bytes` as a new file at `path`. A regular file of that name (a song of an

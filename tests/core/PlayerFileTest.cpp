@@ -172,23 +172,46 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Player.plr"});  // no temporary left
 }
 
-TEST(AtomicFile, AnUnwritableFolderKeepsTheOldFile) {
-  qbtest::TempDir dir;
-  if (geteuid() == 0) {
-    // Folder permissions do not stop root: a "folder" that is a file does.
-    WriteBytes(dir.file("notafolder"), Bytes(3, 1));
-    EXPECT_FALSE(qb::WriteFileAtomically(dir.file("notafolder/Player.plr"), "x", 1));
-    EXPECT_EQ(ReadBytes(dir.file("notafolder")), Bytes(3, 1));
-    return;
+// A folder that takes no new file (a shared folder) where the file itself may be written:
+// the file is written over in place. Root gives up its user id, since permissions do not
+// stop root.
+TEST(AtomicFile, AFolderThatTakesNoNewFileGetsItsFileRewrittenInPlaceIfThatMayBeWritten) {
+  struct Case {
+    const char* name;
+    fs::perms fileMode;
+    bool saved;
+  };
+  const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const Case cases[] = {{"read-only file", readable, false}, {"writable file", readable | writable, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qbtest::TempDir dir;
+    const std::string path = dir.file("Player.plr");
+    const Bytes old(5000, 0x22);  // longer than the record: the rewrite must cut it
+    WriteBytes(path, old);
+    fs::permissions(path, c.fileMode);
+    fs::permissions(dir.path(), fs::perms::all & ~writable);
+    const bool root = geteuid() == 0;
+    if (root) {
+      ASSERT_EQ(seteuid(65534), 0);  // nobody
+    }
+    const int result = qb::WritePlayerFile(path, SampleRecord(), qb::PlayerRecordSize, true);
+    if (root) {
+      ASSERT_EQ(seteuid(0), 0);
+    }
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(result, c.saved ? 0 : -1);
+    EXPECT_EQ(ReadBytes(path), c.saved ? Image(SampleRecord()) : old);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, c.fileMode);
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Player.plr"});
   }
-  const std::string path = dir.file("Player.plr");
-  const Bytes old(4148, 0x22);
-  WriteBytes(path, old);
-  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(qb::WritePlayerFile(path, SampleRecord(), qb::PlayerRecordSize, true), -1);
-  fs::permissions(dir.path(), fs::perms::owner_all);
-  EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Player.plr"});
+
+  // A "folder" that is a file is no question of permission: nothing is written anywhere.
+  qbtest::TempDir dir;
+  WriteBytes(dir.file("notafolder"), Bytes(3, 1));
+  EXPECT_FALSE(qb::WriteFileAtomically(dir.file("notafolder/Player.plr"), "x", 1));
+  EXPECT_EQ(ReadBytes(dir.file("notafolder")), Bytes(3, 1));
 }
 
 TEST(AtomicFile, ReplacingKeepsTheFileModeAndFollowsALink) {

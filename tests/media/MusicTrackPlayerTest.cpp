@@ -1,10 +1,12 @@
 // The music player's song files, rotation, forced celebration tune and switches, over a fake sequencer.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -12,6 +14,7 @@
 #include "media/MusicTrackPlayer.h"
 #include "media/TrackFiles.h"
 #include "tests/media/Fixtures.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -147,14 +150,127 @@ TEST(ExtractMusicTracks, APartlyWrittenFileIsDeletedAndTheNextSongTakesItsNumber
   EXPECT_FALSE(fs::exists(music.Track(3)));
 }
 
-TEST(ExtractMusicTracks, APlantedLinkIsNotWrittenThrough) {
-  qbtest::TempDir dir;
-  { std::ofstream(dir.file("precious.txt")) << "keep me"; }
-  fs::create_symlink(dir.file("precious.txt"), dir.file("TEMP1.MID"));
-  Music music(2, dir.path().string());
-  music.player->ExtractMusicTracks();
-  EXPECT_EQ(ReadFile(dir.file("precious.txt")), (qb::MediaBytes{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
-  EXPECT_EQ(music.player->trackCount(), 0);
+// What someone may have left at a song's name, and what it leads to, kept "aside".
+enum class Plant { Fifo, HardLink, SymbolicLink, Folder, OwnFile };
+
+const qb::MediaBytes kKept = {'k', 'e', 'e', 'p', ' ', 'm', 'e'};
+
+void PlantAt(Plant what, const fs::path& at, const fs::path& aside) {
+  switch (what) {
+    case Plant::Fifo:
+      ASSERT_EQ(mkfifo(at.c_str(), 0644), 0);
+      return;
+    case Plant::HardLink:
+      std::ofstream(aside, std::ios::binary) << "keep me";
+      fs::create_hard_link(aside, at);
+      return;
+    case Plant::SymbolicLink:
+      std::ofstream(aside, std::ios::binary) << "keep me";
+      fs::create_symlink(aside, at);
+      return;
+    case Plant::Folder:
+      fs::create_directory(at);
+      std::ofstream(at / "inside", std::ios::binary) << "keep me";
+      return;
+    case Plant::OwnFile:
+      std::ofstream(at, std::ios::binary) << "keep me";
+      return;
+  }
+}
+
+// The planted thing is still there as it was planted (a hard link's name is no part of it:
+// only the file it shares).
+void ExpectStillThere(Plant what, const fs::path& at, const fs::path& aside) {
+  switch (what) {
+    case Plant::Fifo:
+      EXPECT_EQ(fs::symlink_status(at).type(), fs::file_type::fifo);
+      return;
+    case Plant::HardLink:
+      EXPECT_EQ(ReadFile(aside), kKept);
+      return;
+    case Plant::SymbolicLink:
+      ASSERT_TRUE(fs::is_symlink(at));
+      EXPECT_EQ(fs::read_symlink(at), aside);
+      EXPECT_EQ(ReadFile(aside), kKept);
+      return;
+    case Plant::Folder:
+      ASSERT_TRUE(fs::is_directory(at));
+      EXPECT_EQ(ReadFile(at / "inside"), kKept);
+      return;
+    case Plant::OwnFile:
+      EXPECT_EQ(ReadFile(at), kKept);
+      return;
+  }
+}
+
+struct PlantedCase {
+  const char* name;
+  Plant what;
+  bool takesTheName;  // a regular file loses its name to the new song file
+};
+
+// Planted at the second song's name before the songs are written. Nothing is written
+// through; what is not a regular file keeps the name, and the songs after it find the
+// name taken too, so only the first one plays.
+TEST(ExtractMusicTracks, APlantedNameIsNeverWrittenThrough) {
+  const PlantedCase cases[] = {{"fifo", Plant::Fifo, false},
+                               {"hard link", Plant::HardLink, true},
+                               {"symbolic link", Plant::SymbolicLink, false},
+                               {"folder", Plant::Folder, false}};
+  for (const PlantedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    qbtest::TempDir dir;
+    fs::create_directory(dir.path() / "game");
+    const qb::MediaBytes songs[] = {MakeSong({60}), MakeSong({62, 64}), MakeSong({65})};
+    Music music(qbtest::SourceOf({{650, songs[0]}, {651, songs[1]}, {663, songs[2]}}),
+                dir.file("game"));
+    const fs::path at = music.Track(2), aside = dir.path() / "aside";
+    PlantAt(c.what, at, aside);
+
+    qbtest::HangGuard guard;  // a FIFO opened to be written waits for a reader for ever
+    music.player->ExtractMusicTracks();
+    ExpectStillThere(c.what, at, aside);
+    EXPECT_EQ(ReadFile(music.Track(1)), songs[0]);
+    if (c.takesTheName) {
+      EXPECT_EQ(music.player->trackCount(), 3);
+      EXPECT_EQ(qb::ReadTrackFile(at), songs[1]);
+      EXPECT_EQ(fs::hard_link_count(aside), 1u);
+    } else {
+      EXPECT_EQ(music.player->trackCount(), 1);
+      EXPECT_EQ(qb::ReadTrackFile(at), std::nullopt) << "nor read as a song";
+      EXPECT_FALSE(fs::exists(music.Track(3)));
+    }
+
+    music.player->DeleteMusicTracks();
+    ExpectStillThere(c.what, at, aside);
+    EXPECT_EQ(fs::exists(fs::symlink_status(at)), !c.takesTheName);
+    EXPECT_FALSE(fs::exists(music.Track(1)));
+  }
+}
+
+// What takes a song's name while the game runs is neither played nor removed at exit.
+TEST(DeleteMusicTracks, RemovesOnlyTheFilesItWrote) {
+  const PlantedCase cases[] = {{"fifo", Plant::Fifo, false},
+                               {"folder", Plant::Folder, false},
+                               {"someone's own file", Plant::OwnFile, false}};
+  for (const PlantedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Music music(3);
+    music.player->ExtractMusicTracks();
+    ASSERT_EQ(music.player->trackCount(), 3);
+    const fs::path at = music.Track(1);
+    fs::remove(at);
+    PlantAt(c.what, at, {});
+
+    qbtest::HangGuard guard;
+    if (c.what != Plant::OwnFile) {
+      EXPECT_EQ(qb::ReadTrackFile(at), std::nullopt);
+    }
+    music.player->DeleteMusicTracks();
+    ExpectStillThere(c.what, at, {});
+    EXPECT_FALSE(fs::exists(music.Track(2)));
+    EXPECT_FALSE(fs::exists(music.Track(3)));
+  }
 }
 
 // Root can write anywhere, so the directory is made unreachable instead: its parent is a file.
