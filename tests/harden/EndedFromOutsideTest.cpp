@@ -1,5 +1,6 @@
 // The running game ended by a signal, the session's end or exit() after some answers: the answers are saved, the music files gone.
 #include <poll.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/CardTable.h"
 #include "core/PlayerRecord.h"
 #include "core/SettingsStore.h"
 #include "tests/support/TempDir.h"
@@ -218,6 +220,108 @@ TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterT
   EXPECT_EQ(std::memcmp(&after.rounds[0], &saved.rounds[0], sizeof(RoundBlock)), 0);
   EXPECT_EQ(after.rounds[1].factCount, 25);
   EXPECT_EQ(after.rounds[2].factCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The game started in `folder`, played until it is ready and ended by SIGTERM; `whileRunning`
+// looks at the folder before the end. The exit status, or -1 when it never got ready (it
+// is killed then) or did not end.
+template <typename Look>
+int PlayAndEnd(const fs::path& folder, Look whileRunning) {
+  Game game = Start(folder, "wait");
+  if (game.pid <= 0) return -1;
+  const std::string said = WaitForOutput(game.out, "ready", std::chrono::seconds(60));
+  const bool ready = said.find("ready") != std::string::npos;
+  EXPECT_TRUE(ready) << "the game never got going: " << said;
+  if (ready) whileRunning();
+  kill(game.pid, ready ? SIGTERM : SIGKILL);
+  const int status = WaitForEnd(game.pid, std::chrono::seconds(30));
+  close(game.out);
+  return ready ? status : -1;
+}
+
+void SaveSettingsOfAnEarlierRun() {
+  SettingsRecord settings{};
+  SetDefaults(settings);
+  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Folders nested until one ends at exactly 1024 characters, and the game started in one
+// inside it: cut to 1024 characters, its path would name the outer folder, which exists.
+TEST(StartedInAnOddFolder, AWorkingFolderLongerThan1024CharactersIsTakenWhole) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  fs::path outer = dir.path();
+  while (outer.string().size() < 1024) {
+    const std::size_t room = 1024 - outer.string().size() - 1;
+    outer /= std::string(room > 220 ? 200 : room, 'd');
+  }
+  ASSERT_EQ(outer.string().size(), 1024u);
+  const fs::path folder = outer / std::string(100, 'e');
+  fs::create_directories(folder);
+  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  SaveSettingsOfAnEarlierRun();
+
+  PlayerRecord earlier{};
+  ResetPlayerRecord(earlier);
+  std::strcpy(earlier.playerName, "Ann");
+  const int32_t fact = CardIndex(9, 9);
+  earlier.mastery[fact] = 4;
+  earlier.timesAsked[fact] = 40;
+  earlier.timesCorrect[fact] = 30;
+  ASSERT_EQ(WritePlayerFile((folder / "Player.plr").string(), earlier, PlayerRecordSize, true), 0);
+
+  bool songsThere = false;
+  const int status = PlayAndEnd(folder, [&] { songsThere = fs::is_regular_file(folder / "TEMP1.MID"); });
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_TRUE(songsThere) << "the songs are written where the game was started";
+
+  // The game played on from the saved player, and saved it back to the same file.
+  const std::vector<char> held = ReadAll((folder / "expected.plr").string());
+  ASSERT_EQ(held.size(), PlayerRecordSize);
+  EXPECT_EQ(ReadAll((folder / "Player.plr").string()), held);
+  PlayerRecord record{};
+  std::memcpy(&record, held.data(), PlayerRecordSize);
+  EXPECT_STREQ(record.playerName, "Ann");
+  EXPECT_GE(record.timesAsked[fact], 40);
+  EXPECT_EQ(Names(outer), std::vector<std::string>{folder.filename().string()});
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"Player.plr", "config", "expected.plr"}));
+}
+
+// FIFOs where the player file, the settings value and a song file belong: a read or a
+// write of any of them would wait for the other end for ever, before the first card.
+TEST(StartedInAnOddFolder, FifosAtTheFilesNamesNeitherStopTheGameNorAreReplaced) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  const std::string value = SettingsStore::ForCurrentUser().valuePath();
+  fs::create_directories(fs::path(value).parent_path());
+  const std::vector<fs::path> fifos = {dir.path() / "Player.plr", dir.path() / "TEMP2.MID", value};
+  for (const fs::path& fifo : fifos) ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << fifo;
+
+  const int status = PlayAndEnd(dir.path(), [] {});
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+
+  for (const fs::path& fifo : fifos)
+    EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo) << fifo;
+  // The FIFO counted as no player file: a new player played.
+  PlayerRecord held{};
+  ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
+  EXPECT_STREQ(held.playerName, "player");
+  EXPECT_EQ(Names(dir.path()),
+            (std::vector<std::string>{"Player.plr", "TEMP2.MID", "config", "expected.plr"}));
+  EXPECT_EQ(Names(fs::path(value).parent_path()), std::vector<std::string>{"installdata"});
 }
 
 }  // namespace
