@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -15,6 +14,7 @@
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "core/Statistics.h"
+#include "core/WorkingDirectory.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
 #include "platform/DialogKeys.h"
@@ -121,7 +121,7 @@ void CGameDlg::OnInitDialog() {
   BuildCardTable(cards, tips);
   SetDefaults(settings);
   const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), settings);
-  startDirectory = QDir::currentPath().toStdString();
+  startDirectory = WorkingDirectoryText();
 
   ResetPlayerRecord(player);
   playerFileName = "Player.plr";
