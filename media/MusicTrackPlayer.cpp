@@ -30,8 +30,8 @@ void MusicTrackPlayer::ExtractMusicTracks() {
   for (int id : songs_.ids()) {
     std::optional<MediaBytes> bytes = songs_.bytes(id);
     if (!bytes || !ParseMidi(*bytes)) continue;
-    if (auto id = WriteTrackFile(TrackPath(startDirectory_, trackCount_ + 1), *bytes)) {
-      written_.push_back(*id);
+    if (auto file = WriteTrackFile(TrackPath(startDirectory_, trackCount_ + 1), *bytes)) {
+      written_.push_back(*file);
       ++trackCount_;
     }
   }
