@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/DialogTemplate.h"
+#include "platform/DialogWindow.h"
 #include "ui/TemplateControls.h"
 
 namespace qb {
@@ -13,6 +14,8 @@ inline constexpr int AboutTemplate = 100;
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
+  CentreOnScreen(*this);
+  KeepFromMinimising(*this);
   if (const DialogTemplate* t = FindDialogTemplate(AboutTemplate)) {
     const TemplateControls controls = BuildTemplateControls(*this, *t);
     if (auto* ok = controls.get<QPushButton>(1))

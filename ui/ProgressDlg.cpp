@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/DialogTemplate.h"
+#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Screen.h"
 #include "ui/AboutDlg.h"
@@ -29,6 +30,7 @@ inline constexpr int IdAbout = 1015;
 
 CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent) : QDialog(parent), game_(game) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  KeepFromMinimising(*this);
   TemplateControls controls;
   if (const DialogTemplate* t = FindDialogTemplate(ProgressTemplate))
     controls = BuildTemplateControls(*this, *t);

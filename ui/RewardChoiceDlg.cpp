@@ -7,6 +7,7 @@
 #include "core/SettingsRecord.h"
 #include "platform/BitmapButton.h"
 #include "platform/DialogKeys.h"
+#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
@@ -30,6 +31,7 @@ ChoiceLayout ChoiceLayoutFor(int k, int32_t width, int32_t height) {
 
 CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game) : QDialog(game), game_(game) {
   PlaceFullScreen(*this, QSize(game->screenWidth, game->screenHeight));
+  KeepFromMinimising(*this);
   for (int i = 0; i < RewardCount; ++i) {
     if (game->settings.offerReward[i] != 0) shown_.push_back(i);
   }

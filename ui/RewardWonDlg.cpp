@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/SettingsRecord.h"
+#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
@@ -44,6 +45,7 @@ CRewardWonDlg::CRewardWonDlg(CGameDlg* game) : QDialog(game), game_(game) {
   screenWidth = screen.width();
   screenHeight = screen.height();
   PlaceFullScreen(*this, screen);
+  KeepFromMinimising(*this);
   done_ = new QPushButton(QStringLiteral("Done"), this);
   done_->setDefault(true);
   done_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/DialogTemplate.h"
+#include "platform/DialogWindow.h"
 #include "platform/Resources.h"
 #include "ui/TemplateControls.h"
 
@@ -99,6 +100,8 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
     : QDialog(parent), settings_(settings) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
+  CentreOnScreen(*this);
+  KeepFromMinimising(*this);
   setWindowTitle(QStringLiteral("Program Settings"));
   const DialogTemplate* t = FindDialogTemplate(SettingsTemplate);
   TemplateControls controls;

@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 
 #include "platform/DialogTemplate.h"
+#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
@@ -28,6 +29,7 @@ inline constexpr int IdSettings = 1013;
 
 CStartScreenDlg::CStartScreenDlg(CGameDlg& game) : QDialog(&game), game_(game) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  KeepFromMinimising(*this);
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers its area from the canvas
   TemplateControls controls;
   if (const DialogTemplate* t = FindDialogTemplate(StartTemplate))

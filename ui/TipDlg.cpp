@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/DialogTemplate.h"
+#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
@@ -21,6 +22,8 @@ constexpr int FrameWidth = 2;
 
 CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  CentreOnScreen(*this);
+  KeepFromMinimising(*this);
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setDefault(true);
   ok_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));

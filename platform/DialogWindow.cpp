@@ -1,0 +1,104 @@
+// Dialogs placed at the centre of the screen with their frame, and shown again when a window manager minimises them.
+#include "platform/DialogWindow.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/Screen.h"
+
+namespace qb {
+
+namespace {
+
+// The frame a window manager last gave a dialog with a title bar. Every such dialog
+// gets the same frame, so a dialog opened later can be placed for it before it shows.
+QMargins& LastTitledFrame() {
+  static QMargins frame;
+  return frame;
+}
+
+class CentredPlacement : public QObject {
+ public:
+  explicit CentredPlacement(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
+    dialog.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Show) {
+      // The native window exists now and is not yet on the screen.
+      QWindow* window = dialog_.windowHandle();
+      if (window && window != window_) {
+        window->installEventFilter(this);
+        window_ = window;
+      }
+      Place(titled() ? LastTitledFrame() : QMargins());
+    } else if (window_ && watched == window_ && event->type() == QEvent::Expose &&
+               window_->isExposed()) {
+      // On the screen: a window manager has framed it by now and told its frame.
+      const QMargins frame = window_->frameMargins();
+      if (titled()) LastTitledFrame() = frame;
+      if (frame != placedFor_) Place(frame);
+    }
+    return false;
+  }
+
+ private:
+  bool titled() const { return !(dialog_.windowFlags() & Qt::FramelessWindowHint); }
+
+  // The client area is placed; the window manager keeps it there and frames it round.
+  void Place(QMargins frame) {
+    placedFor_ = frame;
+    const QSize size = dialog_.size();
+    dialog_.setGeometry(QRect(CentredClientPosition(ScreenSize(), size, frame), size));
+  }
+
+  QWidget& dialog_;
+  QPointer<QWindow> window_;
+  QMargins placedFor_;
+};
+
+class UnminimiseAtOnce : public QObject {
+ public:
+  explicit UnminimiseAtOnce(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && window_.isMinimized()) {
+      // Posted: the window system's own change is still on its way through.
+      QTimer::singleShot(0, &window_, [w = &window_] {
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        if (!w->isVisible()) return;
+        w->raise();
+        w->activateWindow();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+QPoint CentredClientPosition(QSize screen, QSize client, QMargins frame) {
+  const int outerWidth = client.width() + frame.left() + frame.right();
+  const int outerHeight = client.height() + frame.top() + frame.bottom();
+  // A dialog larger than the screen keeps its top-left corner, and its title bar, on it.
+  return {std::max((screen.width() - outerWidth) / 2, 0) + frame.left(),
+          std::max((screen.height() - outerHeight) / 2, 0) + frame.top()};
+}
+
+void CentreOnScreen(QWidget& dialog) { new CentredPlacement(dialog); }
+
+void KeepFromMinimising(QWidget& window) { new UnminimiseAtOnce(window); }
+
+}  // namespace qb

@@ -1,0 +1,29 @@
+// How the program's dialogs sit on the desktop: centred on the screen, and never left minimised.
+#pragma once
+#include <QMargins>
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace qb {
+
+// Where a dialog's client area goes so that the whole dialog, the window manager's
+// frame included, is centred on a screen of `screen`. What is left over on each axis
+// is halved and rounded down, so an odd pixel lies right of and below the dialog; a
+// dialog larger than the screen starts at its top-left corner.
+QPoint CentredClientPosition(QSize screen, QSize client, QMargins frame = {});
+
+// Places `dialog` at the centre of the screen each time it shows. A window manager's
+// frame is known only once the dialog is on the screen; if it differs from the frame
+// the dialog was placed for, the dialog is placed once more for the real one. Frames
+// seen are remembered, so later dialogs open in their place at once.
+void CentreOnScreen(QWidget& dialog);
+
+// Shows `window` again at once whenever a window manager minimises it. For the modal
+// windows: some window managers offer to minimise any window, whatever buttons it asks
+// for, and the windows under a modal one wait for it, so with it out of sight they
+// would only look frozen.
+void KeepFromMinimising(QWidget& window);
+
+}  // namespace qb
