@@ -5,7 +5,7 @@
 namespace qb {
 
 inline constexpr const char* PraisePhraseList0 =
-    "You have the magic, Vari Zudur that is! | The right answer again, good job! | "
+    "You have the magic touch! | The right answer again, good job! | "
     "Awesome! | You are learning quickly!";
 inline constexpr const char* PraisePhraseList1 =
     "No problem is too difficult for you! | Math rocks 98.5% of the time! | "

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "companion/CompanionScenes.h"
 #include "companion/service/Alternatives.h"
 #include "companion/service/Balloon.h"
 #include "companion/service/BeeArt.h"
@@ -114,6 +115,20 @@ TEST(ServiceQueue, ATextWithAlternativesIsSaidAsExactlyOneOfThem) {
   EXPECT_GT(heard.size(), 1u);  // chosen at random, not always the same one
   EXPECT_EQ(SplitAlternatives("  Just one  "), (std::vector<std::string>{"Just one"}));
   EXPECT_EQ(SplitAlternatives("a || b |"), (std::vector<std::string>{"a", "b"}));
+}
+
+// Each praise a child can hear, word for word: a lost separator would run two together.
+TEST(ServiceQueue, ThePraiseListsSplitIntoThePhrasesAChildHears) {
+  using Phrases = std::vector<std::string>;
+  EXPECT_EQ(SplitAlternatives(qb::PraisePhraseList0),
+            (Phrases{"You have the magic touch!", "The right answer again, good job!", "Awesome!",
+                     "You are learning quickly!"}));
+  EXPECT_EQ(SplitAlternatives(qb::PraisePhraseList1),
+            (Phrases{"No problem is too difficult for you!", "Math rocks 98.5% of the time!",
+                     "You are improving!", "You should be proud of yourself!"}));
+  EXPECT_EQ(SplitAlternatives(qb::PraisePhraseList2),
+            (Phrases{"You are a Math Master!", "Do you know how great you are? Sooooo, GREAT!",
+                     "We're learning math today!", "Quillbee, when you learn math."}));
 }
 
 TEST(ServiceQueue, VisibilityIsWhatTheQueueLeavesAndLanguageActsAtOnce) {
