@@ -13,8 +13,8 @@ PACKAGES=(
   libsodium-dev
   # run: the General MIDI SoundFont and the fonts the screens are drawn with
   timgm6mb-soundfont fonts-liberation fonts-sil-andika
-  # tests and screenshots: a virtual display, input, pictures and sound measurement
-  xvfb xauth xdotool imagemagick sox poppler-utils
+  # tests and screenshots: a virtual display, a window manager, input, pictures and sound measurement
+  xvfb xauth openbox xdotool imagemagick sox poppler-utils
   # make fuzz: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
 )

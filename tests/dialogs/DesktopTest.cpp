@@ -1,0 +1,100 @@
+// The game's windows under a real window manager: dialogs centred with the frame it gives them, modal windows never left minimised.
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "platform/Screen.h"
+#include "tests/dialogs/ProgramWindows.h"
+#include "tests/support/Desktop.h"
+
+namespace {
+
+using namespace qb;
+using qbtest::ModalWindows;
+using qbtest::Placement;
+using qbtest::ProgramWindow;
+using qbtest::TestGame;
+
+const QSize Screen(1024, 768);  // the private display's
+
+// The game window on the screen, as the round dialogs open over it.
+struct GameOnScreen : TestGame {
+  GameOnScreen() : TestGame(Screen) {
+    PlaceFullScreen(*window, Screen);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+};
+
+bool CentredWithFrame(const QWidget& w) {
+  const QRect frame = w.frameGeometry();
+  return frame.topLeft() ==
+         QPoint((Screen.width() - frame.width()) / 2, (Screen.height() - frame.height()) / 2);
+}
+
+TEST(OnADesktop, DialogsAreCentredWithTheFrameTheWindowManagerGivesThem) {
+  if (const char* why = qbtest::DesktopMissing()) GTEST_SKIP() << why;
+  GameOnScreen game;
+  bool titledSeen = false;
+  for (const ProgramWindow& w : ModalWindows()) {
+    if (w.placement != Placement::Centred) continue;
+    std::unique_ptr<QWidget> dialog = w.make(*game.window);
+    dialog->show();
+    const QPoint placedAtFirst = dialog->geometry().topLeft();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << w.name;
+    const bool framed = QTest::qWaitFor(
+        [&] { return !w.titled || dialog->windowHandle()->frameMargins().top() > 0; }, 2000);
+    ASSERT_TRUE(framed) << w.name << ": the window manager gave it no title bar";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CentredWithFrame(*dialog); }, 2000))
+        << w.name << " at " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y()
+        << " " << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height();
+    // A dialog with a title bar after the first opens in its place at once, without a jump.
+    if (w.titled && titledSeen) {
+      EXPECT_EQ(placedAtFirst, dialog->geometry().topLeft()) << w.name;
+    }
+    titledSeen = titledSeen || w.titled;
+  }
+}
+
+// Notes whether its window was ever minimised.
+class MinimisedSpy : public QObject {
+ public:
+  explicit MinimisedSpy(QWidget& watched) : watched_(watched) { watched.installEventFilter(this); }
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && watched_.isMinimized()) seen = true;
+    return false;
+  }
+
+ private:
+  QWidget& watched_;
+};
+
+TEST(OnADesktop, AModalWindowTheWindowManagerMinimisesComesBackAtOnce) {
+  if (const char* why = qbtest::DesktopMissing()) GTEST_SKIP() << why;
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    GTEST_SKIP() << "xdotool is not installed";
+  GameOnScreen game;
+  for (const ProgramWindow& w : ModalWindows()) {
+    std::unique_ptr<QWidget> window = w.make(*game.window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get())) << w.name;
+    MinimisedSpy spy(*window);
+    // The request a window's minimise button or menu sends to the window manager.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowminimize"), QString::number(window->winId())}),
+              0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return spy.seen && !window->isMinimized() && window->windowHandle()->isExposed(); },
+        3000))
+        << w.name << (spy.seen ? " stayed minimised" : " was never minimised");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.window->isMinimized(); }, 1000)) << w.name;
+  }
+}
+
+}  // namespace
