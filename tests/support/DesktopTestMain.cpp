@@ -86,6 +86,14 @@ class Desktop {
   }
 
   std::string Start() {
+#if defined(__SANITIZE_ADDRESS__)
+    // Qt's X11 platform reads the keyboard map through libxkbcommon-x11, which copies
+    // names that have no terminating zero with strndup: correct, but strict string checks
+    // take it for a read past the end.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    if (asan && std::string(asan).find("strict_string_checks=1") != std::string::npos)
+      return "AddressSanitizer's strict string checks reject the X keyboard library";
+#endif
     const std::string xvfb = FindProgram("Xvfb");
     if (xvfb.empty()) return "Xvfb is not installed";
     const std::string openbox = FindProgram("openbox");
