@@ -89,6 +89,8 @@ void CProgressDlg::OnPrint() {
   printer.setDocName(QStringLiteral("Progress report"));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("Print the progress report"));
+  CentreOnScreen(dialog);
+  KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintProgressReport(printer, W_, H_, game_.player, game_.settings, game_.cards);
 }

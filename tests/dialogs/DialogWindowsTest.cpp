@@ -226,12 +226,15 @@ TEST(ProgressDialog, PrintOpensThePrintDialog) {
   CProgressDlg report(*game);
   report.show();
   bool sawPrintDialog = false;
+  QRect frame;
   OnNextModal([&](QWidget* modal) {
     sawPrintDialog = qobject_cast<QPrintDialog*>(modal) != nullptr;
+    if (modal && QTest::qWaitForWindowExposed(modal)) frame = modal->frameGeometry();
     if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
   });
   report.printButton()->click();
   EXPECT_TRUE(sawPrintDialog);
+  EXPECT_EQ(frame.topLeft(), QPoint((800 - frame.width()) / 2, (600 - frame.height()) / 2));
 }
 
 // ---- program settings ----
