@@ -15,8 +15,9 @@ namespace qb {
 
 namespace {
 
-// The frame a window manager last gave a dialog with a title bar. Every such dialog
-// gets the same frame, so a dialog opened later can be placed for it before it shows.
+// The frame a window manager last gave a dialog with a title bar. It gives them all
+// the same frame, or nearly, so a later dialog is placed for this one before it shows
+// and moves only if its own turns out different.
 QMargins& LastTitledFrame() {
   static QMargins frame;
   return frame;
