@@ -35,38 +35,45 @@ double MedianMicros(int runs, const std::function<void()>& work) {
 void BenchScreen(int width, int height) {
   SetScreenSizeForTesting(QSize(width, height));
   CGameDlg game;
-  SetDefaults(game.settings);
-  BuildCardTable(game.cards, game.tips);
-  ResetPlayerRecord(game.player);
-  RoundBlock& round = game.player.rounds[0];
+  GameRecords records;
+  SetDefaults(records.settings);
+  BuildCardTable(records.cards, records.tips);
+  ResetPlayerRecord(records.player);
+  RoundBlock& round = records.player.rounds[0];
   round.rewardId = 304;
   round.factCount = 25;
   for (int i = 0; i < 25; ++i) {
     round.facts[i] = i * 6;
-    game.player.mastery[i * 6] = i % 5;
+    records.player.mastery[i * 6] = i % 5;
   }
+  game.SetRecords(records);
   game.CreateCommandButtons();
   game.setGeometry(0, 0, width, height);
-  const auto state = [&](GameState s) {
-    return BoardState{game.player, game.settings, game.cards, s, false, 12, true, width, height,
-                      game.brushLightGrey, game.linedTextPens()};
+  RoundState choosing, showing;
+  choosing.currentCard = showing.currentCard = 12;
+  choosing.pulseOn = showing.pulseOn = true;
+  showing.gameState = StateShowingAnswer;
+  const auto state = [&](const RoundState& s) {
+    const GameRecords& r = game.records();
+    return BoardState{r.player, r.settings, r.cards, s, width, height, game.brushLightGrey(),
+                      game.linedTextPens()};
   };
   QImage surface(width, height, QImage::Format_RGB32);
   const double board = MedianMicros(200, [&] {
     surface.fill(qRgb(192, 192, 192));
     QPainter painter(&surface);
-    PaintMain(painter, state(StateChoosing));
+    PaintMain(painter, state(choosing));
   });
   const double fact = MedianMicros(200, [&] {
     surface.fill(qRgb(192, 192, 192));
     QPainter painter(&surface);
-    PaintMain(painter, state(StateShowingAnswer));
+    PaintMain(painter, state(showing));
   });
   const QRect pulse = ToQRect(Inflate(RewardPanelRect(width), 5));
   const double pulsePaint = MedianMicros(500, [&] {
     QPainter painter(&surface);
     painter.setClipRect(pulse);
-    PaintMain(painter, state(StateChoosing));
+    PaintMain(painter, state(choosing));
   });
   QImage window(width, height, QImage::Format_RGB32);
   const double whole = MedianMicros(50, [&] { game.render(&window); });
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
   QImage face(352, 156, QImage::Format_RGB32);
   const LinedTextPens pens = MakeLinedTextPens();
   const double faceTime = MedianMicros(500, [&] {
-    PaintButtonFace(face, QStringLiteral("7 x 8 ="), ToQColor(FaceBlue), pens);
+    PaintButtonFace(face, QStringLiteral("7 x 8 ="), FaceColour(FaceRole::Question), pens);
   });
   std::printf("DrawButtonFace 352x156: %.0f us\n", faceTime);
   return 0;

@@ -10,66 +10,58 @@
 namespace qb {
 
 CAgentCompanion::CAgentCompanion(CompanionHooks hooks, std::unique_ptr<ServiceLink> link)
-    : service(std::move(link)), hooks_(std::move(hooks)) {
+    : service_(std::move(link)), hooks_(std::move(hooks)) {
   SeedRandomFromClock();
   Create();
-  praisePhrases[0] = PraisePhraseList0;
-  praisePhrases[1] = PraisePhraseList1;
-  praisePhrases[2] = PraisePhraseList2;
-  praiseRoll = 0;
-  nextPhraseList = 0;
-  wrongAnswerRoll = 0;
+  praisePhrases_[0] = PraisePhraseList0;
+  praisePhrases_[1] = PraisePhraseList1;
+  praisePhrases_[2] = PraisePhraseList2;
 }
 
 void CAgentCompanion::Create() {
-  ready = false;
-  lastResult = -1;
-  if (!service || !service->Start()) return;
+  ready_ = false;
+  if (!service_ || !service_->Start()) return;
   // Load the character: the service answers "ready ID" once it has it.
   std::string answer;
-  if (!service->Send(protocol::LoadRequest()) ||
-      !service->WaitForAnswer(protocol::ReadyAnswer, hooks_.readyTimeoutMs, answer)) {
-    service->Stop();
+  if (!service_->Send(protocol::LoadRequest()) ||
+      !service_->WaitForAnswer(protocol::ReadyAnswer, hooks_.readyTimeoutMs, answer)) {
+    service_->Stop();
     return;
   }
-  characterId = static_cast<int32_t>(std::atoi(answer.c_str() + protocol::ReadyAnswer.size()));
   if (!Request(protocol::LanguageRequest(CompanionLanguage)) ||
       !Request(protocol::ShowRequest(false))) {
-    service->Stop();
+    service_->Stop();
     return;
   }
-  lastResult = 0;
-  ready = true;
+  ready_ = true;
 }
 
 CAgentCompanion::~CAgentCompanion() {
-  if (!service) return;
-  if (ready) Request(protocol::UnloadRequest());
+  if (!service_) return;
+  if (ready_) Request(protocol::UnloadRequest());
   // Even a companion that never got ready may have a child to collect.
-  service->Stop();
+  service_->Stop();
 }
 
 bool CAgentCompanion::Request(const std::string& line) {
-  ++requestId;
-  const bool sent = service->Send(line);
-  lastResult = sent ? 0 : -1;
+  const bool sent = service_->Send(line);
   // A service that has gone takes the companion with it; the game goes on without one
   // and without its pauses. A request dropped because the service is busy is just lost.
-  if (!sent && !service->Alive()) ready = false;
+  if (!sent && !service_->Alive()) ready_ = false;
   return sent;
 }
 
 bool CAgentCompanion::Usable() {
-  if (ready && !service->Alive()) ready = false;
-  return ready;
+  if (ready_ && !service_->Alive()) ready_ = false;
+  return ready_;
 }
 
 void CAgentCompanion::Pause(int milliseconds) {
-  if (ready && hooks_.pause) hooks_.pause(milliseconds);
+  if (ready_ && hooks_.pause) hooks_.pause(milliseconds);
 }
 
 void CAgentCompanion::MoveToPercent(int32_t xPercent, int32_t yPercent, int speed) {
-  const ScreenPoint at = PercentOfScreen(screen, xPercent, yPercent);
+  const ScreenPoint at = PercentOfScreen(screen_, xPercent, yPercent);
   Request(protocol::MoveRequest(at.x, at.y, speed));
 }
 
@@ -83,7 +75,7 @@ void CAgentCompanion::Greet(int asked, int correct) {
 }
 
 void CAgentCompanion::SetScreenArea(int width, int height) {
-  screen = ScreenArea{0, 0, width, height};
+  screen_ = ScreenArea{0, 0, width, height};
 }
 
 void CAgentCompanion::Show() {
@@ -98,21 +90,21 @@ void CAgentCompanion::Hide() {
 
 void CAgentCompanion::Congratulate() {
   if (!Usable()) return;
-  praiseRoll = NextRandom() % 100 + 1;
-  const PraiseScene scene = ChoosePraiseScene(praiseRoll);
+  praiseRoll_ = NextRandom() % 100 + 1;
+  const PraiseScene scene = ChoosePraiseScene(praiseRoll_);
   MoveToPercent(scene.xPercent, scene.yPercent, CompanionMoveSpeed);
   Request(protocol::PlayRequest(scene.animation));
-  Request(protocol::SpeakRequest(praisePhrases[nextPhraseList]));
+  Request(protocol::SpeakRequest(praisePhrases_[nextPhraseList_]));
   Request(protocol::PlayRequest(scene.returnAnimation));
-  nextPhraseList += 1;
-  if (nextPhraseList > 2) nextPhraseList = 0;
+  nextPhraseList_ += 1;
+  if (nextPhraseList_ > 2) nextPhraseList_ = 0;
   Pause(CompanionReactionPause);
 }
 
 void CAgentCompanion::ReactToMistake(const char* tipText) {
   if (!Usable()) return;
-  wrongAnswerRoll = NextRandom() % 100 + 1;
-  const MistakeScene scene = ChooseMistakeScene(wrongAnswerRoll);
+  wrongAnswerRoll_ = NextRandom() % 100 + 1;
+  const MistakeScene scene = ChooseMistakeScene(wrongAnswerRoll_);
   MoveToPercent(MistakeStandX, MistakeStandY, CompanionMoveSpeed);
   Request(protocol::PlayRequest(scene.animation));
   Request(protocol::SpeakRequest(tipText ? tipText : ""));
@@ -126,11 +118,11 @@ void CAgentCompanion::Farewell() {
   // The answer arrives at once; without one the last known value stands.
   std::string answer;
   if (Request(protocol::VisibleQuery()) &&
-      service->WaitForAnswer(protocol::VisibleAnswer, VisibleTimeoutMs, answer)) {
-    visible = std::atoi(answer.c_str() + protocol::VisibleAnswer.size()) != 0 ? 1 : 0;
+      service_->WaitForAnswer(protocol::VisibleAnswer, VisibleTimeoutMs, answer)) {
+    visible_ = std::atoi(answer.c_str() + protocol::VisibleAnswer.size()) != 0 ? 1 : 0;
   }
   if (!Usable()) return;
-  if (!visible) Request(protocol::ShowRequest(true));
+  if (!visible_) Request(protocol::ShowRequest(true));
   Request(protocol::PlayRequest("Wave"));
   Request(protocol::SpeakRequest(FarewellText));
   Request(protocol::PlayRequest("WaveReturn"));

@@ -32,11 +32,11 @@ class CAgentCompanion final : public CompanionActions {
   void ReactToMistake(const char* tipText) override;
   void Farewell() override;
 
-  bool isReady() const { return ready; }
-  int32_t lastPraiseRoll() const { return praiseRoll; }
-  int32_t lastWrongAnswerRoll() const { return wrongAnswerRoll; }
-  int32_t phraseListDue() const { return nextPhraseList; }
-  const ScreenArea& screenArea() const { return screen; }
+  bool isReady() const { return ready_; }
+  int32_t lastPraiseRoll() const { return praiseRoll_; }
+  int32_t lastWrongAnswerRoll() const { return wrongAnswerRoll_; }
+  int32_t phraseListDue() const { return nextPhraseList_; }
+  const ScreenArea& screenArea() const { return screen_; }
 
   // The visibility answer comes at once from a live service; this only bounds a stuck one.
   static constexpr int VisibleTimeoutMs = 1000;
@@ -48,18 +48,14 @@ class CAgentCompanion final : public CompanionActions {
   void Pause(int milliseconds);
   bool Usable();
 
-  bool ready = false;
-  int32_t characterId = 0;
-  int32_t requestId = 0;   // numbers every request made; nothing reads it
-  int32_t visible = 0;
-  std::string praisePhrases[3];
-  ScreenArea screen;
-  int32_t praiseRoll = 0;
-  int32_t nextPhraseList = 0;
-  int32_t wrongAnswerRoll = 0;
-  std::unique_ptr<ServiceLink> service;
-  int lastResult = 0;      // 0 when the last creation step or request went through, -1 not
-
+  bool ready_ = false;
+  int32_t visible_ = 0;
+  std::string praisePhrases_[3];
+  ScreenArea screen_;
+  int32_t praiseRoll_ = 0;
+  int32_t nextPhraseList_ = 0;
+  int32_t wrongAnswerRoll_ = 0;
+  std::unique_ptr<ServiceLink> service_;
   CompanionHooks hooks_;
 };
 

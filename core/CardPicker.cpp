@@ -12,7 +12,7 @@ constexpr int MaxCandidates = 7;     // facts in progress that can be asked at a
 constexpr int32_t MaxWeight = 6;
 constexpr int32_t LastRewardIndex = 11;
 
-bool InProgress(int32_t m) { return m >= 1 && m <= 3; }
+bool InProgress(int32_t m) { return m > MasteryNew && m < MasteryMastered; }
 
 }  // namespace
 
@@ -26,9 +26,8 @@ int32_t NthInRange(const int32_t* values, int32_t count, int32_t n, int32_t low,
   return -1;
 }
 
-CardPicker::CardPicker(PlayerRecord& player, const CardTable& cards, SharedRoundState& state,
-                       RoundHost& host)
-    : player_(player), cards_(cards), state_(state), host_(host) {}
+CardPicker::CardPicker(PlayerRecord& player, const CardTable& cards, RoundHost& host)
+    : player_(player), cards_(cards), host_(host) {}
 
 int32_t CardPicker::cardCount() const { return std::clamp(cards_.cardCount, 0, FactSlots); }
 
@@ -36,7 +35,7 @@ int32_t CardPicker::cardCount() const { return std::clamp(cards_.cardCount, 0, F
 // the record's rules this is 1..6; the bounds only matter for a record never repaired.
 int64_t CardPicker::ReviewWeight(int32_t card) const {
   const int64_t asked = player_.timesAsked[card];
-  if (player_.mastery[card] <= 3 || asked <= 0) return 0;
+  if (player_.mastery[card] < MasteryMastered || asked <= 0) return 0;
   const int64_t w = MaxWeight - (int64_t{player_.timesCorrect[card]} * 5) / asked;
   return std::clamp<int64_t>(w, 0, MaxWeight);
 }
@@ -80,19 +79,19 @@ bool CardPicker::CanPickOtherThan(int32_t card, int inProgress) const {
   return false;
 }
 
-int32_t CardPicker::PickCard() {
+int32_t CardPicker::PickCard(RoundState& state) {
   const int32_t count = cardCount();
   int inProgress = 0, fresh = 0;
   for (int32_t k = 0; k < count; ++k) {
     if (InProgress(player_.mastery[k])) ++inProgress;
     else if (player_.mastery[k] == MasteryNew) ++fresh;
   }
-  if (inProgress == 0) StartRound(inProgress, fresh);
+  if (inProgress == 0) StartRound(state, inProgress, fresh);
 
-  const int32_t previous = state_.previousCard;
+  const int32_t previous = state.previousCard;
   if (!CanPickOtherThan(previous, inProgress)) {
     // Only a damaged record gets here; asking the same card again beats never returning.
-    state_.isReview = false;
+    state.isReview = false;
     return previous;
   }
 
@@ -110,18 +109,18 @@ int32_t CardPicker::PickCard() {
     }
     const int32_t b = PickReviewCard();
     if (b != -1 && b != previous) {
-      state_.isReview = true;
+      state.isReview = true;
       chosen = b;
       break;
     }
   }
-  state_.previousCard = chosen;
+  state.previousCard = chosen;
   return chosen;
 }
 
-void CardPicker::StartRound(int& inProgress, int& fresh) {
+void CardPicker::StartRound(RoundState& state, int& inProgress, int& fresh) {
   const int32_t count = cardCount();
-  state_.gameState = StateStartingRound;
+  state.gameState = StateStartingRound;
   // A damaged record that was never repaired must still not index past the blocks.
   player_.roundIndex = std::clamp(player_.roundIndex, 0, RoundBlockCount - 1);
 
@@ -145,7 +144,7 @@ void CardPicker::StartRound(int& inProgress, int& fresh) {
       const int32_t c = RandomBelow(limit);
       const int32_t f = NthInRange(player_.mastery, count, c, 0, 0);
       if (f < 0) break;
-      player_.mastery[f] = 1;
+      player_.mastery[f] = MasteryIntroduced;
       block.facts[j] = f;
       ++inProgress;
       --fresh;
@@ -155,7 +154,7 @@ void CardPicker::StartRound(int& inProgress, int& fresh) {
     std::fill(block.facts + j, block.facts + RoundFactLimit, 0);
     block.factCount = j;
   }
-  state_.gameState = StateChoosing;
+  state.gameState = StateChoosing;
 }
 
 void CardPicker::CompleteRound() {
@@ -163,6 +162,16 @@ void CardPicker::CompleteRound() {
   host_.RunRewardWon();
   host_.StartMusic(0);
   if (player_.roundIndex < RoundBlockCount - 1) ++player_.roundIndex;
+}
+
+bool SettleRoundStart(PlayerRecord& player, GameState gameState) {
+  if (gameState != StateStartingRound) return false;
+  if (player.roundIndex <= 0 || player.roundIndex >= RoundBlockCount) return false;
+  const RoundBlock& started = player.rounds[player.roundIndex];
+  if (started.factCount != 0 || started.rewardId != 0) return false;
+  if (player.rounds[player.roundIndex - 1].factCount == 0) return false;
+  --player.roundIndex;
+  return true;
 }
 
 }  // namespace qb

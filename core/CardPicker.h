@@ -3,21 +3,11 @@
 #include <cstdint>
 
 #include "CardTable.h"
-#include "GameState.h"
 #include "PlayerRecord.h"
+#include "Ports.h"
+#include "RoundState.h"
 
 namespace qb {
-
-// The screen work that starting and completing a round needs; the game window
-// implements it, tests script it.
-class RoundHost {
- public:
-  virtual ~RoundHost() = default;
-  virtual int RunRewardChoice() = 0;   // the reward index 0..11 the player clicked
-  virtual void RunRewardWon() = 0;     // shows the reward of block roundIndex
-  virtual void StartMusic(int track) = 0;
-  virtual int trackCount() const = 0;  // the last track is the round-completion tune
-};
 
 // Index of the (n+1)-th of the first `count` values with low <= v <= high, or -1.
 int32_t NthInRange(const int32_t* values, int32_t count, int32_t n, int32_t low, int32_t high);
@@ -25,17 +15,17 @@ int32_t NthInRange(const int32_t* values, int32_t count, int32_t n, int32_t low,
 // Keep one picker for the whole run: it remembers that the last round has been credited.
 class CardPicker {
  public:
-  CardPicker(PlayerRecord& player, const CardTable& cards, SharedRoundState& state,
-             RoundHost& host);
+  CardPicker(PlayerRecord& player, const CardTable& cards, RoundHost& host);
 
   // The next card; sets state.isReview for a review question (the caller clears it
-  // before the pick) and state.previousCard. May start (and complete) a round first.
-  int32_t PickCard();
+  // before the pick) and state.previousCard. May start (and complete) a round first,
+  // in StateStartingRound while the round dialogs are open.
+  int32_t PickCard(RoundState& state);
   // A mastered fact, weighted toward facts often missed, or -1 when there is none.
   int32_t PickReviewCard();
 
  private:
-  void StartRound(int& inProgress, int& fresh);
+  void StartRound(RoundState& state, int& inProgress, int& fresh);
   void CompleteRound();
   int32_t cardCount() const;
   int64_t ReviewWeight(int32_t card) const;
@@ -43,11 +33,16 @@ class CardPicker {
 
   PlayerRecord& player_;
   const CardTable& cards_;
-  SharedRoundState& state_;
   RoundHost& host_;
   // Set when a round was completed with no fact left to introduce; a damaged record
   // whose blocks above roundIndex are not empty cannot then credit rounds over and over.
   bool lastRoundCredited_ = false;
 };
+
+// Saved while the reward choice is open, a record has the finished round credited
+// (roundIndex moved on) but the new round's block still empty; read back, it would credit
+// that round again and leave a block unused for good. This takes the credit back, so the
+// next start shows the reward won page and the reward choice again. Returns whether it did.
+bool SettleRoundStart(PlayerRecord& player, GameState gameState);
 
 }  // namespace qb

@@ -44,7 +44,10 @@ static_assert(offsetof(PlayerRecord, rounds) == 3068);
 static_assert(offsetof(RoundBlock, facts) == 4);
 static_assert(offsetof(RoundBlock, rewardId) == 104);
 
+// Mastery levels: 0 new, 1 to 3 in progress, 4 mastered.
 inline constexpr int MasteryNew = 0;
+inline constexpr int MasteryIntroduced = 1;  // just introduced or just missed: shown whole first
+inline constexpr int MasteryTyped = 3;       // from here on the answer is typed
 inline constexpr int MasteryMastered = 4;
 
 // Raises a per-fact count by one, stopping at the largest int32 so that a long-lived

@@ -1,13 +1,63 @@
-// What the game asks of the sound player, the music player and the companion, so the
-// round rules can be driven without a screen, a sound device or the character service.
+// What the game core asks of the screen, the round dialogs, the sound and music players and the
+// companion, so the rules can be driven without a window, a sound device or the character service.
 #pragma once
+#include <string>
+
+#include "Grid.h"
 
 namespace qb {
+
+// The command buttons by index: the answer choices 0..3, then Quit, the question card and OK.
+inline constexpr int ButtonQuit = 4;
+inline constexpr int ButtonQuestion = 5;
+inline constexpr int ButtonOk = 6;
+inline constexpr int CommandButtonCount = 7;
+
+// What a command button's face shows; the window gives each role its colour.
+enum class FaceRole {
+  Plain,        // a face with nothing asked on it yet
+  Question,     // the question of a new card
+  Answer,       // an answer to choose
+  RightAnswer,  // the right answer, while it blinks
+  Blink,        // the question between the blinks of the right answer
+};
+
+// What the round flow asks of the game window.
+class RoundView {
+ public:
+  virtual ~RoundView() = default;
+  virtual void ShowCommandButton(int index, bool show) = 0;
+  virtual void ShowAnswerBox(bool show) = 0;
+  virtual void ClearAnswerBox() = 0;              // empties the text and sets the selection to (0, 0)
+  virtual void FocusAnswerBox() = 0;
+  virtual std::string AnswerBoxText() const = 0;
+  virtual void DrawButtonFace(int index, const char* text, FaceRole role) = 0;
+  virtual void RepaintRect(Rect rect) = 0;
+  virtual void RepaintAll() = 0;
+  virtual void RunTipDialog(const char* tipText) = 0;   // modal; returns when it is closed
+  virtual void EndModalRun() = 0;                       // Quit: ends the game window's run with 1
+};
+
+// The screen work that starting and completing a round needs.
+class RoundHost {
+ public:
+  virtual ~RoundHost() = default;
+  virtual int RunRewardChoice() = 0;   // the reward index 0..11 the player clicked
+  virtual void RunRewardWon() = 0;     // shows the reward of block roundIndex
+  virtual void StartMusic(int track) = 0;
+  virtual int trackCount() const = 0;  // the last track is the round-completion tune
+};
+
+// The sound effect groups, by the number of their first sound.
+inline constexpr int PraiseSoundFirst = 500;  // 500..550, after a right answer
+inline constexpr int WrongSoundFirst = 551;   // 551..600, after a wrong one
+inline constexpr int DealSoundFirst = 601;    // 601..605, the start screen's dealt cards
+inline constexpr int DealSoundCount = 5;
 
 class SoundEffects {
  public:
   virtual ~SoundEffects() = default;
-  // Counts the "WAVE" resources of the praise (500..550) and wrong (551..600) groups.
+  // Counts the "WAVE" resources of the praise and wrong groups.
   virtual void CountSoundEffects() = 0;
   virtual int praiseSoundCount() const = 0;
   virtual int wrongSoundCount() const = 0;

@@ -2,6 +2,7 @@
 #include "RoundFlow.h"
 
 #include <cstring>
+#include <utility>
 
 #include "Random.h"
 
@@ -45,216 +46,217 @@ Rect RewardPanelRect(int32_t screenWidth) { return PanelRect(screenWidth, 5, 4);
 Rect NewCardRepaintRect(int32_t screenWidth) { return PanelRect(screenWidth, 4, 3); }
 
 RoundFlow::RoundFlow(PlayerRecord& player, const CardTable& cards, const TipTable& tips,
-                     SharedRoundState& shared, RoundView& view, SoundEffects& sounds,
-                     MusicPlayer& music)
-    : player_(player),
-      cards_(cards),
-      tips_(tips),
-      shared_(shared),
-      view_(view),
-      sounds_(&sounds),
-      music_(&music) {}
+                     RoundPorts ports)
+    : player_(player), cards_(cards), tips_(tips), ports_(std::move(ports)) {}
 
 void RoundFlow::ShowButtons(int first, int last, bool show) {
-  for (int i = first; i <= last; ++i) view_.ShowCommandButton(i, show);
+  for (int i = first; i <= last; ++i) ports_.view->ShowCommandButton(i, show);
 }
 
 void RoundFlow::ShowNextCard() {
-  shared_.isReview = false;
-  attempts = 0;
-  currentCard = pickCard_ ? pickCard_() : 0;
-  const FlashCard& card = cards_.cards[currentCard];
-  view_.DrawButtonFace(ButtonQuestion, card.question, FaceBlue);
-  view_.RepaintRect(Inflate(NewCardRepaintRect(screenWidth_), 5), true);
+  RoundState& s = state_;
+  RoundView& view = *ports_.view;
+  s.isReview = false;
+  s.attempts = 0;
+  s.currentCard = ports_.pickCard ? ports_.pickCard(s) : 0;
+  const FlashCard& card = Current();
+  view.DrawButtonFace(ButtonQuestion, card.question, FaceRole::Question);
+  view.RepaintRect(Inflate(NewCardRepaintRect(screenWidth_), 5));
 
-  if (player_.mastery[currentCard] >= 3) {
-    SetState(StateTyping);
-    ShowButtons(0, 3, false);
-    ShowButtons(4, 6, true);
-    view_.ClearAnswerBox();
-    view_.ShowAnswerBox(true);
-    view_.FocusAnswerBox();
+  if (player_.mastery[s.currentCard] >= MasteryTyped) {
+    s.gameState = StateTyping;
+    ShowButtons(0, AnswerChoiceCount - 1, false);
+    ShowButtons(ButtonQuit, ButtonOk, true);
+    view.ClearAnswerBox();
+    view.ShowAnswerBox(true);
+    view.FocusAnswerBox();
     return;
   }
 
-  ShowButtons(0, 5, true);
-  view_.ShowAnswerBox(false);
-  view_.ShowCommandButton(ButtonOk, false);
-  correctSlot = RandomBelow(4);
-  for (int k = 0; k < 4; ++k) {
-    choiceCards[k] = currentCard;
-    if (k != correctSlot) {
+  ShowButtons(0, ButtonQuestion, true);
+  view.ShowAnswerBox(false);
+  view.ShowCommandButton(ButtonOk, false);
+  s.correctSlot = RandomBelow(AnswerChoiceCount);
+  for (int k = 0; k < AnswerChoiceCount; ++k) {
+    s.choiceCards[k] = s.currentCard;
+    if (k != s.correctSlot) {
       for (;;) {
-        choiceCards[k] = RandomBelow(cards_.cardCount);
-        const char* candidate = cards_.cards[choiceCards[k]].answer;
+        s.choiceCards[k] = RandomBelow(cards_.cardCount);
+        const char* candidate = cards_.cards[s.choiceCards[k]].answer;
         bool fits = std::strcmp(candidate, card.answer) != 0;
         for (int j = 0; fits && j < k; ++j) {
-          fits = choiceCards[k] != choiceCards[j] &&
-                 std::strcmp(candidate, cards_.cards[choiceCards[j]].answer) != 0;
+          fits = s.choiceCards[k] != s.choiceCards[j] &&
+                 std::strcmp(candidate, cards_.cards[s.choiceCards[j]].answer) != 0;
         }
         if (fits) break;
       }
     }
-    view_.DrawButtonFace(k, cards_.cards[choiceCards[k]].answer, FaceGreen);
+    view.DrawButtonFace(k, cards_.cards[s.choiceCards[k]].answer, FaceRole::Answer);
   }
-  SetState(StateChoosing);
+  s.gameState = StateChoosing;
   // A fact just introduced or just missed is shown whole before its choices.
-  if (player_.mastery[currentCard] == 1) EnterShowingAnswer();
+  if (player_.mastery[s.currentCard] == MasteryIntroduced) EnterShowingAnswer();
 }
 
 void RoundFlow::EnterShowingAnswer() {
-  savedGameState = gameState();
-  if (gameState() == StateChoosing) {
-    ShowButtons(0, 5, false);
+  state_.savedGameState = state_.gameState;
+  if (state_.gameState == StateChoosing) {
+    ShowButtons(0, ButtonQuestion, false);
   } else {
-    view_.ShowAnswerBox(false);
-    ShowButtons(4, 6, false);
+    ports_.view->ShowAnswerBox(false);
+    ShowButtons(ButtonQuit, ButtonOk, false);
   }
-  SetState(StateShowingAnswer);
-  view_.RepaintAll(true);
-  targetTick = AddTicks(tickCount, TimedStateTicks);
+  state_.gameState = StateShowingAnswer;
+  ports_.view->RepaintAll();
+  state_.targetTick = AddTicks(state_.tickCount, TimedStateTicks);
 }
 
 void RoundFlow::LeaveShowingAnswer() {
-  SetState(savedGameState);
-  if (savedGameState == StateChoosing) {
-    ShowButtons(0, 5, true);
+  RoundView& view = *ports_.view;
+  state_.gameState = state_.savedGameState;
+  if (state_.savedGameState == StateChoosing) {
+    ShowButtons(0, ButtonQuestion, true);
   } else {
-    ShowButtons(4, 6, true);
-    view_.ClearAnswerBox();
-    view_.FocusAnswerBox();
-    view_.ShowAnswerBox(true);
+    ShowButtons(ButtonQuit, ButtonOk, true);
+    view.ClearAnswerBox();
+    view.FocusAnswerBox();
+    view.ShowAnswerBox(true);
   }
-  view_.RepaintAll(true);
+  view.RepaintAll();
 }
 
 void RoundFlow::EnterCelebrating() {
-  savedGameState = gameState();
+  RoundView& view = *ports_.view;
+  state_.savedGameState = state_.gameState;
   for (int i = 0; i < CommandButtonCount; ++i) {
-    if (i != ButtonQuestion) view_.ShowCommandButton(i, false);
+    if (i != ButtonQuestion) view.ShowCommandButton(i, false);
   }
-  view_.ShowAnswerBox(false);
-  blinkCount = 0;
-  SetState(StateCelebrating);
-  view_.RepaintAll(true);
-  targetTick = AddTicks(tickCount, TimedStateTicks);
+  view.ShowAnswerBox(false);
+  state_.blinkCount = 0;
+  state_.gameState = StateCelebrating;
+  view.RepaintAll();
+  state_.targetTick = AddTicks(state_.tickCount, TimedStateTicks);
 }
 
 void RoundFlow::LeaveCelebrating() {
-  SetState(savedGameState);
+  state_.gameState = state_.savedGameState;
   ShowNextCard();
-  view_.RepaintAll(true);
+  ports_.view->RepaintAll();
 }
 
-void RoundFlow::OnTick(int timerId) {
-  if (timerId != GameTimerId) return;
-  if (++pulseDivider == 5) {
-    pulseOn = !pulseOn;
-    pulseDivider = 0;
+void RoundFlow::OnTick() {
+  RoundState& s = state_;
+  if (++s.pulseDivider == 5) {
+    s.pulseOn = !s.pulseOn;
+    s.pulseDivider = 0;
   }
-  if (pulseDivider == 0 && !shared_.isReview) {
-    view_.RepaintRect(Inflate(RewardPanelRect(screenWidth_), 5), false);
+  if (s.pulseDivider == 0 && !s.isReview) {
+    ports_.view->RepaintRect(Inflate(RewardPanelRect(screenWidth_), 5));
   }
-  if (++tickCount >= TickWrap) tickCount = 0;
-  if (gameState() == StateShowingAnswer && tickCount == targetTick) LeaveShowingAnswer();
-  if (gameState() == StateCelebrating) {
-    const int32_t sinceBlink = tickCount - lastBlinkTick;
+  if (++s.tickCount >= TickWrap) s.tickCount = 0;
+  if (s.gameState == StateShowingAnswer && s.tickCount == s.targetTick) LeaveShowingAnswer();
+  if (s.gameState == StateCelebrating) {
+    const int32_t sinceBlink = s.tickCount - s.lastBlinkTick;
     if (sinceBlink > 3 || sinceBlink < 0) {
-      lastBlinkTick = tickCount;
-      const FlashCard& card = cards_.cards[currentCard];
-      if (blinkCount % 2 == 1) {
-        view_.DrawButtonFace(ButtonQuestion, card.question, FaceGreen);
+      s.lastBlinkTick = s.tickCount;
+      const FlashCard& card = Current();
+      if (s.blinkCount % 2 == 1) {
+        ports_.view->DrawButtonFace(ButtonQuestion, card.question, FaceRole::Blink);
       } else {
-        view_.DrawButtonFace(ButtonQuestion, card.answer, FaceBrightGreen);
+        ports_.view->DrawButtonFace(ButtonQuestion, card.answer, FaceRole::RightAnswer);
       }
-      ++blinkCount;
+      ++s.blinkCount;
     }
-    if (tickCount == targetTick) LeaveCelebrating();
+    if (s.tickCount == s.targetTick) LeaveCelebrating();
   }
-  music_->PollMusic();
+  ports_.music->PollMusic();
 }
 
-void RoundFlow::OnCommandButton(int id) {
-  if (companionNeedsScreen) {
-    if (companion_) companion_->SetScreenArea(screenWidth_, screenHeight_);
-    companionNeedsScreen = false;
+void RoundFlow::OnCommandButton(int index) {
+  RoundState& s = state_;
+  if (s.companionNeedsScreen) {
+    if (ports_.companion) ports_.companion->SetScreenArea(screenWidth_, screenHeight_);
+    s.companionNeedsScreen = false;
   }
-  if (gameState() != StateChoosing && gameState() != StateTyping) return;
+  if (s.gameState != StateChoosing && s.gameState != StateTyping) return;
 
-  const int k = id - CommandIdBase;
   bool right = false;
-  if (k == ButtonQuit) {
-    if (companion_) companion_->Farewell();
-    view_.EndModalRun();
+  if (index == ButtonQuit) {
+    if (ports_.companion) ports_.companion->Farewell();
+    ports_.view->EndModalRun();
     return;
-  } else if (k == ButtonOk) {
-    std::string typed = view_.AnswerBoxText();
+  } else if (index == ButtonOk) {
+    std::string typed = ports_.view->AnswerBoxText();
     if (typed.size() > static_cast<size_t>(AnswerTextLimit)) typed.resize(AnswerTextLimit);
-    right = TypedAnswerIsRight(typed, cards_.cards[currentCard].answer);
-  } else if (k >= 0 && k <= 3) {
-    right = (k == correctSlot);
-  } else if (k == ButtonQuestion) {
+    right = TypedAnswerIsRight(typed, Current().answer);
+  } else if (index >= 0 && index < AnswerChoiceCount) {
+    right = (index == s.correctSlot);
+  } else if (index == ButtonQuestion) {
     // A peek: the fact is shown, nothing is counted.
     ShowTip();
     EnterShowingAnswer();
-    ++attempts;
+    ++s.attempts;
     return;
   } else {
     return;
   }
 
-  const int32_t card = currentCard;
-  if (attempts == 0) CountUp(player_.timesAsked[card]);
+  const int32_t card = s.currentCard;
+  if (s.attempts == 0) CountUp(player_.timesAsked[card]);
   if (right) {
-    if (attempts == 0) {
+    if (s.attempts == 0) {
       CountUp(player_.timesCorrect[card]);
-      if (player_.mastery[card] < 4 && !shared_.isReview) ++player_.mastery[card];
+      if (player_.mastery[card] < MasteryMastered && !s.isReview) ++player_.mastery[card];
     }
     EnterCelebrating();
     ReactWithCompanion(Reaction::Congratulate);
-    sounds_->PlaySoundEffect(500, sounds_->praiseSoundCount());
+    ports_.sounds->PlaySoundEffect(PraiseSoundFirst, ports_.sounds->praiseSoundCount());
     return;
   }
-  sounds_->PlaySoundEffect(551, sounds_->wrongSoundCount());
+  ports_.sounds->PlaySoundEffect(WrongSoundFirst, ports_.sounds->wrongSoundCount());
   ShowTip();
   EnterShowingAnswer();
-  if (player_.mastery[card] < 4 && !shared_.isReview) player_.mastery[card] = 1;
-  ++attempts;
+  if (player_.mastery[card] < MasteryMastered && !s.isReview) {
+    player_.mastery[card] = MasteryIntroduced;
+  }
+  ++s.attempts;
 }
 
 void RoundFlow::ShowTip() {
-  const int32_t tipIndex = cards_.cards[currentCard].tipIndex;
+  const int32_t tipIndex = Current().tipIndex;
   if (tipIndex < 0 || tipIndex >= TipSlots) return;
   const char* text = tips_.slots[tipIndex];
   ReactWithCompanion(Reaction::ReactToMistake, text);
-  view_.RunTipDialog(text);
+  ports_.view->RunTipDialog(text);
 }
 
 void RoundFlow::ReactWithCompanion(Reaction reaction, const char* tipText) {
+  CompanionActions* companion = ports_.companion;
   auto perform = [&] {
-    if (!companion_) return;
+    if (!companion) return;
     if (reaction == Reaction::Congratulate) {
-      companion_->Congratulate();
+      companion->Congratulate();
     } else {
-      companion_->ReactToMistake(tipText ? tipText : "");
+      companion->ReactToMistake(tipText ? tipText : "");
     }
   };
-  if (companionShown) {
+  RoundState& s = state_;
+  if (s.companionShown) {
     perform();
-    if (companionCountdown == 0) {
-      companionCountdown = NextRandom() % 6 + 1;
-      if (companion_) companion_->Hide();
-      companionShown = false;
+    if (s.companionCountdown == 0) {
+      s.companionCountdown = NextRandom() % 6 + 1;
+      if (companion) companion->Hide();
+      s.companionShown = false;
     } else {
-      --companionCountdown;
+      --s.companionCountdown;
     }
-  } else if (companionCountdown == 0) {
-    companionCountdown = NextRandom() % 3 + 1;
-    if (companion_) companion_->Show();
+  } else if (s.companionCountdown == 0) {
+    s.companionCountdown = NextRandom() % 3 + 1;
+    if (companion) companion->Show();
     perform();
-    companionShown = true;
+    s.companionShown = true;
   } else {
-    --companionCountdown;
+    --s.companionCountdown;
   }
 }
 

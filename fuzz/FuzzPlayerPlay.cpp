@@ -12,11 +12,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/CardPicker.h"
-#include "core/CardTable.h"
 #include "core/PlayerRecord.h"
 #include "core/Random.h"
-#include "core/RoundFlow.h"
+#include "null/NullGame.h"
+#include "null/RecordRules.h"
 
 namespace {
 
@@ -48,71 +47,20 @@ class Script {
   size_t at_ = 0;
 };
 
-class ScriptedView : public RoundView {
- public:
-  explicit ScriptedView(const CardTable& cards) : cards_(cards) {}
-  void ShowCommandButton(int index, bool) override { Check(index >= 0 && index < CommandButtonCount); }
-  void ShowAnswerBox(bool) override {}
-  void ClearAnswerBox() override { typed.clear(); }
-  void FocusAnswerBox() override {}
-  std::string AnswerBoxText() const override { return typed; }
-  void DrawButtonFace(int index, const char* text, FaceColour colour) override {
-    Check(index >= 0 && index < CommandButtonCount && text != nullptr);
-    Check(std::strlen(text) < sizeof(FlashCard::question));
-    if (index == ButtonQuestion && colour == FaceBlue) ++cardsShown;
-  }
-  void RepaintRect(Rect, bool) override {}
-  void RepaintAll(bool) override {}
-  void RunTipDialog(const char* tipText) override {
-    Check(tipText != nullptr && std::memchr(tipText, 0, TipTextSize) != nullptr);
-  }
-  void EndModalRun() override { ++quits; }
-
-  std::string typed;
-  int cardsShown = 0;
-  int quits = 0;
-
- private:
-  const CardTable& cards_;
-};
-
-class ScriptedHost : public RoundHost {
- public:
-  explicit ScriptedHost(Script& script) : script_(script) {}
-  // Any int at all, as a dialog that went wrong might return.
-  int RunRewardChoice() override { return static_cast<int8_t>(script_.Next()) / 8; }
-  void RunRewardWon() override {}
-  void StartMusic(int) override {}
-  int trackCount() const override { return 14; }
-
- private:
-  Script& script_;
-};
-
-class Silent : public SoundEffects, public MusicPlayer {
- public:
-  void CountSoundEffects() override {}
-  int praiseSoundCount() const override { return 11; }
-  int wrongSoundCount() const override { return 14; }
-  void PlaySoundEffect(int, int) override {}
-  void ExtractMusicTracks() override {}
-  int trackCount() const override { return 14; }
-  void StartMusic(int) override {}
-  void StopMusic() override {}
-  void PollMusic() override {}
-  void DeleteMusicTracks() override {}
-};
-
-// What the round flow and card picking must keep true whatever the file held.
-void CheckRecord(const PlayerRecord& p, const RoundFlow& flow, const CardTable& cards) {
-  for (int k = 0; k < FactSlots; ++k) {
-    Check(p.mastery[k] >= 0 && p.mastery[k] <= MasteryMastered);
-    Check(p.timesAsked[k] >= 0 && p.timesCorrect[k] >= 0);
-    Check(p.timesCorrect[k] <= p.timesAsked[k]);
-  }
-  Check(p.roundIndex >= 0 && p.roundIndex < RoundBlockCount);
-  for (const RoundBlock& b : p.rounds) Check(b.factCount >= 0 && b.factCount <= RoundFactLimit);
-  Check(flow.currentCard >= 0 && flow.currentCard < cards.cardCount);
+// What the round flow and card picking must keep true whatever the file held, and what
+// they may ask of the screen: real buttons, faces that fit a card, tips that end.
+void CheckStep(NullGame& game, const PlayerRecord& player) {
+  Check(BrokenRule(player).empty());
+  Check(game.state().currentCard >= 0 && game.state().currentCard < game.cards().cardCount);
+  RecordingView& view = game.view;
+  Check(view.badCalls == 0);
+  for (const FaceCall& face : view.faces) Check(face.text.size() < sizeof(FlashCard::question));
+  for (const std::string& tip : view.tips) Check(tip.size() < static_cast<size_t>(TipTextSize));
+  view.faces.clear();
+  view.tips.clear();
+  view.partialRepaints.clear();
+  game.companion.calls.clear();
+  game.sounds.played.clear();
 }
 
 void WriteInputFile(const uint8_t* data, size_t size) {
@@ -148,60 +96,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Script script = size > PlayerRecordSize ? Script(data + PlayerRecordSize, size - PlayerRecordSize)
                                           : Script(data, size);
 
-  static CardTable cards;
-  static TipTable tips;
-  if (cards.cardCount == 0) BuildCardTable(cards, tips);
   ResetRandomForTesting(1);
 
   PlayerRecord player;
   ResetPlayerRecord(player);
   if (ReadPlayerFile(gPlayerPath, player, PlayerRecordSize) != 0) std::abort();
 
-  SharedRoundState shared;
-  ScriptedView view(cards);
-  Silent silent;
-  ScriptedHost host(script);
-  CardPicker picker(player, cards, shared, host);
-  RoundFlow flow(player, cards, tips, shared, view, silent, silent);
-  flow.SetCardSource([&] { return picker.PickCard(); });
-  flow.SetScreenSize(640, 480);
-  flow.ShowNextCard();
-  CheckRecord(player, flow, cards);
+  // Any int at all as the reward chosen, as a dialog that went wrong might return.
+  NullGame game(player, [&script] { return static_cast<int8_t>(script.Next()) / 8; });
+  RoundFlow& flow = game.flow();
+  game.Start();
+  CheckStep(game, player);
 
-  for (int step = 0; step < StepLimit && view.cardsShown < CardsPerInput; ++step) {
-    const GameState state = flow.gameState();
+  for (int step = 0; step < StepLimit && game.view.cardsShown < CardsPerInput; ++step) {
+    const RoundState& s = game.state();
+    const GameState state = s.gameState;
     if (state != StateChoosing && state != StateTyping) {
       // Ticks change the record only through the next card's pick.
-      const int shown = view.cardsShown;
-      flow.OnTick(GameTimerId);
-      if (view.cardsShown != shown) CheckRecord(player, flow, cards);
+      flow.OnTick();
+      CheckStep(game, player);
       continue;
     }
     const uint8_t b = script.Next();
     const int action = b & 7;
-    const int wrongSlot = (flow.correctSlot + 1 + ((b >> 3) % 3)) % 4;
+    const int wrongSlot = (s.correctSlot + 1 + ((b >> 3) % 3)) % 4;
     if (action <= 3) {
       // Mostly right, so rounds get finished and new ones started.
       const bool right = action != 3;
       if (state == StateChoosing) {
-        flow.OnCommandButton(CommandIdBase + (right ? flow.correctSlot : wrongSlot));
+        flow.OnCommandButton(right ? s.correctSlot : wrongSlot);
       } else {
-        view.typed = right ? cards.cards[flow.currentCard].answer
-                           : std::to_string(static_cast<int8_t>(script.Next()) * 977);
-        flow.OnCommandButton(CommandIdBase + ButtonOk);
+        game.view.boxText = right ? game.cards().cards[s.currentCard].answer
+                                  : std::to_string(static_cast<int8_t>(script.Next()) * 977);
+        flow.OnCommandButton(ButtonOk);
       }
     } else if (action == 4) {
-      flow.OnCommandButton(CommandIdBase + ButtonQuestion);  // a peek
+      flow.OnCommandButton(ButtonQuestion);  // a peek
     } else if (action == 5) {
-      // Any id a stray message could carry, including Quit and ids of no button.
-      flow.OnCommandButton(CommandIdBase - 4 + (b >> 3) % 16);
+      // Any index a stray click could carry, including Quit and indexes of no button.
+      flow.OnCommandButton(-4 + (b >> 3) % 16);
     } else if (action == 6) {
-      flow.OnTick((b >> 3) % 3);  // ticks of this timer and of others
+      flow.OnTick();
     } else {
-      view.typed.assign(static_cast<size_t>(b >> 3) * 40, static_cast<char>('0' + b % 10));
-      flow.OnCommandButton(CommandIdBase + ButtonOk);
+      game.view.boxText.assign(static_cast<size_t>(b >> 3) * 40, static_cast<char>('0' + b % 10));
+      flow.OnCommandButton(ButtonOk);
     }
-    CheckRecord(player, flow, cards);
+    CheckStep(game, player);
   }
 
   // The record the play leaves is saved and read back unchanged.

@@ -56,7 +56,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::filesystem::remove_all(gKey, ec);
   });
   gGame = new CGameDlg;
-  BuildCardTable(gGame->cards, gGame->tips);
   return 0;
 }
 
@@ -66,38 +65,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteValue(data + 1, size - 1);
 
   CGameDlg& game = *gGame;
-  std::memset(&game.settings, 0, sizeof game.settings);
-  SetDefaults(game.settings);
-  if (LoadSettings(SettingsStore(gKey), game.settings)) std::abort();  // the key exists
+  static GameRecords records;  // large: kept out of the fuzzer's stack
+  std::memset(&records.settings, 0, sizeof records.settings);
+  SetDefaults(records.settings);
+  if (LoadSettings(SettingsStore(gKey), records.settings)) std::abort();  // the key exists
+  if (records.cards.cardCount == 0) BuildCardTable(records.cards, records.tips);
 
   // A round in progress (or a finished game) playing for the chosen reward.
-  ResetPlayerRecord(game.player);
-  game.player.roundIndex = control % RoundBlockCount;
-  for (int r = 0; r <= game.player.roundIndex; ++r) {
-    game.player.rounds[r].rewardId = FirstRewardBitmap - 2 + (control >> 4) + r;
-    game.player.rounds[r].factCount = 1;
-    game.player.rounds[r].facts[0] = r;
-    game.player.mastery[r] = 1 + r % 4;
+  PlayerRecord& player = records.player;
+  ResetPlayerRecord(player);
+  player.roundIndex = control % RoundBlockCount;
+  for (int r = 0; r <= player.roundIndex; ++r) {
+    player.rounds[r].rewardId = FirstRewardBitmap - 2 + (control >> 4) + r;
+    player.rounds[r].factCount = 1;
+    player.rounds[r].facts[0] = r;
+    player.mastery[r] = 1 + r % 4;
   }
+  game.SetRecords(records);
 
   QImage surface(Width, Height, QImage::Format_RGB32);
   {
     QPainter painter(&surface);
     const GameState states[] = {StateChoosing, StateShowingAnswer, StateCelebrating};
-    const BoardState board{game.player, game.settings, game.cards, states[control % 3],
-                           (control & 8) != 0, 0, (control & 16) != 0, Width, Height,
-                           game.brushLightGrey, game.linedTextPens()};
+    RoundState round;
+    round.gameState = states[control % 3];
+    round.isReview = (control & 8) != 0;
+    round.pulseOn = (control & 16) != 0;
+    const BoardState board{records.player, records.settings, records.cards, round, Width, Height,
+                           game.brushLightGrey(), game.linedTextPens()};
     PaintMain(painter, board);
     PaintBoard(painter, board);
-    PaintRewardWon(painter, game, Height, Width);
-    PaintProgressReport(painter, Width, Height, game.player, game.settings, game.cards);
+    PaintRewardWon(painter, game, Width, Height);
+    PaintProgressReport(painter, Width, Height, records.player, records.settings, records.cards);
   }
   {
     CRewardChoiceDlg choice(&game);
     choice.render(&surface);
   }
   {
-    SettingsRecord copy = game.settings;
+    SettingsRecord copy = records.settings;
     CSettingsDlg settings(copy, &game);
     for (int i = 0; i < settings.rewardList()->count(); ++i) settings.rewardList()->setCurrentRow(i);
     settings.render(&surface);

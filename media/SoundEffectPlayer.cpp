@@ -14,8 +14,8 @@ void SoundEffectPlayer::CountSoundEffects() {
   wrongSoundCount_ = 0;
   if (!waves_.ids) return;
   for (int id : waves_.ids()) {
-    if (id >= PraiseFirstId && id < WrongFirstId) ++praiseSoundCount_;
-    else if (id >= WrongFirstId && id < IntroFirstId) ++wrongSoundCount_;
+    if (id >= PraiseSoundFirst && id < WrongSoundFirst) ++praiseSoundCount_;
+    else if (id >= WrongSoundFirst && id < DealSoundFirst) ++wrongSoundCount_;
   }
 }
 

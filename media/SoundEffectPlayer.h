@@ -17,11 +17,6 @@ class SoundOutput {
   virtual void Play(int id) = 0;
 };
 
-inline constexpr int PraiseFirstId = 500;
-inline constexpr int WrongFirstId = 551;
-inline constexpr int IntroFirstId = 601;
-inline constexpr int IntroSoundCount = 5;
-
 class SoundEffectPlayer final : public SoundEffects {
  public:
   // `settings` is read at every play, since the switches change while the game runs.

@@ -112,12 +112,6 @@ QIcon LoadIcon(int id) {
   return icon;
 }
 
-std::optional<QString> LoadString(int id) {
-  const char* text = FindString(id);
-  if (!text) return std::nullopt;
-  return QString::fromUtf8(text);
-}
-
 std::optional<QByteArray> LoadRawResource(ResourceKind kind, int id) {
   if (kind != ResourceKind::Wave && kind != ResourceKind::Midi) return std::nullopt;
   const AssetEntry* entry = FindAsset(*AssetKindOf(kind), id);

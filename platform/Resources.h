@@ -1,4 +1,4 @@
-// The program's built-in resources found by kind and number: bitmaps, the icon, strings, sounds and songs.
+// The program's built-in resources found by kind and number: bitmaps, the icon, sounds and songs, and the numbers of each kind.
 #pragma once
 #include <QByteArray>
 #include <QIcon>
@@ -17,9 +17,6 @@ QImage LoadBitmap(int id);
 
 // The icon with that number (128 is the application icon); a null icon when missing.
 QIcon LoadIcon(int id);
-
-// The string with that number; std::nullopt when missing.
-std::optional<QString> LoadString(int id);
 
 // The raw bytes of a "WAVE" or "MIDI" resource (a whole RIFF WAVE or Standard MIDI
 // File); std::nullopt when missing.

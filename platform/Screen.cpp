@@ -1,9 +1,8 @@
-// Screen size from the primary screen, and frameless placement at the origin.
+// Screen size from the primary screen, or the size tests fix.
 #include "platform/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 namespace qb {
 
@@ -21,10 +20,5 @@ QSize ScreenSize() {
 }
 
 void SetScreenSizeForTesting(QSize size) { ScreenOverride() = size; }
-
-void PlaceFullScreen(QWidget& window, QSize size) {
-  window.setWindowFlags(window.windowFlags() | Qt::FramelessWindowHint | Qt::Window);
-  window.setGeometry(0, 0, size.width(), size.height());
-}
 
 }  // namespace qb

@@ -1,8 +1,6 @@
-// The screen the game covers, and full-screen placement of a top-level window.
+// The size of the screen the game covers.
 #pragma once
 #include <QSize>
-
-class QWidget;
 
 namespace qb {
 
@@ -11,9 +9,5 @@ QSize ScreenSize();
 
 // Tests fix the screen size without a screen of that size; an empty size clears it.
 void SetScreenSizeForTesting(QSize size);
-
-// A frameless top-level window at (0, 0) with exactly `size`. The geometry is set
-// explicitly: without a window manager a bare full-screen request is not honoured.
-void PlaceFullScreen(QWidget& window, QSize size);
 
 }  // namespace qb

@@ -38,6 +38,21 @@ Rect CommandButtonRect(int index, int32_t width, int32_t height) {
   return Place(width, height, p.firstColumn, p.lastColumn, p.rows, p.firstRow, p.lastRow);
 }
 
+QColor FaceColour(FaceRole role) {
+  switch (role) {
+    case FaceRole::Question:
+      return FaceBlue;
+    case FaceRole::Answer:
+    case FaceRole::Blink:
+      return FaceGreen;
+    case FaceRole::RightAnswer:
+      return FaceBrightGreen;
+    case FaceRole::Plain:
+      break;
+  }
+  return FaceGrey;
+}
+
 Rect AnswerBoxRect(int32_t width, int32_t height) { return Place(width, height, 0, 3, 4, 2, 2); }
 
 int AnswerFontHeight(Rect box) { return box.height() * 7 / 8; }
@@ -71,7 +86,7 @@ void PaintButtonFace(QImage& face, const QString& text, QColor colour, const Lin
 void PaintQuitFace(QImage& face, const QImage& picture, const LinedTextPens& pens) {
   if (face.isNull()) return;
   if (picture.isNull()) {
-    PaintButtonFace(face, QStringLiteral("Quit"), ToQColor(FaceGrey), pens);
+    PaintButtonFace(face, QStringLiteral("Quit"), FaceColour(FaceRole::Plain), pens);
     return;
   }
   QPainter painter(&face);

@@ -5,10 +5,20 @@
 #include <QString>
 
 #include "core/Grid.h"
-#include "core/RoundFlow.h"
+#include "core/Ports.h"
 #include "ui/LinedText.h"
 
 namespace qb {
+
+// Command button `index` has the control id CommandIdBase + index.
+inline constexpr int CommandIdBase = 5000;
+
+// The colours a command button's face is filled with, and the role each one shows.
+inline constexpr QRgb FaceGrey = qRgb(184, 184, 184);         // plain
+inline constexpr QRgb FaceBlue = qRgb(184, 184, 255);         // the question
+inline constexpr QRgb FaceGreen = qRgb(184, 255, 184);        // the answers; the blinking question
+inline constexpr QRgb FaceBrightGreen = qRgb(0, 255, 0);      // the blinking right answer
+QColor FaceColour(FaceRole role);
 
 // Button `index` (0..6) on a screen of width x height.
 Rect CommandButtonRect(int index, int32_t width, int32_t height);
@@ -16,8 +26,6 @@ Rect CommandButtonRect(int index, int32_t width, int32_t height);
 Rect AnswerBoxRect(int32_t width, int32_t height);
 // The answer box's font height: seven eighths of the box.
 int AnswerFontHeight(Rect box);
-
-inline QColor ToQColor(FaceColour c) { return QColor(c.r, c.g, c.b); }
 
 // Paints a whole face: a black-framed box of the colour and, unless the text is empty,
 // the text centred on writing lines in "Times New Roman" of half the face's height.

@@ -1,9 +1,7 @@
 // The game window: start-up in its fixed order, the round's view, the game timer, and the saving at shutdown.
 #include "ui/GameDlg.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,12 +15,10 @@
 #include "core/WorkingDirectory.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
-#include "platform/DialogKeys.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/InputPause.h"
 #include "platform/Resources.h"
-#include "platform/Screen.h"
 #include "ui/CommandButtons.h"
 #include "ui/MainPainter.h"
 #include "ui/RewardChoiceDlg.h"
@@ -38,26 +34,22 @@ constexpr int AppIcon = 128;
 }  // namespace
 
 CGameDlg::CGameDlg(QWidget* parent)
-    : QDialog(parent),
-      sounds_(MakeSoundEffects(settings)),
-      music_(MakeMusicPlayer(settings, startDirectory)),
-      round_(player, cards, tips, shared_, static_cast<RoundView&>(*this), *sounds_, *music_),
-      picker_(std::make_unique<CardPicker>(player, cards, shared_, static_cast<RoundHost&>(*this))) {
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    : FullScreenPage(parent, PageStyle{.windowType = Qt::Window,
+                                       .onlyClickEnds = true,  // only Quit ends the game
+                                       .initOnFirstShow = false}),
+      pens_(MakeLinedTextPens()),
+      brushLightGrey_(QColor(220, 220, 220)),
+      sounds_(MakeSoundEffects(records_.settings)),
+      music_(MakeMusicPlayer(records_.settings, startDirectory)),
+      round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
+      picker_(std::make_unique<CardPicker>(records_.player, records_.cards,
+                                           static_cast<RoundHost&>(*this))) {
   setWindowIcon(LoadIcon(AppIcon));
   setFocusPolicy(Qt::NoFocus);
-  round_.SetCardSource([this] { return picker_->PickCard(); });
+  WireRound();
+  round_.SetScreenSize(screenWidth(), screenHeight());
   companionServicePath =
       (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion")).toStdString();
-  const QSize screen = ScreenSize();
-  screenWidth = screen.width();
-  screenHeight = screen.height();
-  round_.SetScreenSize(screenWidth, screenHeight);
-  brushLightGrey = QBrush(QColor(220, 220, 220));
-  const LinedTextPens pens = MakeLinedTextPens();
-  penBlue = pens.blue;
-  penBlueDotted = pens.blueDotted;
-  penGrey = pens.grey;
   gameTimer_.setInterval(GameTimerMs);
   gameTimer_.setTimerType(Qt::CoarseTimer);
   // Queued: Qt never fires a timer again while its own handler runs, and the round
@@ -68,8 +60,18 @@ CGameDlg::CGameDlg(QWidget* parent)
 
 CGameDlg::~CGameDlg() {
   gameTimer_.stop();
-  round_.SetCompanion(nullptr);
   companion_.reset();  // releases the character service before anything else goes
+  WireRound();
+}
+
+void CGameDlg::WireRound() {
+  RoundPorts ports;
+  ports.view = this;
+  ports.sounds = sounds_.get();
+  ports.music = music_.get();
+  ports.companion = companion_.get();
+  ports.pickCard = [this](RoundState& state) { return picker_->PickCard(state); };
+  round_.SetPorts(std::move(ports));
 }
 
 SoundEffects& CGameDlg::sounds() { return *sounds_; }
@@ -79,7 +81,7 @@ void CGameDlg::SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
                                     std::unique_ptr<MusicPlayer> music) {
   if (sounds) sounds_ = std::move(sounds);
   if (music) music_ = std::move(music);
-  round_.SetPlayers(*sounds_, *music_);
+  WireRound();
 }
 
 QPushButton* CGameDlg::commandButton(int index) const {
@@ -93,57 +95,49 @@ const QImage& CGameDlg::faceImage(int index) const {
 }
 
 int CGameDlg::RunGame() {
-  OnInitDialog();
+  InitDialog();
   const int result = exec();
   OnDestroy();
   return result;
 }
 
 void CGameDlg::OnInitDialog() {
-  // No system menu: a frameless window here has none to add the About item to.
-  setWindowIcon(LoadIcon(AppIcon));
-
-  const QSize screen = ScreenSize();
-  screenWidth = screen.width();
-  screenHeight = screen.height();
-  PlaceFullScreen(*this, screen);
-  round_.SetScreenSize(screenWidth, screenHeight);
-
-  brushLightGrey = QBrush(QColor(220, 220, 220));
+  // The icon, the screen size and the full-screen placement, the brush and the pens
+  // were made with the window. No system menu: a frameless window here has none to add
+  // the About item to.
   sounds().CountSoundEffects();
-  const LinedTextPens pens = MakeLinedTextPens();
-  penBlue = pens.blue;
-  penGrey = pens.grey;
-  penBlueDotted = pens.blueDotted;
   CreateCommandButtons();
   gameTimer_.start();
 
-  BuildCardTable(cards, tips);
-  SetDefaults(settings);
-  const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), settings);
+  GameRecords& r = records_;
+  BuildCardTable(r.cards, r.tips);
+  SetDefaults(r.settings);
+  const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings);
   startDirectory = WorkingDirectoryText();
 
-  ResetPlayerRecord(player);
+  ResetPlayerRecord(r.player);
   playerFileName = "Player.plr";
   playerFilePath = startDirectory + "/" + playerFileName;
-  ReadPlayerFile(playerFilePath, player, PlayerRecordSize);
+  ReadPlayerFile(playerFilePath, r.player, PlayerRecordSize);
 
   CompanionHooks hooks;
   hooks.pause = [this](int ms) { PauseGame(ms); };
   hooks.servicePath = companionServicePath;
   companion_ = MakeCompanion(std::move(hooks));
-  round_.SetCompanion(companion_.get());
+  WireRound();
 
   SeedRandomFromClock();
-  round_.companionCountdown = NextRandom() % 5 + 1;
-  round_.companionShown = true;
-  round_.companionNeedsScreen = true;
+  RoundState start = round_.state();
+  start.companionCountdown = NextRandom() % 5 + 1;
+  start.companionShown = true;
+  start.companionNeedsScreen = true;
+  round_.SetUp(start);
 
-  const Statistics stats = ComputeStatistics(player, cards.cardCount);
+  const Statistics stats = ComputeStatistics(r.player, r.cards.cardCount);
   if (companion_) companion_->Greet(stats.totalAsked, stats.totalCorrect);
 
   RunStartScreen(firstRun);
-  if (player.playerName[0] == '\0') std::strcpy(player.playerName, "player");
+  if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
   if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
   round_.ShowNextCard();
@@ -156,29 +150,30 @@ void CGameDlg::OnDestroy() {
   destroyed_ = true;
   music().DeleteMusicTracks();
   gameTimer_.stop();
-  WritePlayerFile(playerFilePath, player, PlayerRecordSize, true);
-  SaveSettings(SettingsStore::ForCurrentUser(), settings);
+  // Ended while the round dialogs are open (only a signal or the session's end can):
+  // the round is saved as it stood before they opened.
+  SettleRoundStart(records_.player, round_.state().gameState);
+  WritePlayerFile(playerFilePath, records_.player, PlayerRecordSize, true);
+  SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
 }
 
 void CGameDlg::CreateCommandButtons() {
   if (buttons_[0]) return;
-  const LinedTextPens pens = linedTextPens();
   for (int i = 0; i < CommandButtonCount; ++i) {
-    const Rect r = CommandButtonRect(i, screenWidth, screenHeight);
+    const Rect r = CommandButtonRect(i, screenWidth(), screenHeight());
     buttonRects_[i] = r;
     auto* button = new BitmapButton(CommandIdBase + i, this);
     button->setGeometry(ToQRect(r));
     QImage face(std::max(r.width(), 1), std::max(r.height(), 1), QImage::Format_RGB32);
     face.fill(Qt::black);
     if (i == ButtonQuit) {
-      PaintQuitFace(face, LoadBitmap(QuitBitmap), pens);
+      PaintQuitFace(face, LoadBitmap(QuitBitmap), pens_);
     } else {
-      PaintButtonFace(face, i == ButtonOk ? QStringLiteral("OK") : QString(), ToQColor(FaceGrey),
-                      pens);
+      PaintButtonFace(face, i == ButtonOk ? QStringLiteral("OK") : QString(),
+                      FaceColour(FaceRole::Plain), pens_);
     }
     button->setFace(face);
-    connect(button, &QPushButton::clicked, this,
-            [this, id = CommandIdBase + i] { round_.OnCommandButton(id); });
+    connect(button, &QPushButton::clicked, this, [this, i] { round_.OnCommandButton(i); });
     buttons_[i] = button;
   }
   buttons_[ButtonOk]->hide();
@@ -186,7 +181,7 @@ void CGameDlg::CreateCommandButtons() {
   answerBox_ = new QLineEdit(this);
   answerBox_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), answerBox_));
-  const Rect box = AnswerBoxRect(screenWidth, screenHeight);
+  const Rect box = AnswerBoxRect(screenWidth(), screenHeight());
   answerBox_->setGeometry(ToQRect(box));
   answerBox_->setFont(CreateGameFont(QStringLiteral("Times New Roman"), AnswerFontHeight(box)));
   answerBox_->hide();
@@ -204,29 +199,14 @@ void CGameDlg::PauseGame(int ms) {
 void CGameDlg::OnTimer() {
   // A tick posted just before a pause or the shutdown stopped the timer is stale.
   if (pauseDepth_ > 0 || !gameTimer_.isActive()) return;
-  round_.OnTick(GameTimerId);
+  round_.OnTick();
 }
 
 void CGameDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const BoardState state{player,        settings,       cards,
-                         shared_.gameState, shared_.isReview, round_.currentCard,
-                         round_.pulseOn, screenWidth,    screenHeight,
-                         brushLightGrey, linedTextPens()};
-  PaintMain(painter, state);
-}
-
-void CGameDlg::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-void CGameDlg::reject() {}
-
-void CGameDlg::keyPressEvent(QKeyEvent* event) {
-  // Answers come only through the buttons: Enter in the answer box submits nothing.
-  if (IsDialogEndingKey(*event)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  const GameRecords& r = records_;
+  PaintMain(painter, BoardState{r.player, r.settings, r.cards, round_.state(), screenWidth(),
+                                screenHeight(), brushLightGrey_, pens_});
 }
 
 // RoundView
@@ -253,16 +233,17 @@ std::string CGameDlg::AnswerBoxText() const {
   return answerBox_ ? answerBox_->text().left(AnswerTextLimit).toStdString() : std::string();
 }
 
-void CGameDlg::DrawButtonFace(int index, const char* text, FaceColour colour) {
+void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
   BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
   if (!b) return;
-  PaintButtonFace(b->faceForPainting(), QString::fromLatin1(text ? text : ""), ToQColor(colour),
-                  linedTextPens());
+  PaintButtonFace(b->faceForPainting(), QString::fromLatin1(text ? text : ""), FaceColour(role),
+                  pens_);
   b->update();
 }
 
-void CGameDlg::RepaintRect(Rect rect, bool) { update(ToQRect(rect)); }
-void CGameDlg::RepaintAll(bool) { update(); }
+// The window erases nothing before a repaint: every paint covers what it repaints.
+void CGameDlg::RepaintRect(Rect rect) { update(ToQRect(rect)); }
+void CGameDlg::RepaintAll() { update(); }
 
 void CGameDlg::RunTipDialog(const char* tipText) {
   if (runTip) {

@@ -1,9 +1,7 @@
 // The full-screen game window: owns the game's records for the run, brings everything up in order and saves at the end.
 #pragma once
 #include <QBrush>
-#include <QDialog>
 #include <QImage>
-#include <QPen>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -13,12 +11,12 @@
 
 #include "core/CardPicker.h"
 #include "core/CardTable.h"
-#include "core/GameState.h"
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"
 #include "core/Ports.h"
 #include "core/RoundFlow.h"
 #include "core/SettingsRecord.h"
+#include "ui/FullScreenPage.h"
 #include "ui/LinedText.h"
 
 class QLineEdit;
@@ -28,41 +26,45 @@ namespace qb {
 
 class BitmapButton;
 
-class CGameDlg : public QDialog, private RoundView, private RoundHost {
-  Q_OBJECT
-
- public:
-  // Cheap: creates the window, the shared pens and brush and the silent-until-started
-  // sound and music players, and reads the screen size. Nothing else starts until
-  // RunGame (or OnInitDialog), so tests can build one, fill its records and use it
-  // as the parent of a dialog.
-  explicit CGameDlg(QWidget* parent = nullptr);
-  ~CGameDlg() override;
-
-  // The game's data for the run.
+// The game's records for the run: what is saved at the end, and the card table and tips.
+struct GameRecords {
   SettingsRecord settings{};
   PlayerRecord player{};
   CardTable cards;
   TipTable tips;
-  int32_t screenWidth = 0, screenHeight = 0;
+};
+
+class CGameDlg : public FullScreenPage, private RoundView, private RoundHost {
+  Q_OBJECT
+
+ public:
+  // Cheap: covers the screen, makes the shared pens and brush and the silent-until-started
+  // sound and music players. Nothing else starts until RunGame, so tests can build one,
+  // give it records and use it as the parent of a dialog.
+  explicit CGameDlg(QWidget* parent = nullptr);
+  ~CGameDlg() override;
+
+  // The data of the run, besides the records: where the player file lies, and the
+  // character service program beside the game's executable (tests clear it).
   std::string startDirectory;
   std::string playerFileName;
   std::string playerFilePath;
-  // The character service program, beside the game's executable (tests clear it).
   std::string companionServicePath;
 
-  // Shared drawing objects.
-  QPen penBlue, penBlueDotted, penGrey;
-  QBrush brushLightGrey;
-  LinedTextPens linedTextPens() const { return {penBlue, penBlueDotted, penGrey}; }
+  const GameRecords& records() const { return records_; }
+  // Replaces the records, as start-up's reading does: tests start from any record.
+  void SetRecords(const GameRecords& records) { records_ = records; }
+
+  // The shared drawing objects.
+  const LinedTextPens& linedTextPens() const { return pens_; }
+  const QBrush& brushLightGrey() const { return brushLightGrey_; }
 
   SoundEffects& sounds();
   MusicPlayer& music();
   CompanionActions* companion() { return companion_.get(); }
 
-  // Start-up in order, then the modal run until Quit; then the shutdown saving.
+  // Start-up in order (OnInitDialog), then the modal run until Quit; then the shutdown saving.
   int RunGame();
-  void OnInitDialog();
 
   // The start screen and the program settings (their own source file).
   void RunStartScreen(bool firstRun);
@@ -73,9 +75,8 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   void PauseGame(int ms);
   QTimer& gameTimer() { return gameTimer_; }
 
-  // The round flow and what it shares with card picking and the painting.
+  // The round flow; the painting reads its state.
   RoundFlow& roundFlow() { return round_; }
-  SharedRoundState& roundState() { return shared_; }
 
   // The command buttons and the answer box (created by start-up).
   Rect buttonRect(int index) const { return buttonRects_[index]; }
@@ -97,12 +98,8 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   void OnDestroy();
 
  protected:
+  void OnInitDialog() override;
   void paintEvent(QPaintEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- public Q_SLOTS:
-  void reject() override;  // Escape and the close request leave the game running
 
  private:
   // RoundView
@@ -111,9 +108,9 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   void ClearAnswerBox() override;
   void FocusAnswerBox() override;
   std::string AnswerBoxText() const override;
-  void DrawButtonFace(int index, const char* text, FaceColour colour) override;
-  void RepaintRect(Rect rect, bool erase) override;
-  void RepaintAll(bool erase) override;
+  void DrawButtonFace(int index, const char* text, FaceRole role) override;
+  void RepaintRect(Rect rect) override;
+  void RepaintAll() override;
   void RunTipDialog(const char* tipText) override;
   void EndModalRun() override;
   // RoundHost
@@ -122,12 +119,16 @@ class CGameDlg : public QDialog, private RoundView, private RoundHost {
   void StartMusic(int track) override;
   int trackCount() const override;
 
+  // Hands the round flow the window, the players and the companion as they are now.
+  void WireRound();
   void OnTimer();
 
+  GameRecords records_;
+  LinedTextPens pens_;
+  QBrush brushLightGrey_;
   std::unique_ptr<SoundEffects> sounds_;
   std::unique_ptr<MusicPlayer> music_;
   std::unique_ptr<CompanionActions> companion_;
-  SharedRoundState shared_;
   RoundFlow round_;
   std::unique_ptr<CardPicker> picker_;
   std::array<Rect, CommandButtonCount> buttonRects_{};

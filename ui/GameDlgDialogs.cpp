@@ -13,6 +13,7 @@ void CGameDlg::RunStartScreen(bool firstRun) {
 }
 
 void CGameDlg::RunSettingsDialog() {
+  SettingsRecord& settings = records_.settings;
   const bool musicBefore = settings.playMusic != 0;
   {
     CSettingsDlg dialog(settings, this);

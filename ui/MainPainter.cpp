@@ -97,9 +97,9 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
       }
       const int32_t k = round->facts[i];
       const int32_t level = (k >= 0 && k < FactSlots) ? s.player.mastery[k] : 0;
-      if (k == s.currentCard && !s.isReview) {
+      if (k == s.round.currentCard && !s.round.isReview) {
         Rect q = ShrinkByQuarters(p, 3 - level);
-        if (s.pulseOn) {
+        if (s.round.pulseOn) {
           CopyPiece(painter, picture, i, q);
         } else {
           FillRect(painter, q, s.brushLightGrey);
@@ -107,7 +107,7 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
         --q.right;
         --q.bottom;
         DrawOutline(painter, q, black);
-      } else if (level <= 1 && k != s.currentCard) {
+      } else if (level <= 1 && k != s.round.currentCard) {
         continue;  // a piece still hidden
       } else {
         CopyPiece(painter, picture, i, ShrinkByQuarters(p, 4 - level));
@@ -123,17 +123,17 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
 
 void PaintMain(QPainter& painter, const BoardState& s) {
   PrepareExactPainter(painter);
-  switch (s.gameState) {
+  switch (s.round.gameState) {
     case StateChoosing:
     case StateTyping:
       PaintBoard(painter, s);
-      if (s.isReview) {
+      if (s.round.isReview) {
         const QImage banner = LoadBitmap(ReviewBitmap);
         StretchBlt(painter, ReviewBannerRect(RewardPanelRect(s.screenWidth)), banner);
       }
       break;
     case StateShowingAnswer: {
-      const FlashCard& card = s.cards.cards[s.currentCard];
+      const FlashCard& card = s.cards.cards[s.round.currentCard];
       const QString fact = QString::fromLatin1(card.question) + QLatin1Char(' ') +
                            QString::fromLatin1(card.answer);
       DrawLinedText(painter, fact, {0, 0, s.screenWidth, s.screenHeight}, 5, StyleWritingLines,

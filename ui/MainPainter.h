@@ -4,9 +4,9 @@
 #include <QPainter>
 
 #include "core/CardTable.h"
-#include "core/GameState.h"
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"
+#include "core/RoundState.h"
 #include "core/SettingsRecord.h"
 #include "ui/LinedText.h"
 
@@ -17,10 +17,7 @@ struct BoardState {
   const PlayerRecord& player;
   const SettingsRecord& settings;
   const CardTable& cards;
-  GameState gameState;
-  bool isReview;
-  int32_t currentCard;
-  bool pulseOn;
+  const RoundState& round;  // gameState, isReview, currentCard and pulseOn
   int32_t screenWidth, screenHeight;
   QBrush brushLightGrey;
   LinedTextPens pens;

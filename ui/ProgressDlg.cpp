@@ -6,10 +6,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "platform/DialogTemplate.h"
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
-#include "platform/Screen.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressReport.h"
@@ -28,12 +26,9 @@ inline constexpr int IdAbout = 1015;
 
 }  // namespace
 
-CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent) : QDialog(parent), game_(game) {
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  KeepFromMinimising(*this);
-  TemplateControls controls;
-  if (const DialogTemplate* t = FindDialogTemplate(ProgressTemplate))
-    controls = BuildTemplateControls(*this, *t);
+CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
+    : FullScreenPage(parent, PageStyle{.templateId = ProgressTemplate}), game_(game) {
+  const TemplateControls& controls = templateControls();
   done_ = controls.getOrMake<QPushButton>(IdDone, this);
   settings_ = controls.getOrMake<QPushButton>(IdProgramSettings, this);
   about_ = controls.getOrMake<QPushButton>(IdAbout, this);
@@ -46,18 +41,8 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent) : QDialog(parent), g
   connect(print_, &QPushButton::clicked, this, &CProgressDlg::OnPrint);
 }
 
-void CProgressDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) OnInitDialog();
-  QDialog::showEvent(event);
-}
-
 void CProgressDlg::OnInitDialog() {
-  initialised_ = true;
-  const QSize screen = ScreenSize();
-  W_ = screen.width();
-  H_ = screen.height();
-  CoverScreen(*this, screen);
-  const ProgressButtonRects places = ProgressButtonPlacement(W_, H_);
+  const ProgressButtonRects places = ProgressButtonPlacement(screenWidth(), screenHeight());
   done_->setGeometry(ToQRect(places.done));
   settings_->setGeometry(ToQRect(places.settings));
   about_->setGeometry(ToQRect(places.about));
@@ -66,7 +51,8 @@ void CProgressDlg::OnInitDialog() {
 
 void CProgressDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  PaintProgressReport(p, W_, H_, game_.player, game_.settings, game_.cards);
+  const GameRecords& r = game_.records();
+  PaintProgressReport(p, screenWidth(), screenHeight(), r.player, r.settings, r.cards);
 }
 
 void CProgressDlg::OnProgramSettings() {
@@ -92,7 +78,8 @@ void CProgressDlg::OnPrint() {
   CentreOnScreen(dialog);
   KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
-  PrintProgressReport(printer, W_, H_, game_.player, game_.settings, game_.cards);
+  const GameRecords& r = game_.records();
+  PrintProgressReport(printer, screenWidth(), screenHeight(), r.player, r.settings, r.cards);
 }
 
 }  // namespace qb

@@ -1,6 +1,6 @@
 // The progress report window: the report, "Done", "Program Settings", "About..." and "Print...".
 #pragma once
-#include <QDialog>
+#include "ui/FullScreenPage.h"
 
 class QPushButton;
 
@@ -12,7 +12,7 @@ class CGameDlg;
 // so a second press cannot open another.
 extern bool settingsGuard;
 
-class CProgressDlg : public QDialog {
+class CProgressDlg : public FullScreenPage {
   Q_OBJECT
 
  public:
@@ -30,19 +30,15 @@ class CProgressDlg : public QDialog {
   void OnPrint();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void OnInitDialog();
-
   CGameDlg& game_;
   QPushButton* done_ = nullptr;
   QPushButton* settings_ = nullptr;
   QPushButton* about_ = nullptr;
   QPushButton* print_ = nullptr;
-  bool initialised_ = false;
-  int W_ = 0, H_ = 0;  // the screen, read when the report opens
 };
 
 }  // namespace qb

@@ -1,17 +1,13 @@
 // The reward choice page: laid out on a 4 x 3 grid, a click on a picture ends it with that reward.
 #include "ui/RewardChoiceDlg.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 
 #include "core/SettingsRecord.h"
 #include "platform/BitmapButton.h"
-#include "platform/DialogKeys.h"
-#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
-#include "platform/Screen.h"
 #include "ui/GameDlg.h"
 
 namespace qb {
@@ -29,18 +25,17 @@ ChoiceLayout ChoiceLayoutFor(int k, int32_t width, int32_t height) {
   return l;
 }
 
-CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game) : QDialog(game), game_(game) {
-  PlaceFullScreen(*this, QSize(game->screenWidth, game->screenHeight));
-  KeepFromMinimising(*this);
+CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game)
+    : FullScreenPage(game, PageStyle{.onlyClickEnds = true}), game_(game) {
   for (int i = 0; i < RewardCount; ++i) {
-    if (game->settings.offerReward[i] != 0) shown_.push_back(i);
+    if (game->records().settings.offerReward[i] != 0) shown_.push_back(i);
   }
   // With nothing offered a child would be stuck on an empty page: offer everything.
   if (shown_.empty()) {
     for (int i = 0; i < RewardCount; ++i) shown_.push_back(i);
   }
   for (int k = 0; k < offeredCount(); ++k) {
-    const ChoiceLayout l = ChoiceLayoutFor(k, game->screenWidth, game->screenHeight);
+    const ChoiceLayout l = ChoiceLayoutFor(k, screenWidth(), screenHeight());
     auto* button = new BitmapButton(ChoiceIdBase + k, this);
     button->setGeometry(ToQRect(l.button));
     QImage face(std::max(l.face.width(), 1), std::max(l.face.height(), 1), QImage::Format_RGB32);
@@ -50,7 +45,7 @@ CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game) : QDialog(game), game_(game) 
                LoadBitmap(FirstRewardBitmap + shown_[k]));
     painter.end();
     button->setFace(face);
-    connect(button, &QPushButton::clicked, this, [this, id = ChoiceIdBase + k] { OnCommand(id); });
+    connect(button, &QPushButton::clicked, this, [this, k] { OnChoice(k); });
     buttons_.push_back(button);
   }
 }
@@ -59,37 +54,25 @@ BitmapButton* CRewardChoiceDlg::choiceButton(int k) const {
   return k >= 0 && k < static_cast<int>(buttons_.size()) ? buttons_[k] : nullptr;
 }
 
-bool CRewardChoiceDlg::OnCommand(int id) {
-  const int n = id - ChoiceIdBase;
-  if (n < 0 || n >= offeredCount()) return false;
-  done(shown_[n]);
+bool CRewardChoiceDlg::OnChoice(int k) {
+  if (k < 0 || k >= offeredCount()) return false;
+  done(shown_[k]);
   return true;
 }
-
-void CRewardChoiceDlg::reject() {}
-
-void CRewardChoiceDlg::keyPressEvent(QKeyEvent* event) {
-  if (IsDialogEndingKey(*event)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void CRewardChoiceDlg::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void CRewardChoiceDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PrepareExactPainter(painter);
-  const int32_t u = GridUnit(game_->screenHeight);
+  const int32_t u = GridUnit(screenHeight());
   const QFont prompt = CreateGameFont(QStringLiteral("Times New Roman"), 3 * u);
   const QFont description = CreateGameFont(QStringLiteral("Times New Roman"), 2 * u);
-  TextOut(painter, 2 * GridUnit(game_->screenWidth), u,
+  TextOut(painter, 2 * GridUnit(screenWidth()), u,
           QStringLiteral("Click the mouse on the reward you want to earn..."), prompt);
   for (int k = 0; k < offeredCount(); ++k) {
-    const ChoiceLayout l = ChoiceLayoutFor(k, game_->screenWidth, game_->screenHeight);
+    const ChoiceLayout l = ChoiceLayoutFor(k, screenWidth(), screenHeight());
     DrawTextInRect(painter, l.description,
-                   QString::fromLatin1(RewardDescriptionText(game_->settings, shown_[k]).c_str()),
+                   QString::fromLatin1(
+                       RewardDescriptionText(game_->records().settings, shown_[k]).c_str()),
                    description, Qt::black, true, false);
   }
 }

@@ -1,17 +1,16 @@
 // The reward choice: a full-screen page of picture buttons, one per offered reward.
 #pragma once
-#include <QDialog>
-#include <array>
 #include <vector>
 
 #include "core/Grid.h"
+#include "ui/FullScreenPage.h"
 
 namespace qb {
 
 class BitmapButton;
 class CGameDlg;
 
-inline constexpr int ChoiceIdBase = 5100;
+inline constexpr int ChoiceIdBase = 5100;  // the control id of the k-th picture is 5100 + k
 
 // Where the k-th shown reward's cell, button and face lie on a screen of w x h.
 struct ChoiceLayout {
@@ -19,7 +18,8 @@ struct ChoiceLayout {
 };
 ChoiceLayout ChoiceLayoutFor(int k, int32_t width, int32_t height);
 
-class CRewardChoiceDlg : public QDialog {
+// Only a click on a picture ends the page: Escape, Enter and the close request do nothing.
+class CRewardChoiceDlg : public FullScreenPage {
   Q_OBJECT
 
  public:
@@ -30,17 +30,12 @@ class CRewardChoiceDlg : public QDialog {
   int offeredCount() const { return static_cast<int>(shown_.size()); }
   BitmapButton* choiceButton(int k) const;
 
-  // A command from button id 5100 + k: ends the dialog with that reward's index.
-  // Returns false for any other id.
-  bool OnCommand(int id);
-
- public Q_SLOTS:
-  void reject() override;  // Escape ends nothing: only a picture does
+  // A click on the k-th picture: ends the dialog with that reward's index. Returns
+  // false when there is no k-th picture.
+  bool OnChoice(int k);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   CGameDlg* game_;

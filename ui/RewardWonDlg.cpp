@@ -5,11 +5,9 @@
 #include <QPushButton>
 
 #include "core/SettingsRecord.h"
-#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
-#include "platform/Screen.h"
 #include "ui/GameDlg.h"
 
 namespace qb {
@@ -40,40 +38,37 @@ RewardWonLayout RewardWonLayoutFor(int32_t width, int32_t height) {
   return l;
 }
 
-CRewardWonDlg::CRewardWonDlg(CGameDlg* game) : QDialog(game), game_(game) {
-  const QSize screen = ScreenSize();
-  screenWidth = screen.width();
-  screenHeight = screen.height();
-  PlaceFullScreen(*this, screen);
-  KeepFromMinimising(*this);
+CRewardWonDlg::CRewardWonDlg(CGameDlg* game) : FullScreenPage(game, PageStyle{}), game_(game) {
   done_ = new QPushButton(QStringLiteral("Done"), this);
   done_->setDefault(true);
   done_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));
-  done_->setGeometry(ToQRect(RewardWonLayoutFor(screenWidth, screenHeight).done));
+  done_->setGeometry(ToQRect(RewardWonLayoutFor(screenWidth(), screenHeight()).done));
   connect(done_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t height, int32_t width) {
+void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int32_t height) {
   PrepareExactPainter(painter);
   StretchBlt(painter, {0, 0, width, height}, LoadBitmap(BackgroundBitmap));
   const QFont font = CreateGameFont(QStringLiteral("Kidprint"), height / 24, 700);
   const RewardWonLayout l = RewardWonLayoutFor(width, height);
 
+  const PlayerRecord& player = game.records().player;
   int32_t rewardId = 0;
-  if (game.player.roundIndex >= 0 && game.player.roundIndex < RoundBlockCount) {
-    rewardId = game.player.rounds[game.player.roundIndex].rewardId;
+  if (player.roundIndex >= 0 && player.roundIndex < RoundBlockCount) {
+    rewardId = player.rounds[player.roundIndex].rewardId;
   }
   const int reward = rewardId - FirstRewardBitmap;
   const bool known = reward >= 0 && reward < RewardCount;
   if (known) StretchBlt(painter, l.picture, LoadBitmap(rewardId));
-  const std::string description = known ? RewardDescriptionText(game.settings, reward) : "";
+  const std::string description =
+      known ? RewardDescriptionText(game.records().settings, reward) : "";
   const QString text = QStringLiteral("you win %1 !").arg(QString::fromLatin1(description.c_str()));
   DrawTextInRect(painter, l.text, text, font, Qt::black, true, true, Qt::white);
 }
 
 void CRewardWonDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintRewardWon(painter, *game_, screenHeight, screenWidth);
+  PaintRewardWon(painter, *game_, screenWidth(), screenHeight());
 }
 
 }  // namespace qb

@@ -1,8 +1,7 @@
 // The reward won page: the background, the reward just earned, "you win ... !" and Done.
 #pragma once
-#include <QDialog>
-
 #include "core/Grid.h"
+#include "ui/FullScreenPage.h"
 
 class QPushButton;
 
@@ -15,13 +14,12 @@ struct RewardWonLayout {
 };
 RewardWonLayout RewardWonLayoutFor(int32_t width, int32_t height);
 
-class CRewardWonDlg : public QDialog {
+class CRewardWonDlg : public FullScreenPage {
   Q_OBJECT
 
  public:
   explicit CRewardWonDlg(CGameDlg* game);
 
-  int32_t screenWidth = 0, screenHeight = 0;
   QPushButton* doneButton() const { return done_; }
 
  protected:
@@ -33,6 +31,6 @@ class CRewardWonDlg : public QDialog {
 };
 
 // Paints the whole page onto a surface of width x height.
-void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t height, int32_t width);
+void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int32_t height);
 
 }  // namespace qb

@@ -56,22 +56,6 @@ sigset_t HandledSet() {
   ::_exit(128 + sig);
 }
 
-// The round dialogs are the one place a save can land mid-way: when the reward choice
-// is open, the finished round has been credited (roundIndex moved on) but the new
-// round's block is still empty. Saved like that, the next start would credit the same
-// round again and leave a block unused for good. The credit is taken back instead, so
-// the next start shows the reward won page and the reward choice again, just as after
-// a save while the reward won page was open.
-void SettleRoundStart(CGameDlg& game) {
-  PlayerRecord& p = game.player;
-  if (game.roundState().gameState != StateStartingRound) return;
-  if (p.roundIndex <= 0 || p.roundIndex >= RoundBlockCount) return;
-  const RoundBlock& started = p.rounds[p.roundIndex];
-  if (started.factCount != 0 || started.rewardId != 0) return;
-  if (p.rounds[p.roundIndex - 1].factCount == 0) return;
-  --p.roundIndex;
-}
-
 }  // namespace
 
 SessionGuard::SessionGuard(QGuiApplication& app, CGameDlg& game) : game_(game) {
@@ -129,7 +113,6 @@ bool SessionGuard::SaveOnce() {
   // short, and the program ends right after it anyway.
   const sigset_t set = HandledSet();
   ::sigprocmask(SIG_BLOCK, &set, nullptr);
-  SettleRoundStart(game_);
   game_.OnDestroy();
   return true;
 }

@@ -15,8 +15,8 @@ class CGameDlg;
 // window's shutdown saving (OnDestroy: the music files go, then the player file and
 // the settings are written) once, and then end the program at once. The farewell and
 // its pause are skipped, and nothing of the game runs after the saving. Ended while the
-// reward choice is open, the round just finished is saved as not yet credited, so the
-// next start shows its reward won page and the reward choice again.
+// reward choice is open, the round just finished is saved as not yet credited
+// (SettleRoundStart), so the next start shows its reward won page and the reward choice again.
 //
 // The signal handlers only write the signal's number into a pipe; the saving runs on
 // the UI thread when the event loop (any nested one too) reads it. The three signals

@@ -56,7 +56,7 @@ Rect SettingsButtonRect(int W, int H) {
 }
 
 QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
-  const QSize size = IntroCardSize(scene.W, scene.H);
+  const QSize size = IntroCardSize(scene.width, scene.height);
   if (size.isEmpty()) return {};
   QImage card(size, QImage::Format_RGB32);
   card.fill(Qt::white);
@@ -71,7 +71,7 @@ QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
   }
   const int r1 = RandomBelow(10);
   const int r2 = RandomBelow(10);
-  const QPoint at = IntroCardPosition(scene.W, scene.H, r1, r2);
+  const QPoint at = IntroCardPosition(scene.width, scene.height, r1, r2);
   surface.drawImage(at, card);
   return QRect(at, size);
 }
@@ -87,7 +87,7 @@ IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene) {
       --cardsLeft;
       introTicks = 0;
       result.changed = DealIntroCard(surface, scene);
-      scene.sounds.PlaySoundEffect(IntroCardSound, IntroCardSoundCount);
+      scene.sounds.PlaySoundEffect(DealSoundFirst, DealSoundCount);
       if (cardsLeft < 1) IntroStep = IntroPauseBeforeBanner;
       break;
     }
@@ -95,8 +95,9 @@ IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene) {
       if (introTicks >= 2) IntroStep = IntroBanner;
       break;
     case IntroBanner:
-      result.changed = DrawKeyedPicture(surface, TitleBannerBitmap, IntroBannerRect(scene.W, scene.H));
-      scene.sounds.PlaySoundEffect(IntroCardSound, IntroCardSoundCount);
+      result.changed = DrawKeyedPicture(surface, TitleBannerBitmap,
+                                        IntroBannerRect(scene.width, scene.height));
+      scene.sounds.PlaySoundEffect(DealSoundFirst, DealSoundCount);
       introTicks = 0;
       IntroStep = IntroPauseBeforeBox;
       break;
@@ -104,8 +105,9 @@ IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene) {
       if (introTicks >= 2) IntroStep = IntroPrizeBox;
       break;
     case IntroPrizeBox:
-      result.changed = DrawKeyedPicture(surface, PrizeBoxBitmap, IntroPrizeBoxRect(scene.W, scene.H));
-      scene.sounds.PlaySoundEffect(IntroPrizeSound, scene.sounds.praiseSoundCount());
+      result.changed = DrawKeyedPicture(surface, PrizeBoxBitmap,
+                                        IntroPrizeBoxRect(scene.width, scene.height));
+      scene.sounds.PlaySoundEffect(PraiseSoundFirst, scene.sounds.praiseSoundCount());
       IntroStep = IntroLinger;
       introTicks = 0;
       break;

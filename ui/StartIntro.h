@@ -32,15 +32,12 @@ inline constexpr int IntroCardCount = 16;
 // Back to the state at program load, for the program's tests.
 void ResetIntroForTesting();
 
-inline constexpr int IntroCardSound = 601;   // group of 5, each card and the banner
-inline constexpr int IntroCardSoundCount = 5;
-inline constexpr int IntroPrizeSound = 500;  // the praise group, for the prize box
 inline constexpr int TitleBannerBitmap = 144;
 inline constexpr int PrizeBoxBitmap = 351;
 
 // What one step draws with and on.
 struct IntroScene {
-  int W = 0, H = 0;            // the screen
+  int width = 0, height = 0;   // the screen
   const CardTable& cards;
   SoundEffects& sounds;
   const LinedTextPens& pens;

@@ -8,11 +8,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
-#include "platform/DialogTemplate.h"
-#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
-#include "platform/Screen.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressDlg.h"
 #include "ui/StartIntro.h"
@@ -27,13 +24,10 @@ inline constexpr int IdSettings = 1013;
 
 }  // namespace
 
-CStartScreenDlg::CStartScreenDlg(CGameDlg& game) : QDialog(&game), game_(game) {
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  KeepFromMinimising(*this);
+CStartScreenDlg::CStartScreenDlg(CGameDlg& game)
+    : FullScreenPage(&game, PageStyle{.templateId = StartTemplate}), game_(game) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers its area from the canvas
-  TemplateControls controls;
-  if (const DialogTemplate* t = FindDialogTemplate(StartTemplate))
-    controls = BuildTemplateControls(*this, *t);
+  const TemplateControls& controls = templateControls();
   playGame_ = controls.getOrMake<QPushButton>(IdPlayGame, this);
   settings_ = controls.getOrMake<QPushButton>(IdSettings, this);
   playGame_->hide();
@@ -44,20 +38,16 @@ CStartScreenDlg::CStartScreenDlg(CGameDlg& game) : QDialog(&game), game_(game) {
 
 CStartScreenDlg::~CStartScreenDlg() { StopTimer(); }
 
-void CStartScreenDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) OnInitDialog();
-  QDialog::showEvent(event);
-}
-
 void CStartScreenDlg::OnInitDialog() {
-  initialised_ = true;
-  const QSize screen = ScreenSize();
-  H_ = screen.height();
-  W_ = screen.width();
-  CoverScreen(*this, screen);
-  canvas_ = QImage(QSize(W_, H_).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  canvas_ = QImage(QSize(screenWidth(), screenHeight()).expandedTo(QSize(1, 1)),
+                   QImage::Format_RGB32);
   canvas_.fill(palette().color(QPalette::Window));
   timerId_ = startTimer(tickMs_);
+}
+
+IntroScene CStartScreenDlg::Scene() {
+  return IntroScene{screenWidth(), screenHeight(), game_.records().cards, game_.sounds(),
+                    game_.linedTextPens(), firstRun_};
 }
 
 void CStartScreenDlg::paintEvent(QPaintEvent* event) {
@@ -72,8 +62,7 @@ void CStartScreenDlg::paintEvent(QPaintEvent* event) {
     p.setClipRegion(damage);
     const QColor background = palette().color(QPalette::Window);
     for (const QRect& r : damage) p.fillRect(r, background);
-    const LinedTextPens pens = game_.linedTextPens();
-    close = StepIntro(p, IntroScene{W_, H_, game_.cards, game_.sounds(), pens, firstRun_}).close;
+    close = StepIntro(p, Scene()).close;
   }
   QPainter window(this);
   for (const QRect& r : event->region()) window.drawImage(r, canvas_, r);
@@ -90,8 +79,7 @@ void CStartScreenDlg::timerEvent(QTimerEvent* event) {
     IntroStepResult step;
     if (!canvas_.isNull()) {
       QPainter p(&canvas_);
-      const LinedTextPens pens = game_.linedTextPens();
-      step = StepIntro(p, IntroScene{W_, H_, game_.cards, game_.sounds(), pens, firstRun_});
+      step = StepIntro(p, Scene());
     }
     if (!step.changed.isEmpty()) {
       selfDrawn_ += step.changed;
@@ -103,12 +91,13 @@ void CStartScreenDlg::timerEvent(QTimerEvent* event) {
 }
 
 void CStartScreenDlg::ShowStartButtons() {
-  buttonFont_ = CreateGameFont(QStringLiteral("Times New Roman"), H_ / 20, 400);
+  const int32_t w = screenWidth(), h = screenHeight();
+  buttonFont_ = CreateGameFont(QStringLiteral("Times New Roman"), h / 20, 400);
   playGame_->setFont(buttonFont_);
-  playGame_->setGeometry(ToQRect(PlayGameButtonRect(W_, H_)));
+  playGame_->setGeometry(ToQRect(PlayGameButtonRect(w, h)));
   playGame_->show();
   settings_->setFont(buttonFont_);
-  settings_->setGeometry(ToQRect(SettingsButtonRect(W_, H_)));
+  settings_->setGeometry(ToQRect(SettingsButtonRect(w, h)));
   settings_->show();
 }
 
@@ -118,7 +107,7 @@ void CStartScreenDlg::keyPressEvent(QKeyEvent* event) {
     OnOK();
     return;
   }
-  QDialog::keyPressEvent(event);  // Escape closes the screen
+  FullScreenPage::keyPressEvent(event);  // Escape closes the screen
 }
 
 void CStartScreenDlg::OnOK() {

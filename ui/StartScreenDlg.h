@@ -1,17 +1,19 @@
 // The start screen: the intro of dealt cards, title and prize box, then "Play Game" and "Settings".
 #pragma once
-#include <QDialog>
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+
+#include "ui/FullScreenPage.h"
 
 class QPushButton;
 
 namespace qb {
 
 class CGameDlg;
+struct IntroScene;
 
-class CStartScreenDlg : public QDialog {
+class CStartScreenDlg : public FullScreenPage {
   Q_OBJECT
 
  public:
@@ -40,24 +42,22 @@ class CStartScreenDlg : public QDialog {
   void done(int result) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
   void paintEvent(QPaintEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void OnInitDialog();
+  IntroScene Scene();
   void ShowStartButtons();
   void OnSettings();
   void StopTimer();
 
   CGameDlg& game_;
   QFont buttonFont_;
-  int H_ = 0, W_ = 0;
   int timerId_ = 0;
   int tickMs_ = 250;
   bool firstRun_ = false;
-  bool initialised_ = false;
   QPushButton* playGame_ = nullptr;
   QPushButton* settings_ = nullptr;
   // The window's picture: the intro draws onto it and the window shows it.

@@ -86,11 +86,4 @@ TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& t)
   return made;
 }
 
-void CoverScreen(QWidget& dialog, QSize size) {
-  dialog.setMinimumSize(0, 0);
-  dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  dialog.setFixedSize(size);
-  dialog.move(0, 0);
-}
-
 }  // namespace qb

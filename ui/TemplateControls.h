@@ -29,8 +29,4 @@ struct TemplateControls {
 // check boxes, list boxes, group boxes, frames and icons. A "hidden" control starts hidden.
 TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& dialogTemplate);
 
-// A dialog whose template gave it a fixed size, resized to cover a screen of `size`
-// from its top-left corner, as the full-screen dialogs do when they open.
-void CoverScreen(QWidget& dialog, QSize size);
-
 }  // namespace qb

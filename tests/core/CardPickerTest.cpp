@@ -7,7 +7,7 @@
 
 #include "core/CardPicker.h"
 #include "core/Random.h"
-#include "tests/core/CoreTestSupport.h"
+#include "null/NullPorts.h"
 
 namespace {
 
@@ -28,13 +28,15 @@ TEST(NthInRange, CountsMatchesWithinTheBound) {
 }
 
 struct PickerFixture : testing::Test {
-  qb::CardTable cards = qbtest::MakeCards();
+  qb::CardTable cards;
+  qb::TipTable tips;
   qb::PlayerRecord player{};
-  qb::SharedRoundState state;
-  qbtest::ScriptedHost host{player, {4}};
-  qb::CardPicker picker{player, cards, state, host};
+  qb::RoundState state;
+  qb::ScriptedHost host{player, qb::Cycle({4})};
+  qb::CardPicker picker{player, cards, host};
 
   void SetUp() override {
+    qb::BuildCardTable(cards, tips);
     qb::ResetPlayerRecord(player);
     qb::ResetRandomForTesting(1);
   }
@@ -45,7 +47,7 @@ struct PickerFixture : testing::Test {
   }
   int32_t Pick() {
     state.isReview = false;
-    return picker.PickCard();
+    return picker.PickCard(state);
   }
 };
 
@@ -152,7 +154,7 @@ TEST_F(PickerFixture, NoOtherCardToAskReturnsTheSameCard) {
     player.roundIndex = 3;  // the block is empty: nothing left to credit
     state.previousCard = 0;
     state.isReview = true;
-    EXPECT_EQ(picker.PickCard(), 0);
+    EXPECT_EQ(picker.PickCard(state), 0);
     EXPECT_FALSE(state.isReview);
     EXPECT_EQ(state.previousCard, 0);
   }
@@ -189,9 +191,9 @@ TEST_F(PickerFixture, AFreshRecordsFirstPickOnlyChoosesTheReward) {
 TEST_F(PickerFixture, TheRewardChoiceIsKeptWithinTheRewards) {
   for (auto [choice, stored] : {std::pair{11, 311}, {12, 311}, {-1, 300}, {0, 300}}) {
     qb::ResetPlayerRecord(player);
-    qbtest::ScriptedHost h(player, {choice});
-    qb::CardPicker p(player, cards, state, h);
-    p.PickCard();
+    qb::ScriptedHost h(player, qb::Cycle({choice}));
+    qb::CardPicker p(player, cards, h);
+    p.PickCard(state);
     EXPECT_EQ(player.rounds[0].rewardId, stored) << choice;
   }
 }
@@ -211,8 +213,7 @@ TEST_F(PickerFixture, MasteringTheLastFactCreditsTheRoundAtTheNextPick) {
   EXPECT_TRUE(state.isReview);
   EXPECT_TRUE(host.events.empty());
 
-  qbtest::AnswerRightFirstTime(player, 48, false);  // mastered now
-  ASSERT_EQ(player.mastery[48], 4);
+  Master(48, 4, 4);  // answered right: mastered now
   Pick();
   EXPECT_EQ(host.events, "TW0C");
   EXPECT_EQ(host.music, (std::vector<int>{14, 0}));
@@ -225,19 +226,41 @@ TEST_F(PickerFixture, MasteringTheLastFactCreditsTheRoundAtTheNextPick) {
   EXPECT_EQ(player.rounds[0].factCount, 25);
 }
 
-TEST_F(PickerFixture, Round6IntroducesTheLast19Facts) {
-  for (int k = 0; k < 150; ++k) Master(k, 3, 3);
-  player.roundIndex = 5;
-  player.rounds[5].factCount = 25;
-  player.rounds[5].rewardId = 301;
-  for (int i = 0; i < 25; ++i) player.rounds[5].facts[i] = 125 + i;
-  Pick();
-  EXPECT_EQ(host.events, "TW0C");
-  EXPECT_EQ(player.roundIndex, 6);
-  ASSERT_EQ(player.rounds[6].factCount, 19);
-  std::set<int> facts(player.rounds[6].facts, player.rounds[6].facts + 19);
-  EXPECT_EQ(facts, [] { std::set<int> s; for (int k = 150; k < 169; ++k) s.insert(k); return s; }());
-  for (int i = 19; i < 25; ++i) EXPECT_EQ(player.rounds[6].facts[i], 0);
+// The round in `roundIndex` mastered whole: the next pick credits it and starts the next
+// round with the facts still new.
+TEST_F(PickerFixture, CompletingARoundIntroducesTheNextFacts) {
+  struct Case {
+    const char* name;
+    int mastered;            // facts 0 .. mastered-1, the round's the last 25 of them
+    int roundIndex;
+    int roundIndexAfter;
+    int factsAfter;          // introduced, all from the facts still new
+  };
+  const Case cases[] = {
+      {"round 6 takes the last 19 facts", 150, 5, 6, 19},
+      {"past the tenth block, it is used again", 100, 9, 9, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qb::ResetPlayerRecord(player);
+    host.events.clear();
+    for (int k = 0; k < c.mastered; ++k) Master(k, 3, 3);
+    player.roundIndex = c.roundIndex;
+    qb::RoundBlock& finished = player.rounds[c.roundIndex];
+    finished.factCount = 25;
+    finished.rewardId = 301;
+    for (int i = 0; i < 25; ++i) finished.facts[i] = c.mastered - 25 + i;
+    Pick();
+    EXPECT_EQ(host.events, "TW0C");
+    EXPECT_EQ(player.roundIndex, c.roundIndexAfter);
+    const qb::RoundBlock& started = player.rounds[c.roundIndexAfter];
+    ASSERT_EQ(started.factCount, c.factsAfter);
+    const std::set<int> facts(started.facts, started.facts + c.factsAfter);
+    EXPECT_EQ(facts.size(), static_cast<size_t>(c.factsAfter));
+    EXPECT_GE(*facts.begin(), c.mastered);
+    EXPECT_LT(*facts.rbegin(), 169);
+    for (int i = c.factsAfter; i < 25; ++i) EXPECT_EQ(started.facts[i], 0);
+  }
 }
 
 TEST_F(PickerFixture, AFullTenthBlockIsCreditedOnceAndNeverLeft) {
@@ -258,16 +281,33 @@ TEST_F(PickerFixture, AFullTenthBlockIsCreditedOnceAndNeverLeft) {
   EXPECT_EQ(player.roundIndex, 9);
 }
 
-TEST_F(PickerFixture, RoundsPastTheTenthBlockReuseIt) {
-  for (int k = 0; k < 100; ++k) Master(k, 3, 3);
-  player.roundIndex = 9;
-  player.rounds[9].factCount = 25;
-  for (int i = 0; i < 25; ++i) player.rounds[9].facts[i] = 75 + i;
-  Pick();
-  EXPECT_EQ(host.events, "TW0C");
-  EXPECT_EQ(player.roundIndex, 9);
-  EXPECT_EQ(player.rounds[9].factCount, 25);
-  for (int i = 0; i < 25; ++i) EXPECT_GE(player.rounds[9].facts[i], 100);
+TEST(SettleRoundStart, TakesBackTheCreditOfARoundWhoseSuccessorHasNotStarted) {
+  struct Case {
+    const char* name;
+    qb::GameState state;
+    int roundIndex;
+    int newFacts, newReward, finishedFacts;  // the new block and the one before it
+    int roundIndexAfter;
+  };
+  const Case cases[] = {
+      {"the reward choice is open", qb::StateStartingRound, 3, 0, 0, 25, 2},
+      {"not starting a round", qb::StateChoosing, 3, 0, 0, 25, 3},
+      {"the new round has its reward", qb::StateStartingRound, 3, 0, 304, 25, 3},
+      {"the new round has its facts", qb::StateStartingRound, 3, 25, 0, 25, 3},
+      {"nothing was finished before it", qb::StateStartingRound, 3, 0, 0, 0, 3},
+      {"the first round", qb::StateStartingRound, 0, 0, 0, 25, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qb::PlayerRecord p;
+    qb::ResetPlayerRecord(p);
+    p.roundIndex = c.roundIndex;
+    p.rounds[c.roundIndex].factCount = c.newFacts;
+    p.rounds[c.roundIndex].rewardId = c.newReward;
+    if (c.roundIndex > 0) p.rounds[c.roundIndex - 1].factCount = c.finishedFacts;
+    EXPECT_EQ(qb::SettleRoundStart(p, c.state), c.roundIndexAfter != c.roundIndex);
+    EXPECT_EQ(p.roundIndex, c.roundIndexAfter);
+  }
 }
 
 }  // namespace

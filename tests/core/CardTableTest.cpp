@@ -77,25 +77,28 @@ TEST(CardTable, OverlapsAndEdgesTakeTheFirstMatchingTip) {
   EXPECT_EQ(qb::CardIndex(11, 9), 152);
 }
 
-TEST(CardTable, TipTableHoldsTheSevenTipsAndNothingElse) {
+// Every card with a tip points to a sentence of its own rule, one that names one of the
+// card's two numbers; the slots no card points to stay empty.
+TEST(CardTable, EachTipSpeaksOfANumberOfItsFacts) {
   Built b;
-  const std::map<int, std::string> tips = {
-      {0, "Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)"},
-      {1, "Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)"},
-      {2, "When you multiply a number by 2 its the same as that number added to itself. "
-          "(6 times 2 = 6 + 6)"},
-      {3, "Multiply the number by 10 (add a 0) and divide it by 2. (5 times any number)"},
-      {5, "To multiply 10 by another number you can just add a 0 on the end of it. "
-          "(6 times 10 = 60)"},
-      {6, "It's easy to multiply 11 to a number between 1 and 9. Just write the number "
-          "twice. (6 times 11 = 66)"},
-      {7, "An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. "
-          "(5 times 6 is 5 times 3 then the answer times 2)"},
-  };
+  std::set<int> used;
+  for (int a = 0; a <= 12; ++a)
+    for (int c = 0; c <= 12; ++c) {
+      const int tip = b.cards.cards[qb::CardIndex(a, c)].tipIndex;
+      if (tip == qb::NoTip) continue;
+      used.insert(tip);
+      const std::string text = b.tips.slots[tip];
+      EXPECT_TRUE(text.find(std::to_string(a)) != std::string::npos ||
+                  text.find(std::to_string(c)) != std::string::npos)
+          << a << " x " << c << " gets: " << text;
+    }
+  std::set<std::string> sentences;
   for (int slot = 0; slot < qb::TipSlots; ++slot) {
-    const auto it = tips.find(slot);
-    EXPECT_EQ(std::string(b.tips.slots[slot]), it == tips.end() ? "" : it->second) << slot;
+    const std::string text = b.tips.slots[slot];
+    EXPECT_EQ(text.empty(), used.count(slot) == 0) << slot;
+    if (!text.empty()) sentences.insert(text);
   }
+  EXPECT_EQ(sentences.size(), used.size()) << "two rules share a sentence";
 }
 
 TEST(CardTable, RebuildingClearsWhatWasThere) {

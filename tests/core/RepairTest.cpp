@@ -8,7 +8,8 @@
 
 #include "core/CardPicker.h"
 #include "core/Random.h"
-#include "tests/core/CoreTestSupport.h"
+#include "null/NullGame.h"
+#include "null/RecordRules.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -131,24 +132,19 @@ TEST(Repair, ReadingRepairsExactlyTheDamage) {
 }
 
 TEST(Repair, EveryDamagedFilePlaysOnSafely) {
-  const qb::CardTable cards = qbtest::MakeCards();
   for (const DamageCase& c : kDamage) {
     SCOPED_TRACE(c.name);
     qb::PlayerRecord r;
     ASSERT_TRUE(ReadThroughFile(Damaged(c), r));
     qb::ResetRandomForTesting(2024);
-    qb::SharedRoundState state;
-    qbtest::ScriptedHost host(r, {3, 99, -4});
-    qb::CardPicker picker(r, cards, state, host);
+    qb::NullGame game(r, qb::Cycle({3, 99, -4}));
+    game.Start();
     for (int n = 0; n < 400; ++n) {
-      state.isReview = false;
-      const int32_t card = picker.PickCard();
-      ASSERT_GE(card, 0);
-      ASSERT_LT(card, 169);
-      ASSERT_EQ(state.gameState, qb::StateChoosing);
-      qbtest::AnswerRightFirstTime(r, card, state.isReview);
-      qbtest::ExpectSafeRecord(r);
-      if (HasFatalFailure()) return;
+      ASSERT_TRUE(game.TickUntilAnswering());
+      ASSERT_GE(game.state().currentCard, 0);
+      ASSERT_LT(game.state().currentCard, 169);
+      game.Answer(true);
+      ASSERT_EQ(qb::BrokenRule(r), "");
     }
   }
 }

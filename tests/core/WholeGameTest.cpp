@@ -1,13 +1,13 @@
-// The whole game through the core alone, the record's rules checked after every card.
+// The whole game through the core alone, answered through the round flow's own buttons, the record's rules checked after every card.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 
-#include "core/CardPicker.h"
 #include "core/Random.h"
 #include "core/Statistics.h"
-#include "tests/core/CoreTestSupport.h"
+#include "null/NullGame.h"
+#include "null/RecordRules.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -22,28 +22,37 @@ void ExpectInProgressBelongToTheRound(const qb::PlayerRecord& p) {
     }
 }
 
+// From here on every card is a review question, answered right.
+void PlayReviews(qb::NullGame& game, const qb::PlayerRecord& p) {
+  for (int n = 0; n < 300; ++n) {
+    ASSERT_TRUE(game.TickUntilAnswering());
+    ASSERT_TRUE(game.state().isReview);
+    game.Answer(true);
+    ASSERT_EQ(qb::BrokenPlayRule(p), "");
+    ASSERT_EQ(p.roundIndex, 7);
+  }
+}
+
 TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
-  const qb::CardTable cards = qbtest::MakeCards();
   for (uint32_t seed : {1u, 7u, 20240601u}) {
     SCOPED_TRACE(seed);
     qb::ResetRandomForTesting(seed);
     qb::PlayerRecord player;
     qb::ResetPlayerRecord(player);
-    qb::SharedRoundState state;
-    qbtest::ScriptedHost host(player, {0, 5, 11, 2});
-    qb::CardPicker picker(player, cards, state, host);
+    qb::NullGame game(player, qb::Cycle({0, 5, 11, 2}));
+    const qb::ScriptedHost& host = game.host;
+    game.Start();
 
     int cardsPlayed = 0, previous = -1;
     std::size_t choices = 0;
     while (player.roundIndex < 7) {
-      state.isReview = false;
-      const int card = picker.PickCard();
+      ASSERT_TRUE(game.TickUntilAnswering());
+      const int card = game.state().currentCard;
       ASSERT_NE(card, previous);
       previous = card;
       ASSERT_GE(card, 0);
       ASSERT_LT(card, 169);
-      ASSERT_EQ(state.gameState, qb::StateChoosing);
-      if (state.isReview) {
+      if (game.state().isReview) {
         ASSERT_EQ(player.mastery[card], 4);
       } else {
         ASSERT_TRUE(player.mastery[card] >= 1 && player.mastery[card] <= 3) << card;
@@ -57,8 +66,8 @@ TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
         EXPECT_EQ(s.roundMastered, 0);
         EXPECT_EQ(s.roundFacts, b.factCount);
       }
-      qbtest::AnswerRightFirstTime(player, card, state.isReview);
-      qbtest::ExpectPlayedRecord(player);
+      game.Answer(true);
+      ASSERT_EQ(qb::BrokenPlayRule(player), "");
       ExpectInProgressBelongToTheRound(player);
       if (HasFatalFailure()) return;
       ASSERT_LT(++cardsPlayed, 5000);
@@ -74,19 +83,8 @@ TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
     EXPECT_EQ(introduced.size(), 169u);
     const std::string eventsAtEnd = host.events;
 
-    // From here on every card is a review question, also after a restart.
-    auto playReviews = [&](qb::PlayerRecord& p, qb::CardPicker& pk, qb::SharedRoundState& st) {
-      for (int n = 0; n < 300; ++n) {
-        st.isReview = false;
-        const int card = pk.PickCard();
-        ASSERT_TRUE(st.isReview);
-        qbtest::AnswerRightFirstTime(p, card, st.isReview);
-        qbtest::ExpectPlayedRecord(p);
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(p.roundIndex, 7);
-      }
-    };
-    playReviews(player, picker, state);
+    // Only reviews from here on, also after a restart.
+    PlayReviews(game, player);
     if (HasFatalFailure()) return;
     EXPECT_EQ(host.events, eventsAtEnd);
 
@@ -95,11 +93,11 @@ TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
     qb::PlayerRecord reread;
     ASSERT_EQ(qb::ReadPlayerFile(dir.file("Player.plr"), reread, qb::PlayerRecordSize), 0);
     ASSERT_EQ(std::memcmp(&reread, &player, sizeof player), 0);
-    qb::SharedRoundState nextRun;
-    qbtest::ScriptedHost nextHost(reread);
-    qb::CardPicker nextPicker(reread, cards, nextRun, nextHost);
-    playReviews(reread, nextPicker, nextRun);
-    EXPECT_TRUE(nextHost.events.empty());
+    qb::NullGame nextRun(reread, qb::Cycle({0}));
+    nextRun.Start();
+    PlayReviews(nextRun, reread);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(nextRun.host.events.empty());
 
     const qb::Statistics s = qb::ComputeStatistics(reread, 169);
     EXPECT_EQ(s.allMastered, 169);

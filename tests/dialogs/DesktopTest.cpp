@@ -20,10 +20,10 @@ using qbtest::TestGame;
 
 const QSize Screen(1024, 768);  // the private display's
 
-// The game window on the screen, as the round dialogs open over it.
+// The game window on the screen (it covers the screen from the start), as the round
+// dialogs open over it.
 struct GameOnScreen : TestGame {
   GameOnScreen() : TestGame(Screen) {
-    PlaceFullScreen(*window, Screen);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }

@@ -118,7 +118,6 @@ TEST(DialogPlacement, AModalWindowShowsAgainWhenMinimised) {
   }
   // The game window itself may be minimised, as any main window.
   TestGame game({1024, 768});
-  PlaceFullScreen(*game.window, {1024, 768});
   game.window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(game.window.get()));
   MinimisedSpy spy(*game.window);

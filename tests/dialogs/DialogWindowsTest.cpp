@@ -18,7 +18,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
-#include "tests/dialogs/FakePorts.h"
+#include "tests/dialogs/ProgramWindows.h"
 #include "ui/AboutDlg.h"
 #include "ui/ProgressDlg.h"
 #include "ui/SettingsDlg.h"
@@ -28,20 +28,9 @@
 namespace qb {
 namespace {
 
-struct Game {
-  std::vector<std::pair<int, int>> played;
-  qbtest::MusicCalls music;
-  std::unique_ptr<CGameDlg> window;
-  Game() {
-    SetScreenSizeForTesting(QSize(800, 600));
-    window = std::make_unique<CGameDlg>();
-    window->SetPlayersForTesting(std::make_unique<qbtest::FakeSounds>(&played),
-                                 std::make_unique<qbtest::FakeMusic>(&music));
-    BuildCardTable(window->cards, window->tips);
-    SetDefaults(window->settings);
-    ResetIntroForTesting();
-  }
-  CGameDlg& operator*() { return *window; }
+// The game window at 800 x 600, the intro not yet run.
+struct Game : qbtest::TestGame {
+  explicit Game(int playMusic = 1) : TestGame(QSize(800, 600), playMusic) { ResetIntroForTesting(); }
 };
 
 // Runs `act` on the modal dialog that the next exec() opens, from inside its loop.
@@ -76,7 +65,7 @@ TEST(StartScreen, FirstPaintDealsThenOneStepPerTickAndButtonsAfterStepSix) {
     s.Tick();  // its own repaint shows the card without running another step
     EXPECT_EQ(cardsLeft, 15 - tick);
   }
-  EXPECT_EQ(s.game.played.size(), 16u);
+  EXPECT_EQ(s.game.sounds->played.size(), 16u);
   for (int tick = 0; tick < 22; ++tick) s.Tick();  // pause, banner, pause, box, linger
   EXPECT_EQ(IntroStep, IntroButtonsDue);
   EXPECT_FALSE(s.dialog.playGameButton()->isVisible());
@@ -89,7 +78,7 @@ TEST(StartScreen, FirstPaintDealsThenOneStepPerTickAndButtonsAfterStepSix) {
   EXPECT_EQ(s.dialog.settingsButton()->geometry(), QRect(50, 510, 200, 75));
   EXPECT_EQ(s.dialog.playGameButton()->text(), QStringLiteral("Play Game"));
   EXPECT_EQ(s.dialog.settingsButton()->text(), QStringLiteral("Settings"));
-  EXPECT_EQ(s.game.played.size(), 18u);  // 16 cards, the banner and the box
+  EXPECT_EQ(s.game.sounds->played.size(), 18u);  // 16 cards, the banner and the box
   EXPECT_TRUE(s.dialog.isVisible());
   s.dialog.playGameButton()->click();
   EXPECT_FALSE(s.dialog.isVisible());
@@ -444,8 +433,7 @@ TEST(SettingsDialog, MusicStartsOrStopsOnlyWhenItsSwitchChanged) {
   struct Case { int before; bool toggle; bool byDone; int stops; std::vector<int> starts; };
   for (const Case& c : {Case{1, true, true, 1, {}}, Case{0, true, false, 0, {0}},
                         Case{1, false, true, 0, {}}, Case{0, false, false, 0, {}}}) {
-    Game game;
-    game.window->settings.playMusic = c.before;
+    Game game(c.before);
     OnNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<CSettingsDlg*>(modal);
       ASSERT_TRUE(dialog);
@@ -454,8 +442,8 @@ TEST(SettingsDialog, MusicStartsOrStopsOnlyWhenItsSwitchChanged) {
       else dialog->close();
     });
     game.window->RunSettingsDialog();
-    EXPECT_EQ(game.music.stopped, c.stops) << c.before << c.toggle;
-    EXPECT_EQ(game.music.started, c.starts) << c.before << c.toggle;
+    EXPECT_EQ(game.music->stopped, c.stops) << c.before << c.toggle;
+    EXPECT_EQ(game.music->started, c.starts) << c.before << c.toggle;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "null/NullPorts.h"
 #include "platform/Screen.h"
-#include "tests/dialogs/FakePorts.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressDlg.h"
@@ -18,20 +18,39 @@
 
 namespace qbtest {
 
-// The game window with players that make no sound, its cards and default settings.
+// The game window on a screen of `screen`, with silent players that note what they were
+// asked, its cards built and the settings at their defaults (music as `playMusic` says).
 struct TestGame {
-  std::vector<std::pair<int, int>> played;
-  MusicCalls music;
   std::unique_ptr<qb::CGameDlg> window;
-  explicit TestGame(QSize screen) {
+  qb::SilentSounds* sounds = nullptr;  // owned by the window
+  qb::SilentMusic* music = nullptr;
+  explicit TestGame(QSize screen, int playMusic = 1) {
     qb::SetScreenSizeForTesting(screen);
     window = std::make_unique<qb::CGameDlg>();
-    window->SetPlayersForTesting(std::make_unique<FakeSounds>(&played),
-                                 std::make_unique<FakeMusic>(&music));
-    qb::BuildCardTable(window->cards, window->tips);
-    qb::SetDefaults(window->settings);
+    auto silentSounds = std::make_unique<qb::SilentSounds>();
+    auto silentMusic = std::make_unique<qb::SilentMusic>();
+    sounds = silentSounds.get();
+    music = silentMusic.get();
+    window->SetPlayersForTesting(std::move(silentSounds), std::move(silentMusic));
+    qb::GameRecords records;
+    qb::BuildCardTable(records.cards, records.tips);
+    qb::SetDefaults(records.settings);
+    records.settings.playMusic = playMusic;
+    window->SetRecords(records);
   }
   ~TestGame() { qb::SetScreenSizeForTesting({}); }
+  qb::CGameDlg& operator*() { return *window; }
+};
+
+// The program settings on a copy of the game's settings that the dialog owns, as the
+// game's own run would hand it the game's.
+struct SettingsCopy {
+  qb::SettingsRecord settings;
+};
+class SettingsDlgOnCopy : private SettingsCopy, public qb::CSettingsDlg {
+ public:
+  explicit SettingsDlgOnCopy(qb::CGameDlg& game)
+      : SettingsCopy{game.records().settings}, CSettingsDlg(SettingsCopy::settings, &game) {}
 };
 
 enum class Placement { Centred, CoversScreen };
@@ -47,7 +66,7 @@ inline const std::vector<ProgramWindow>& ModalWindows() {
   using namespace qb;
   static const std::vector<ProgramWindow> windows = {
       {"program settings", Placement::Centred, true,
-       [](CGameDlg& g) { return std::make_unique<CSettingsDlg>(g.settings, &g); }},
+       [](CGameDlg& g) { return std::make_unique<qbtest::SettingsDlgOnCopy>(g); }},
       {"About", Placement::Centred, true, [](CGameDlg& g) { return std::make_unique<CAboutDlg>(&g); }},
       {"tip", Placement::Centred, false,
        [](CGameDlg& g) {

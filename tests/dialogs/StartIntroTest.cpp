@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Random.h"
-#include "tests/dialogs/FakePorts.h"
+#include "null/NullPorts.h"
 #include "ui/StartIntro.h"
 
 namespace qb {
@@ -16,8 +16,8 @@ struct Intro {
   CardTable cards;
   TipTable tips;
   LinedTextPens pens = MakeLinedTextPens();
-  std::vector<std::pair<int, int>> played;
-  qbtest::FakeSounds sounds{&played};
+  SilentSounds sounds;
+  std::vector<std::pair<int, int>>& played = sounds.played;
   QImage canvas{800, 600, QImage::Format_RGB32};
 
   Intro() {
@@ -88,12 +88,12 @@ TEST(StartIntroTimeline, FirstRunClosesSixteenCallsAfterThePrizeBox) {
 
 TEST(StartIntroTimeline, MissingPraiseSoundsStillPlayTheGroupsFirst) {
   Intro intro;
-  qbtest::FakeSounds none(&intro.played, 0);
+  SilentSounds none(0);
   for (int call = 1; call <= 22; ++call) {
     QPainter p(&intro.canvas);
     StepIntro(p, IntroScene{800, 600, intro.cards, none, intro.pens, false});
   }
-  EXPECT_EQ(intro.played.back(), std::make_pair(500, 0));
+  EXPECT_EQ(none.played.back(), std::make_pair(500, 0));
 }
 
 TEST(StartIntroDealing, CardLandsOpaqueWhereTheRandomDrawsSay) {

@@ -43,14 +43,14 @@ int main(int argc, char** argv) {
     child = std::make_unique<qbtest::ScriptedChild>(*game, qbtest::ScriptedChild::Habits{});
     auto ready = [&, game] {
       child->Stop();
-      qb::WritePlayerFile("expected.plr", game->player, qb::PlayerRecordSize, true);
+      qb::WritePlayerFile("expected.plr", game->records().player, qb::PlayerRecordSize, true);
       std::printf("ready %d cards %d answers %d won\n", child->cards, child->answers,
                   child->rewardsWon);
       std::fflush(stdout);
     };
     if (mode == "choice") {
       child->onRewardChoice = [&, ready, game] {
-        if (game->player.roundIndex > 0) ready();
+        if (game->records().player.roundIndex > 0) ready();
       };
       return;
     }

@@ -118,19 +118,21 @@ TEST_P(ShutdownSave, SavesWhereverTheFilesMayBeWrittenAndKeepsTheOldFilesElsewhe
   // This run's changes.
   CGameDlg game;
   game.playerFilePath = playerPath;
-  game.player = before;
-  game.player.mastery[CardIndex(3, 4)] = 3;
-  game.player.timesAsked[CardIndex(3, 4)] = 6;
-  game.player.timesCorrect[CardIndex(3, 4)] = 4;
-  game.settings = settingsBefore;
-  game.settings.offerReward[5] = 0;
-  std::strcpy(game.settings.rewardDescription[0], "a trip to the zoo");
+  GameRecords changed;
+  changed.player = before;
+  changed.player.mastery[CardIndex(3, 4)] = 3;
+  changed.player.timesAsked[CardIndex(3, 4)] = 6;
+  changed.player.timesCorrect[CardIndex(3, 4)] = 4;
+  changed.settings = settingsBefore;
+  changed.settings.offerReward[5] = 0;
+  std::strcpy(changed.settings.rewardDescription[0], "a trip to the zoo");
+  game.SetRecords(changed);
 
   WithDisk(c.disk, {dir.path(), fs::path(store.keyDirectory())},
            {fs::path(playerPath), fs::path(store.valuePath())}, [&] { game.OnDestroy(); });
 
-  EXPECT_EQ(qbtest::ReadFileBytes(playerPath), c.saved ? qbtest::BytesOf(game.player) : qbtest::BytesOf(before));
-  EXPECT_EQ(qbtest::ReadFileBytes(store.valuePath()), c.saved ? qbtest::BytesOf(game.settings) : qbtest::BytesOf(settingsBefore));
+  EXPECT_EQ(qbtest::ReadFileBytes(playerPath), c.saved ? qbtest::BytesOf(changed.player) : qbtest::BytesOf(before));
+  EXPECT_EQ(qbtest::ReadFileBytes(store.valuePath()), c.saved ? qbtest::BytesOf(changed.settings) : qbtest::BytesOf(settingsBefore));
   EXPECT_EQ(Strays(dir.path(), "Player.plr"), std::vector<std::string>{});
   EXPECT_EQ(Strays(store.keyDirectory(), "installdata"), std::vector<std::string>{});
 }

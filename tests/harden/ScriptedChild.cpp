@@ -65,7 +65,8 @@ void ScriptedChild::Act() {
 }
 
 void ScriptedChild::PlayCard() {
-  const GameState state = game_.roundState().gameState;
+  const RoundState& round = game_.roundFlow().state();
+  const GameState state = round.gameState;
   if (state != StateChoosing && state != StateTyping) return;
   if (answeredRight_) {
     answeredRight_ = false;
@@ -86,18 +87,17 @@ void ScriptedChild::PlayCard() {
     return;
   }
   const bool right = RandomBelow(100) < habits_.rightPercent;
-  const RoundFlow& flow = game_.roundFlow();
   ++answers;
   answeredRight_ = right;
   if (state == StateTyping) {
-    const int answer = std::stoi(game_.cards.cards[flow.currentCard].answer);
+    const int answer = std::stoi(game_.records().cards.cards[round.currentCard].answer);
     const int typed = right ? answer : answer + 1 + RandomBelow(20);
     QLineEdit* box = game_.answerBox();
     box->clear();
     QTest::keyClicks(box, QString::number(typed));
     QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
   } else {
-    const int slot = right ? flow.correctSlot : (flow.correctSlot + 1 + RandomBelow(3)) % 4;
+    const int slot = right ? round.correctSlot : (round.correctSlot + 1 + RandomBelow(3)) % 4;
     QTest::mouseClick(game_.commandButton(slot), Qt::LeftButton);
   }
 }

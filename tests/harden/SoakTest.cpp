@@ -21,6 +21,7 @@
 
 #include "core/Random.h"
 #include "core/SettingsStore.h"
+#include "null/RecordRules.h"
 #include "platform/Screen.h"
 #include "tests/harden/ScriptedChild.h"
 #include "tests/support/TempDir.h"
@@ -58,25 +59,6 @@ Memory MeasureMemory() {
 std::vector<char> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The rules of a record that ordinary play produced. Empty when they hold.
-std::string BrokenRule(const PlayerRecord& p) {
-  for (int k = 0; k < FactSlots; ++k) {
-    if (p.mastery[k] < 0 || p.mastery[k] > MasteryMastered) return "mastery of " + std::to_string(k);
-    if (p.timesCorrect[k] < 0 || p.timesCorrect[k] > p.timesAsked[k])
-      return "timesCorrect above timesAsked for " + std::to_string(k);
-  }
-  if (p.roundIndex < 0 || p.roundIndex > RoundBlockCount - 1) return "roundIndex";
-  for (int r = 0; r < RoundBlockCount; ++r) {
-    const RoundBlock& b = p.rounds[r];
-    if (b.factCount < 0 || b.factCount > RoundFactLimit) return "factCount of block " + std::to_string(r);
-    if (r > p.roundIndex && b.factCount != 0) return "a block above roundIndex in use";
-    for (int i = 0; i < b.factCount; ++i) {
-      if (p.mastery[b.facts[i]] < 1) return "a fact of block " + std::to_string(r) + " not introduced";
-    }
-  }
-  return {};
 }
 
 int64_t Sum(const int32_t (&values)[FactSlots]) {
@@ -122,11 +104,11 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
     child.onWaiting = [&] {
       if (!checkedStart && restart) {
         checkedStart = true;
-        EXPECT_EQ(Sum(game.player.timesAsked), Sum(saved.timesAsked));
-        EXPECT_EQ(Sum(game.player.timesCorrect), Sum(saved.timesCorrect));
-        EXPECT_EQ(game.player.roundIndex, saved.roundIndex);
+        EXPECT_EQ(Sum(game.records().player.timesAsked), Sum(saved.timesAsked));
+        EXPECT_EQ(Sum(game.records().player.timesCorrect), Sum(saved.timesCorrect));
+        EXPECT_EQ(game.records().player.roundIndex, saved.roundIndex);
       }
-      const std::string broken = BrokenRule(game.player);
+      const std::string broken = BrokenPlayRule(game.records().player);
       if (!broken.empty()) {
         ADD_FAILURE() << "after " << total << " cards: " << broken;
         child.QuitSoon();
@@ -153,8 +135,8 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
     // Quit saved exactly what the window held.
     const std::vector<char> file = ReadAll(playerPath);
     ASSERT_EQ(file.size(), PlayerRecordSize);
-    EXPECT_EQ(std::memcmp(file.data(), &game.player, PlayerRecordSize), 0);
-    EXPECT_EQ(BrokenRule(game.player), "");
+    EXPECT_EQ(std::memcmp(file.data(), &game.records().player, PlayerRecordSize), 0);
+    EXPECT_EQ(BrokenPlayRule(game.records().player), "");
   }
 
   EXPECT_GE(total, target);

@@ -7,7 +7,6 @@
 #include <ostream>
 #include <vector>
 
-#include "core/Strings.h"
 #include "platform/Resources.h"
 
 namespace qb {
@@ -88,14 +87,8 @@ TEST(Icon, ApplicationIconHasEveryUsualSize) {
   EXPECT_EQ(small.size(), QSize(16, 16));
 }
 
+// The texts themselves are the core's (FindString); the resources list their numbers.
 TEST(Strings, ComeFromTheProgramsTextTable) {
-  EXPECT_EQ(LoadString(101), QString("&About Quillbee..."));
-  for (int id = 1010; id <= 1021; ++id) {
-    const auto text = LoadString(id);
-    ASSERT_TRUE(text.has_value()) << id;
-    EXPECT_EQ(*text, QString::fromUtf8(FindString(id))) << id;
-    EXPECT_FALSE(text->isEmpty()) << id;
-  }
   std::vector<int> expected = {101};
   for (int id = 1010; id <= 1021; ++id) expected.push_back(id);
   EXPECT_EQ(ResourceIds(ResourceKind::String), expected);
@@ -158,7 +151,6 @@ TEST(NotFound, NumbersOutsideTheTableGiveNothing) {
   for (int id : {-1, 0, 128, 137, 139, 143, 146, 299, 312, 349, 353, 1053, 1056})
     EXPECT_TRUE(LoadBitmap(id).isNull()) << "bitmap " << id;
   for (int id : {0, 127, 129, 138}) EXPECT_TRUE(LoadIcon(id).isNull()) << "icon " << id;
-  for (int id : {0, 100, 102, 1009, 1022}) EXPECT_FALSE(LoadString(id).has_value()) << id;
   for (int id : {0, 499, 511, 550, 565, 600, 606, 650})
     EXPECT_FALSE(LoadRawResource(ResourceKind::Wave, id).has_value()) << "wave " << id;
   for (int id : {500, 649, 664})

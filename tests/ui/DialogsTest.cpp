@@ -38,9 +38,19 @@ TEST_F(DialogTest, RewardChoiceLayoutAt1024x768) {
   EXPECT_EQ(ChoiceLayoutFor(11, 1024, 768).cell, (Rect{768, 516, 976, 732}));
 }
 
+// The game window with settings whose offers and descriptions `change` sets.
+template <class Change>
+void ChangeSettings(CGameDlg& game, Change change) {
+  GameRecords records = game.records();
+  change(records.settings);
+  game.SetRecords(records);
+}
+
 TEST_F(DialogTest, OfferedRewardsFillTheTopRowAndAClickReturnsTheRewardIndex) {
   CGameDlg game;
-  for (int i = 0; i < RewardCount; ++i) game.settings.offerReward[i] = (i == 2 || i == 5 || i == 9);
+  ChangeSettings(game, [](SettingsRecord& s) {
+    for (int i = 0; i < RewardCount; ++i) s.offerReward[i] = (i == 2 || i == 5 || i == 9);
+  });
   CRewardChoiceDlg dialog(&game);
   ASSERT_EQ(dialog.offeredCount(), 3);
   for (int k = 0; k < 3; ++k) {
@@ -48,14 +58,16 @@ TEST_F(DialogTest, OfferedRewardsFillTheTopRowAndAClickReturnsTheRewardIndex) {
     EXPECT_EQ(dialog.choiceButton(k)->geometry(), Q(ChoiceLayoutFor(k, 1024, 768).button));
     EXPECT_EQ(dialog.choiceButton(k)->face().size(), QSize(136, 144));
   }
-  EXPECT_FALSE(dialog.OnCommand(ChoiceIdBase + 3));
+  EXPECT_FALSE(dialog.OnChoice(3));
   QTimer::singleShot(0, &dialog, [&] { dialog.choiceButton(1)->click(); });
   EXPECT_EQ(dialog.exec(), 5);
 }
 
 TEST_F(DialogTest, RewardChoiceIgnoresEscapeAndEnterAndOffersAllWhenNoneIsOffered) {
   CGameDlg game;
-  for (int& offer : game.settings.offerReward) offer = 0;
+  ChangeSettings(game, [](SettingsRecord& s) {
+    for (int& offer : s.offerReward) offer = 0;
+  });
   CRewardChoiceDlg dialog(&game);
   EXPECT_EQ(dialog.offeredCount(), RewardCount);
   EXPECT_EQ(dialog.choiceButton(11)->geometry(), Q(ChoiceLayoutFor(11, 1024, 768).button));
@@ -85,10 +97,12 @@ QRect InkIn(const QImage& image, QRect r) {
 
 TEST_F(DialogTest, RewardChoicePromptAndALongDescriptionOnOneLine) {
   CGameDlg game;
-  SetDefaults(game.settings);
-  for (int i = 0; i < RewardCount; ++i) game.settings.offerReward[i] = (i == 0);
-  std::strcpy(game.settings.rewardDescription[0],
-              "a description far too long for its cell, which is cut off and never wrapped");
+  ChangeSettings(game, [](SettingsRecord& s) {
+    SetDefaults(s);
+    for (int i = 0; i < RewardCount; ++i) s.offerReward[i] = (i == 0);
+    std::strcpy(s.rewardDescription[0],
+                "a description far too long for its cell, which is cut off and never wrapped");
+  });
   CRewardChoiceDlg dialog(&game);
   QImage page(1024, 768, QImage::Format_RGB32);
   dialog.render(&page);
@@ -122,9 +136,11 @@ TEST(RewardWonLayout, PictureTextAndDoneOnTwoScreens) {
 
 TEST_F(DialogTest, RewardWonPlacesDoneAndPaintsTheRewardOfTheRound) {
   CGameDlg game;
-  SetDefaults(game.settings);
-  game.player.roundIndex = 0;
-  game.player.rounds[0].rewardId = 304;
+  GameRecords records;
+  SetDefaults(records.settings);
+  records.player.roundIndex = 0;
+  records.player.rounds[0].rewardId = 304;
+  game.SetRecords(records);
   CRewardWonDlg dialog(&game);
   EXPECT_EQ(dialog.doneButton()->geometry(), QRect(688, 668, 128, 48));
   EXPECT_EQ(dialog.geometry(), QRect(0, 0, 1024, 768));
@@ -132,7 +148,7 @@ TEST_F(DialogTest, RewardWonPlacesDoneAndPaintsTheRewardOfTheRound) {
   page.fill(qRgb(1, 2, 3));
   {
     QPainter painter(&page);
-    PaintRewardWon(painter, game, 768, 1024);
+    PaintRewardWon(painter, game, 1024, 768);
   }
   const QImage reward = LoadBitmap(304);
   if (!reward.isNull()) {

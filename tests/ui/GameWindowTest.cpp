@@ -31,7 +31,9 @@ TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
   SetScreenSizeForTesting(QSize(1024, 768));
   CGameDlg game;
   game.CreateCommandButtons();
-  game.roundState().gameState = StateCelebrating;  // clicks reach the round but start nothing
+  RoundState celebrating = game.roundFlow().state();
+  celebrating.gameState = StateCelebrating;  // clicks reach the round but start nothing
+  game.roundFlow().SetUp(celebrating);
   game.show();
   QPushButton* button = game.commandButton(0);
   int clicks = 0;
@@ -39,27 +41,31 @@ TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
   game.gameTimer().start();
 
   QTimer::singleShot(100, [&] { QTest::mouseClick(button, Qt::LeftButton); });
-  const int32_t ticksBefore = game.roundFlow().tickCount;
+  const int32_t ticksBefore = game.roundFlow().state().tickCount;
   game.PauseGame(450);
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(game.roundFlow().tickCount, ticksBefore);
+  EXPECT_EQ(game.roundFlow().state().tickCount, ticksBefore);
   EXPECT_TRUE(game.gameTimer().isActive());
 
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
   QTest::qWait(350);
-  EXPECT_GT(game.roundFlow().tickCount, ticksBefore);
+  EXPECT_GT(game.roundFlow().state().tickCount, ticksBefore);
   SetScreenSizeForTesting({});
 }
 
 // The game window's buttons, and a round whose one fact is 7 x 8 at `mastery`.
 void RoundOfOneFact(CGameDlg& game, int32_t mastery) {
-  BuildCardTable(game.cards, game.tips);
-  ResetPlayerRecord(game.player);
-  game.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
-  game.player.mastery[CardIndex(7, 8)] = mastery;
+  GameRecords records;
+  BuildCardTable(records.cards, records.tips);
+  ResetPlayerRecord(records.player);
+  records.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
+  records.player.mastery[CardIndex(7, 8)] = mastery;
+  game.SetRecords(records);
   game.CreateCommandButtons();
 }
+
+GameState StateOf(CGameDlg& game) { return game.roundFlow().state().gameState; }
 
 // After a wrong typed answer and the whole fact, the child types again at once.
 TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
@@ -69,21 +75,21 @@ TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
   game.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
   game.roundFlow().ShowNextCard();
-  ASSERT_EQ(game.roundState().gameState, StateTyping);
+  ASSERT_EQ(StateOf(game), StateTyping);
   EXPECT_TRUE(game.answerBox()->hasFocus());
   QTest::keyClicks(game.answerBox(), QStringLiteral("55"));
   QTest::mouseClick(game.commandButton(ButtonOk), Qt::LeftButton);
-  EXPECT_EQ(game.roundState().gameState, StateShowingAnswer);
+  EXPECT_EQ(StateOf(game), StateShowingAnswer);
   EXPECT_FALSE(game.answerBox()->isVisible());
-  for (int i = 0; i < TimedStateTicks; ++i) game.roundFlow().OnTick(GameTimerId);
-  ASSERT_EQ(game.roundState().gameState, StateTyping);
+  for (int i = 0; i < TimedStateTicks; ++i) game.roundFlow().OnTick();
+  ASSERT_EQ(StateOf(game), StateTyping);
   EXPECT_TRUE(game.answerBox()->isVisible());
   EXPECT_TRUE(game.answerBox()->text().isEmpty());
   EXPECT_TRUE(game.answerBox()->hasFocus());
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
   QTest::mouseClick(game.commandButton(ButtonOk), Qt::LeftButton);
-  EXPECT_EQ(game.roundState().gameState, StateCelebrating);
-  EXPECT_EQ(game.player.mastery[CardIndex(7, 8)], 1);
+  EXPECT_EQ(StateOf(game), StateCelebrating);
+  EXPECT_EQ(game.records().player.mastery[CardIndex(7, 8)], 1);
   SetScreenSizeForTesting({});
 }
 
@@ -95,22 +101,24 @@ TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   RoundOfOneFact(game, 4);  // the round's last fact is mastered
   int32_t ticksDuringWon = -1, ticksDuringChoice = -1;
   const auto ticksWhileOpen = [&] {
-    const int32_t before = game.roundFlow().tickCount;
+    const int32_t before = game.roundFlow().state().tickCount;
     QTest::qWait(450);
-    return game.roundFlow().tickCount - before;
+    return game.roundFlow().state().tickCount - before;
   };
   game.runRewardWon = [&] { ticksDuringWon = ticksWhileOpen(); };
   game.runRewardChoice = [&] {
     ticksDuringChoice = ticksWhileOpen();
     return 3;
   };
-  game.roundState().gameState = StateCelebrating;
-  game.roundFlow().targetTick = AddTicks(game.roundFlow().tickCount, 1);
+  RoundState celebrating = game.roundFlow().state();
+  celebrating.gameState = StateCelebrating;
+  celebrating.targetTick = AddTicks(celebrating.tickCount, 1);
+  game.roundFlow().SetUp(celebrating);
   game.gameTimer().start();
   EXPECT_TRUE(QTest::qWaitFor([&] { return ticksDuringChoice >= 0; }, 5000));
   EXPECT_GE(ticksDuringWon, 2);
   EXPECT_GE(ticksDuringChoice, 2);
-  EXPECT_EQ(game.player.rounds[1].rewardId, 303);
+  EXPECT_EQ(game.records().player.rounds[1].rewardId, 303);
   SetScreenSizeForTesting({});
 }
 
@@ -148,10 +156,10 @@ class Player : public QObject {
     }
   }
   void PlayOn() {
-    const GameState state = game_.roundState().gameState;
-    if (state != StateChoosing && state != StateTyping) return;
+    const RoundState& round = game_.roundFlow().state();
+    if (round.gameState != StateChoosing && round.gameState != StateTyping) return;
     if (!answered_) {
-      if (state != StateTyping || game_.roundFlow().currentCard != CardIndex(7, 8)) {
+      if (round.gameState != StateTyping || round.currentCard != CardIndex(7, 8)) {
         seen.push_back("unexpected card");
         return;
       }
@@ -166,7 +174,7 @@ class Player : public QObject {
       EXPECT_TRUE(game_.isVisible());
       QTest::keyClicks(game_.answerBox(), QStringLiteral("56"));
       QTest::keyClick(game_.answerBox(), Qt::Key_Return);  // Enter submits nothing
-      seen.push_back(game_.roundState().gameState == StateTyping ? "typed" : "enter submitted");
+      seen.push_back(round.gameState == StateTyping ? "typed" : "enter submitted");
       QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
     } else if (!seen.empty() && seen.back() == "choice") {
       seen.push_back("quit");
@@ -209,7 +217,7 @@ TEST(GameWindow, WholeRoundPlayedByClicksEndsInTheRewardAndIsSaved) {
             (std::vector<std::string>{"start", "typed", "won", "choice", "quit"}));
   const std::vector<char> file = qbtest::ReadFileBytes(path);
   ASSERT_EQ(file.size(), PlayerRecordSize);
-  EXPECT_EQ(std::memcmp(file.data(), &game.player, PlayerRecordSize), 0);
+  EXPECT_EQ(std::memcmp(file.data(), &game.records().player, PlayerRecordSize), 0);
 
   PlayerRecord after{};
   std::memcpy(&after, file.data(), PlayerRecordSize);

@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "core/RoundFlow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
@@ -168,9 +170,19 @@ TEST(TransparentStretch, MixedPictureKeepsBackgroundOnlyUnderKeyPixels) {
   EXPECT_EQ(dest.pixel(15, 5), qRgb(0, 0, 255));
 }
 
+TEST(ButtonFace, EachRoleHasItsColour) {
+  const std::pair<FaceRole, QRgb> cases[] = {
+      {FaceRole::Plain, qRgb(184, 184, 184)},      {FaceRole::Question, qRgb(184, 184, 255)},
+      {FaceRole::Answer, qRgb(184, 255, 184)},     {FaceRole::RightAnswer, qRgb(0, 255, 0)},
+      {FaceRole::Blink, qRgb(184, 255, 184)},
+  };
+  for (const auto& [role, colour] : cases)
+    EXPECT_EQ(FaceColour(role).rgb(), colour) << static_cast<int>(role);
+}
+
 TEST(ButtonFace, TextOnWritingLinesInAFramedBox) {
   QImage face(352, 156, QImage::Format_RGB32);
-  PaintButtonFace(face, QStringLiteral("42"), ToQColor(FaceGreen), MakeLinedTextPens());
+  PaintButtonFace(face, QStringLiteral("42"), FaceColour(FaceRole::Answer), MakeLinedTextPens());
   const QRgb green = qRgb(184, 255, 184);
   EXPECT_EQ(face.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(face.pixel(351, 155), qRgb(0, 0, 0));
@@ -191,7 +203,7 @@ TEST(ButtonFace, TextOnWritingLinesInAFramedBox) {
 
 TEST(ButtonFace, EmptyTextIsAPlainFramedBox) {
   QImage face(100, 60, QImage::Format_RGB32);
-  PaintButtonFace(face, QString(), ToQColor(FaceGrey), MakeLinedTextPens());
+  PaintButtonFace(face, QString(), FaceColour(FaceRole::Plain), MakeLinedTextPens());
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 100; ++x) {
       const bool edge = x == 0 || y == 0 || x == 99 || y == 59;
@@ -208,12 +220,18 @@ class BoardPaint : public ::testing::Test {
     player.rounds[0].rewardId = 304;
   }
   QImage Paint(int32_t currentCard, bool pulseOn, bool review = false) {
+    RoundState round;
+    round.currentCard = currentCard;
+    round.isReview = review;
+    round.pulseOn = pulseOn;
     QImage screen = Surface(1024, 768);
     QPainter painter(&screen);
-    const BoardState state{player, settings, cards, StateChoosing, review, currentCard, pulseOn,
-                           1024, 768, QBrush(QColor(220, 220, 220)), MakeLinedTextPens()};
-    PaintMain(painter, state);
+    PaintMain(painter, Board(round));
     return screen;
+  }
+  BoardState Board(const RoundState& round) const {
+    return BoardState{player, settings, cards, round, 1024, 768, QBrush(QColor(220, 220, 220)),
+                      MakeLinedTextPens()};
   }
   // Pixels of the panel that are not the window's background.
   int Painted(const QImage& screen, Rect r) {
@@ -309,12 +327,13 @@ TEST_F(BoardPaint, ReviewCardDoesNotPulseAndTheBannerLiesOverThePanel) {
 
 TEST_F(BoardPaint, NothingButBackgroundWhileCelebratingOrStartingARound) {
   for (GameState s : {StateCelebrating, StateStartingRound}) {
+    RoundState round;
+    round.gameState = s;
+    round.pulseOn = true;
     QImage screen = Surface(1024, 768);
     {
       QPainter painter(&screen);
-      const BoardState state{player, settings, cards, s, false, 0, true, 1024, 768,
-                             QBrush(QColor(220, 220, 220)), MakeLinedTextPens()};
-      PaintMain(painter, state);
+      PaintMain(painter, Board(round));
     }
     EXPECT_EQ(screen, Surface(1024, 768)) << "state " << s;
   }

@@ -1,4 +1,4 @@
-// The round flow driven through a recording view: states, scoring, ticks, blinking, tips and the companion.
+// The round flow driven through the null front end's recording ports: states, scoring, ticks, blinking, tips and the companion.
 #include "core/RoundFlow.h"
 
 #include <gtest/gtest.h>
@@ -10,96 +10,25 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "null/NullPorts.h"
 
 namespace {
 
 using namespace qb;
 
-struct FaceCall {
-  int index;
-  std::string text;
-  FaceColour colour;
-};
-
-class RecordingView : public RoundView {
- public:
-  bool shown[CommandButtonCount] = {true, true, true, true, true, true, false};
-  bool boxShown = false;
-  std::string boxText;
-  std::vector<FaceCall> faces;
-  std::vector<std::string> tips;
-  std::vector<Rect> partialRepaints;
-  int fullRepaints = 0;
-  int modalEnds = 0;
-
-  void ShowCommandButton(int index, bool show) override { shown[index] = show; }
-  void ShowAnswerBox(bool show) override { boxShown = show; }
-  void ClearAnswerBox() override { boxText.clear(); }
-  void FocusAnswerBox() override {}
-  std::string AnswerBoxText() const override { return boxText; }
-  void DrawButtonFace(int index, const char* text, FaceColour colour) override {
-    faces.push_back({index, text, colour});
-  }
-  void RepaintRect(Rect rect, bool) override { partialRepaints.push_back(rect); }
-  void RepaintAll(bool) override { ++fullRepaints; }
-  void RunTipDialog(const char* tipText) override { tips.push_back(tipText); }
-  void EndModalRun() override { ++modalEnds; }
-
-  std::string VisibleButtons() const {
-    std::string s;
-    for (int i = 0; i < CommandButtonCount; ++i)
-      if (shown[i]) s += char('0' + i);
-    return s;
-  }
-};
-
-class CountingSounds : public SoundEffects {
- public:
-  std::vector<int> played;
-  void CountSoundEffects() override {}
-  int praiseSoundCount() const override { return 11; }
-  int wrongSoundCount() const override { return 14; }
-  void PlaySoundEffect(int firstId, int) override { played.push_back(firstId); }
-};
-
-class CountingMusic : public MusicPlayer {
- public:
-  int polls = 0;
-  void ExtractMusicTracks() override {}
-  int trackCount() const override { return 14; }
-  void StartMusic(int) override {}
-  void StopMusic() override {}
-  void PollMusic() override { ++polls; }
-  void DeleteMusicTracks() override {}
-};
-
-class RecordingCompanion : public CompanionActions {
- public:
-  std::vector<std::string> calls;
-  void Greet(int, int) override { calls.push_back("greet"); }
-  void SetScreenArea(int w, int h) override {
-    calls.push_back("screen " + std::to_string(w) + "x" + std::to_string(h));
-  }
-  void Show() override { calls.push_back("show"); }
-  void Hide() override { calls.push_back("hide"); }
-  void Congratulate() override { calls.push_back("congratulate"); }
-  void ReactToMistake(const char* tip) override { calls.push_back(std::string("mistake ") + tip); }
-  void Farewell() override { calls.push_back("farewell"); }
-};
-
 class RoundFlowTest : public ::testing::Test {
  protected:
-  RoundFlowTest() : flow(player, cards, tips, shared, view, sounds, music) {
+  RoundFlowTest()
+      : flow(player, cards, tips,
+             RoundPorts{&view, &sounds, &music, &companion, [this](RoundState& state) {
+                          const int32_t card = script.empty() ? CardIndex(0, 0) : script.front();
+                          if (!script.empty()) script.erase(script.begin());
+                          state.isReview = nextIsReview;
+                          return card;
+                        }}) {
     ResetRandomForTesting(7);
     BuildCardTable(cards, tips);
     ResetPlayerRecord(player);
-    flow.SetCardSource([this] {
-      const int32_t card = script.empty() ? CardIndex(0, 0) : script.front();
-      if (!script.empty()) script.erase(script.begin());
-      shared.isReview = nextIsReview;
-      return card;
-    });
-    flow.SetCompanion(&companion);
     flow.SetScreenSize(1024, 768);
   }
 
@@ -110,30 +39,37 @@ class RoundFlowTest : public ::testing::Test {
     nextIsReview = review;
     flow.ShowNextCard();
   }
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) flow.OnTick(GameTimerId);
+  // Changes the round's state as a test needs it, the way start-up sets it up.
+  template <class Change>
+  void Adjust(Change change) {
+    RoundState s = flow.state();
+    change(s);
+    flow.SetUp(s);
   }
-  int WrongSlot() const { return (flow.correctSlot + 1) % 4; }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) flow.OnTick();
+  }
+  const RoundState& state() const { return flow.state(); }
+  int WrongSlot() const { return (state().correctSlot + 1) % 4; }
   void Answer(bool right) {
-    if (flow.gameState() == StateTyping) {
-      view.boxText = right ? cards.cards[flow.currentCard].answer : "999";
-      flow.OnCommandButton(CommandIdBase + ButtonOk);
+    if (state().gameState == StateTyping) {
+      view.boxText = right ? cards.cards[state().currentCard].answer : "999";
+      flow.OnCommandButton(ButtonOk);
     } else {
-      flow.OnCommandButton(CommandIdBase + (right ? flow.correctSlot : WrongSlot()));
+      flow.OnCommandButton(right ? state().correctSlot : WrongSlot());
     }
   }
 
   PlayerRecord player{};
   CardTable cards;
   TipTable tips;
-  SharedRoundState shared;
   RecordingView view;
-  CountingSounds sounds;
-  CountingMusic music;
+  SilentSounds sounds;
+  SilentMusic music;
   RecordingCompanion companion;
-  RoundFlow flow;
   std::vector<int32_t> script;
   bool nextIsReview = false;
+  RoundFlow flow;
 };
 
 TEST(TickArithmetic, AddTicksWrapsAtOneBillion) {
@@ -156,25 +92,25 @@ TEST(TypedAnswers, LeadingDecimalIntegerDecides) {
 
 TEST_F(RoundFlowTest, NewlyMissedFactIsShownWholeForTwentyTicksThenItsChoices) {
   Present(CardIndex(6, 7), 1);
-  EXPECT_EQ(flow.gameState(), StateShowingAnswer);
+  EXPECT_EQ(state().gameState, StateShowingAnswer);
   EXPECT_EQ(view.VisibleButtons(), "");
   Ticks(19);
-  EXPECT_EQ(flow.gameState(), StateShowingAnswer);
+  EXPECT_EQ(state().gameState, StateShowingAnswer);
   Ticks(1);
-  EXPECT_EQ(flow.gameState(), StateChoosing);
+  EXPECT_EQ(state().gameState, StateChoosing);
   EXPECT_EQ(view.VisibleButtons(), "012345");
   EXPECT_FALSE(view.boxShown);
 }
 
 TEST_F(RoundFlowTest, TypedCardShowsBoxQuitQuestionAndOk) {
   Present(CardIndex(7, 8), 3);
-  EXPECT_EQ(flow.gameState(), StateTyping);
+  EXPECT_EQ(state().gameState, StateTyping);
   EXPECT_EQ(view.VisibleButtons(), "456");
   EXPECT_TRUE(view.boxShown);
   ASSERT_FALSE(view.faces.empty());
   EXPECT_EQ(view.faces.back().index, ButtonQuestion);
   EXPECT_EQ(view.faces.back().text, "7 x 8 =");
-  EXPECT_EQ(view.faces.back().colour, FaceBlue);
+  EXPECT_EQ(view.faces.back().role, FaceRole::Question);
 }
 
 TEST_F(RoundFlowTest, FourChoicesCarryFourDifferentAnswerTexts) {
@@ -187,13 +123,13 @@ TEST_F(RoundFlowTest, FourChoicesCarryFourDifferentAnswerTexts) {
     for (const FaceCall& f : view.faces) {
       if (f.index > 3) continue;
       texts.insert(f.text);
-      EXPECT_EQ(f.colour, FaceGreen);
+      EXPECT_EQ(f.role, FaceRole::Answer);
     }
     ASSERT_EQ(texts.size(), 4u) << "seed " << seed;
-    EXPECT_EQ(std::string(cards.cards[flow.choiceCards[flow.correctSlot]].answer), "12");
+    EXPECT_EQ(std::string(cards.cards[state().choiceCards[state().correctSlot]].answer), "12");
     for (int k = 0; k < 4; ++k) {
-      if (k != flow.correctSlot) {
-        EXPECT_NE(flow.choiceCards[k], CardIndex(2, 6));
+      if (k != state().correctSlot) {
+        EXPECT_NE(state().choiceCards[k], CardIndex(2, 6));
       }
     }
   }
@@ -222,14 +158,14 @@ TEST_F(RoundFlowTest, OnlyTheFirstResponseToACardCounts) {
     const int32_t card = CardIndex(9, 4);
     player.timesAsked[card] = player.timesCorrect[card] = 0;
     Present(card, c.mastery, c.review);
-    if (flow.gameState() == StateShowingAnswer) Ticks(20);
+    if (state().gameState == StateShowingAnswer) Ticks(20);
     for (const char* click = c.clicks; *click; ++click) {
       if (*click == 'p') {
-        flow.OnCommandButton(CommandIdBase + ButtonQuestion);
+        flow.OnCommandButton(ButtonQuestion);
       } else {
         Answer(*click == 'r');
       }
-      EXPECT_EQ(flow.gameState(), *click == 'r' ? StateCelebrating : StateShowingAnswer);
+      EXPECT_EQ(state().gameState, *click == 'r' ? StateCelebrating : StateShowingAnswer);
       if (*click != 'r') Ticks(20);
     }
     EXPECT_EQ(player.timesAsked[card], c.asked);
@@ -247,30 +183,32 @@ TEST_F(RoundFlowTest, WrongAnswerShowsTipThenWholeFactAndAsksTheSameCardAgain) {
   Answer(false);
   ASSERT_EQ(view.tips.size(), 1u);
   EXPECT_EQ(view.tips[0], tips.slots[cards.cards[card].tipIndex]);
-  EXPECT_EQ(flow.gameState(), StateShowingAnswer);
-  EXPECT_EQ(sounds.played, std::vector<int>{551});
+  EXPECT_EQ(state().gameState, StateShowingAnswer);
+  EXPECT_EQ(sounds.played, (std::vector<std::pair<int, int>>{{WrongSoundFirst, 14}}));
   Ticks(20);
-  EXPECT_EQ(flow.gameState(), StateChoosing);
-  EXPECT_EQ(flow.currentCard, card);
-  EXPECT_EQ(flow.attempts, 1);
+  EXPECT_EQ(state().gameState, StateChoosing);
+  EXPECT_EQ(state().currentCard, card);
+  EXPECT_EQ(state().attempts, 1);
 }
 
 TEST_F(RoundFlowTest, PeekShowsTheTipAndTheWholeFactAndPlaysNothing) {
   const int32_t card = CardIndex(9, 6);
   Present(card, 3);
-  flow.companionShown = true;
-  flow.companionCountdown = 3;
+  Adjust([](RoundState& s) {
+    s.companionShown = true;
+    s.companionCountdown = 3;
+  });
   companion.calls.clear();
-  flow.OnCommandButton(CommandIdBase + ButtonQuestion);
+  flow.OnCommandButton(ButtonQuestion);
   EXPECT_EQ(view.tips, std::vector<std::string>{tips.slots[cards.cards[card].tipIndex]});
   EXPECT_EQ(companion.calls,
             std::vector<std::string>{std::string("mistake ") + tips.slots[cards.cards[card].tipIndex]});
   EXPECT_TRUE(sounds.played.empty());
-  EXPECT_EQ(flow.gameState(), StateShowingAnswer);
+  EXPECT_EQ(state().gameState, StateShowingAnswer);
   EXPECT_EQ(view.VisibleButtons(), "");
   EXPECT_FALSE(view.boxShown);
   Ticks(20);
-  EXPECT_EQ(flow.gameState(), StateTyping);
+  EXPECT_EQ(state().gameState, StateTyping);
   EXPECT_EQ(view.VisibleButtons(), "456");
   EXPECT_TRUE(view.boxShown);
   EXPECT_EQ(player.mastery[card], 3);
@@ -280,24 +218,26 @@ TEST_F(RoundFlowTest, FactWithoutTipGetsNoTipAndNoCompanionReaction) {
   const int32_t card = CardIndex(7, 8);
   ASSERT_EQ(cards.cards[card].tipIndex, NoTip);
   Present(card, 2);
-  flow.companionShown = true;
-  flow.companionCountdown = 3;
+  Adjust([](RoundState& s) {
+    s.companionShown = true;
+    s.companionCountdown = 3;
+  });
   companion.calls.clear();
   Answer(false);
   EXPECT_TRUE(view.tips.empty());
   EXPECT_TRUE(companion.calls.empty());
-  EXPECT_EQ(flow.companionCountdown, 3);
-  EXPECT_EQ(flow.gameState(), StateShowingAnswer);
+  EXPECT_EQ(state().companionCountdown, 3);
+  EXPECT_EQ(state().gameState, StateShowingAnswer);
   EXPECT_EQ(player.mastery[card], 1);
 }
 
 TEST_F(RoundFlowTest, CelebrationBlinksAnswerFirstEveryFourTicks) {
   Present(CardIndex(6, 7), 2);
-  flow.tickCount = 500;
+  Adjust([](RoundState& s) { s.tickCount = 500; });
   script = {CardIndex(2, 2)};
   Answer(true);
   EXPECT_EQ(view.VisibleButtons(), "5");
-  EXPECT_EQ(sounds.played, std::vector<int>{500});
+  EXPECT_EQ(sounds.played, (std::vector<std::pair<int, int>>{{PraiseSoundFirst, 11}}));
   view.faces.clear();
   std::vector<int> blinkTicks;
   for (int tick = 1; tick <= 19; ++tick) {
@@ -310,26 +250,26 @@ TEST_F(RoundFlowTest, CelebrationBlinksAnswerFirstEveryFourTicks) {
   for (size_t i = 0; i < view.faces.size(); ++i) {
     const bool answer = i % 2 == 0;
     EXPECT_EQ(view.faces[i].text, answer ? "42" : "6 x 7 =");
-    EXPECT_EQ(view.faces[i].colour, answer ? FaceBrightGreen : FaceGreen);
+    EXPECT_EQ(view.faces[i].role, answer ? FaceRole::RightAnswer : FaceRole::Blink);
   }
-  EXPECT_EQ(flow.gameState(), StateCelebrating);
+  EXPECT_EQ(state().gameState, StateCelebrating);
   Ticks(1);
-  EXPECT_EQ(flow.currentCard, CardIndex(2, 2));
-  EXPECT_EQ(flow.gameState(), StateChoosing);
+  EXPECT_EQ(state().currentCard, CardIndex(2, 2));
+  EXPECT_EQ(state().gameState, StateChoosing);
 }
 
 TEST_F(RoundFlowTest, CelebrationEndsAfterTwentyTicksAcrossTheTickWrap) {
   Present(CardIndex(6, 7), 2);
-  flow.tickCount = TickWrap - 10;
+  Adjust([](RoundState& s) { s.tickCount = TickWrap - 10; });
   script = {CardIndex(2, 2)};
   Answer(true);
-  EXPECT_EQ(flow.targetTick, 10);
+  EXPECT_EQ(state().targetTick, 10);
   Ticks(19);
-  EXPECT_EQ(flow.gameState(), StateCelebrating);
+  EXPECT_EQ(state().gameState, StateCelebrating);
   Ticks(1);
-  EXPECT_EQ(flow.tickCount, 10);
-  EXPECT_EQ(flow.currentCard, CardIndex(2, 2));
-  EXPECT_EQ(flow.gameState(), StateChoosing);
+  EXPECT_EQ(state().tickCount, 10);
+  EXPECT_EQ(state().currentCard, CardIndex(2, 2));
+  EXPECT_EQ(state().gameState, StateChoosing);
 }
 
 TEST_F(RoundFlowTest, PulseRepaintsThePanelEveryFiveTicksUnlessReview) {
@@ -347,11 +287,11 @@ TEST_F(RoundFlowTest, PulseRepaintsThePanelEveryFiveTicksUnlessReview) {
 }
 
 TEST_F(RoundFlowTest, FirstClickHandsOverTheScreenSizeEvenWhenIgnored) {
-  flow.companionNeedsScreen = true;
+  Adjust([](RoundState& s) { s.companionNeedsScreen = true; });
   Present(CardIndex(4, 4), 1);  // showing the fact: clicks are ignored
-  flow.OnCommandButton(CommandIdBase + 0);
+  flow.OnCommandButton(0);
   EXPECT_EQ(companion.calls, std::vector<std::string>{"screen 1024x768"});
-  EXPECT_EQ(flow.gameState(), StateShowingAnswer);
+  EXPECT_EQ(state().gameState, StateShowingAnswer);
   Ticks(20);
   Answer(true);
   EXPECT_EQ(std::count(companion.calls.begin(), companion.calls.end(), "screen 1024x768"), 1);
@@ -359,7 +299,7 @@ TEST_F(RoundFlowTest, FirstClickHandsOverTheScreenSizeEvenWhenIgnored) {
 
 TEST_F(RoundFlowTest, QuitSaysGoodbyeAndEndsTheRun) {
   Present(CardIndex(4, 4), 2);
-  flow.OnCommandButton(CommandIdBase + ButtonQuit);
+  flow.OnCommandButton(ButtonQuit);
   EXPECT_EQ(companion.calls.back(), "farewell");
   EXPECT_EQ(view.modalEnds, 1);
 }
@@ -380,25 +320,30 @@ TEST_F(RoundFlowTest, CompanionRotation) {
   for (const Case& c : cases) {
     for (int seed = 0; seed < 20; ++seed) {
       ResetRandomForTesting(seed);
-      flow.companionShown = c.shown;
-      flow.companionCountdown = c.countdown;
+      Adjust([&](RoundState& s) {
+        s.companionShown = c.shown;
+        s.companionCountdown = c.countdown;
+      });
       companion.calls.clear();
       flow.ReactWithCompanion(RoundFlow::Reaction::Congratulate);
       EXPECT_EQ(companion.calls, c.calls);
-      EXPECT_EQ(flow.companionShown, c.shownAfter);
-      EXPECT_GE(flow.companionCountdown, c.lowest);
-      EXPECT_LE(flow.companionCountdown, c.highest);
+      EXPECT_EQ(state().companionShown, c.shownAfter);
+      EXPECT_GE(state().companionCountdown, c.lowest);
+      EXPECT_LE(state().companionCountdown, c.highest);
     }
   }
 }
 
 TEST_F(RoundFlowTest, ClicksOutsideTheAnsweringStatesAreDropped) {
   Present(CardIndex(8, 8), 2);
+  for (int index : {-1, CommandButtonCount}) flow.OnCommandButton(index);  // no such button
+  EXPECT_EQ(state().gameState, StateChoosing);
+  EXPECT_EQ(player.timesAsked[CardIndex(8, 8)], 0);
   Answer(true);
-  ASSERT_EQ(flow.gameState(), StateCelebrating);
+  ASSERT_EQ(state().gameState, StateCelebrating);
   const int32_t asked = player.timesAsked[CardIndex(8, 8)];
-  flow.OnCommandButton(CommandIdBase + ButtonQuit);
-  flow.OnCommandButton(CommandIdBase + 0);
+  flow.OnCommandButton(ButtonQuit);
+  flow.OnCommandButton(0);
   EXPECT_EQ(view.modalEnds, 0);
   EXPECT_EQ(player.timesAsked[CardIndex(8, 8)], asked);
 }

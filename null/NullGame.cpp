@@ -1,0 +1,38 @@
+// The null game: wiring the flow and card picking on the null ports, and answering as a player would.
+#include "null/NullGame.h"
+
+#include <utility>
+
+namespace qb {
+
+NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
+    : host(player, std::move(chooseReward)),
+      picker_(player, cards_, host),
+      flow_(player, cards_, tips_,
+            RoundPorts{&view, &sounds, &music, &companion,
+                       [this](RoundState& state) { return picker_.PickCard(state); }}) {
+  BuildCardTable(cards_, tips_);
+  flow_.SetScreenSize(640, 480);
+}
+
+void NullGame::Answer(bool right) {
+  const RoundState& s = flow_.state();
+  if (s.gameState == StateTyping) {
+    view.boxText = right ? cards_.cards[s.currentCard].answer : "-1";
+    flow_.OnCommandButton(ButtonOk);
+  } else {
+    flow_.OnCommandButton(right ? s.correctSlot : (s.correctSlot + 1) % AnswerChoiceCount);
+  }
+}
+
+bool NullGame::TickUntilAnswering(int limit) {
+  for (int i = 0; i < limit; ++i) {
+    const GameState g = flow_.state().gameState;
+    if (g == StateChoosing || g == StateTyping) return true;
+    flow_.OnTick();
+  }
+  const GameState g = flow_.state().gameState;
+  return g == StateChoosing || g == StateTyping;
+}
+
+}  // namespace qb

@@ -1,0 +1,46 @@
+// The whole game on the null ports: card picking and the round flow over one player record, played through the flow's own handlers.
+#pragma once
+#include <functional>
+
+#include "core/CardPicker.h"
+#include "core/CardTable.h"
+#include "core/PlayerRecord.h"
+#include "core/RoundFlow.h"
+#include "null/NullPorts.h"
+
+namespace qb {
+
+class NullGame {
+ public:
+  // Plays on `player`; `chooseReward` answers each reward choice. The screen is 640 x 480.
+  NullGame(PlayerRecord& player, std::function<int()> chooseReward);
+  NullGame(const NullGame&) = delete;
+  NullGame& operator=(const NullGame&) = delete;
+
+  RoundFlow& flow() { return flow_; }
+  const RoundState& state() const { return flow_.state(); }
+  const CardTable& cards() const { return cards_; }
+
+  // Puts up the first card, as the end of start-up does.
+  void Start() { flow_.ShowNextCard(); }
+  // Answers the card on show through the flow's button handler: the right or a wrong
+  // answer button, or the right or a wrong answer typed into the box and OK.
+  void Answer(bool right);
+  // Ticks until the flow waits for an answer again; false if it still does not after
+  // `limit` ticks.
+  bool TickUntilAnswering(int limit = 1000);
+
+  RecordingView view;
+  SilentSounds sounds;
+  SilentMusic music;
+  RecordingCompanion companion;
+  ScriptedHost host;
+
+ private:
+  CardTable cards_;
+  TipTable tips_;
+  CardPicker picker_;
+  RoundFlow flow_;
+};
+
+}  // namespace qb

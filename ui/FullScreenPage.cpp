@@ -1,0 +1,68 @@
+// Full-screen pages: covering the screen, the start on first show, and the keys and close request a click-only page drops.
+#include "ui/FullScreenPage.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+
+#include "platform/DialogTemplate.h"
+#include "platform/DialogWindow.h"
+#include "platform/Screen.h"
+
+namespace qb {
+
+FullScreenPage::FullScreenPage(QWidget* parent, const PageStyle& style)
+    : QDialog(parent), style_(style) {
+  setWindowFlags(style.windowType | Qt::FramelessWindowHint);
+  // A page over the game window is modal: out of sight, the game under it looks frozen.
+  if (style.windowType == Qt::Dialog) KeepFromMinimising(*this);
+  if (style.templateId != 0) {
+    if (const DialogTemplate* t = FindDialogTemplate(style.templateId))
+      controls_ = BuildTemplateControls(*this, *t);
+  }
+  const QSize screen = ScreenSize();
+  screenWidth_ = screen.width();
+  screenHeight_ = screen.height();
+  // Set explicitly, and over any size the template fixed: without a window manager a
+  // bare full-screen request is not honoured.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setFixedSize(screen);
+  move(0, 0);
+}
+
+void FullScreenPage::InitDialog() {
+  if (initialised_) return;
+  initialised_ = true;
+  OnInitDialog();
+}
+
+void FullScreenPage::showEvent(QShowEvent* event) {
+  if (style_.initOnFirstShow) InitDialog();
+  QDialog::showEvent(event);
+}
+
+void FullScreenPage::reject() {
+  if (!style_.onlyClickEnds) QDialog::reject();
+}
+
+void FullScreenPage::keyPressEvent(QKeyEvent* event) {
+  // QDialog ends its run on these; a click-only page takes them and does nothing.
+  const int key = event->key();
+  if (style_.onlyClickEnds &&
+      (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void FullScreenPage::closeEvent(QCloseEvent* event) {
+  if (style_.onlyClickEnds) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+}  // namespace qb
