@@ -66,49 +66,40 @@ TEST_F(CompanionTest, GreetPlaysSpeaksTheTotalsAndReturnsWithoutPause) {
   EXPECT_TRUE(pauses.empty());
 }
 
-struct PraiseCase {
-  int roll;
-  const char* move;
-  const char* animation;
-  const char* returnAnimation;
-};
-
-TEST_F(CompanionTest, PraiseRollsChooseTheStandAndAnimation) {
+TEST_F(CompanionTest, EachRollChoosesTheSceneOfItsReaction) {
   // On a 1024 x 768 screen each percent is the truncated hundredth: 10 across, 7 down.
-  const PraiseCase cases[] = {
-      {15, "move 600 35 2", "play Congratulate", "play CongratulateReturn"},
-      {14, "move 800 315 2", "play Pleased", "play PleasedReturn"},
-      {49, "move 50 210 2", "play Read", "play ReadReturn"},
-      {11, "move 600 210 2", "play Read", "play ReadReturn"},
-      {30, "move 600 35 2", "play Congratulate", "play CongratulateReturn"},
+  // Praise moves to a stand the roll chooses; a mistake plays between two fixed stands.
+  const std::string praise = std::string("speak ") + qb::PraisePhraseList0;
+  const std::string tip = "speak Six times seven: think of 6 x 6 = 36, then add six.";
+  struct Case {
+    bool praised;
+    int roll;
+    Lines made;
   };
-  for (const PraiseCase& c : cases) {
+  const Case cases[] = {
+      {true, 15, {"move 600 35 2", "play Congratulate", praise, "play CongratulateReturn"}},
+      {true, 14, {"move 800 315 2", "play Pleased", praise, "play PleasedReturn"}},
+      {true, 49, {"move 50 210 2", "play Read", praise, "play ReadReturn"}},
+      {true, 11, {"move 600 210 2", "play Read", praise, "play ReadReturn"}},
+      {true, 30, {"move 600 35 2", "play Congratulate", praise, "play CongratulateReturn"}},
+      {false, 9, {"move 200 280 2", "play Uncertain", tip, "play UncertainReturn", "move 50 70 2"}},
+      {false, 8, {"move 200 280 2", "play Confused", tip, "play ConfusedReturn", "move 50 70 2"}},
+      {false, 7, {"move 200 280 2", "play Write", tip, "play WriteReturn", "move 50 70 2"}},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     script = {};
     pauses.clear();
     auto companion = Make(ClockForRoll(c.roll));
     companion->SetScreenArea(1024, 768);
-    companion->Congratulate();
-    EXPECT_EQ(companion->lastPraiseRoll(), c.roll);
-    EXPECT_EQ(Made(), (Lines{c.move, c.animation, std::string("speak ") + qb::PraisePhraseList0,
-                             c.returnAnimation}));
-    EXPECT_EQ(pauses, (std::vector<int>{8000}));
-  }
-}
-
-TEST_F(CompanionTest, MistakeRollsChooseTheAnimationBetweenTwoFixedStands) {
-  const std::pair<int, const char*> cases[] = {{9, "Uncertain"}, {8, "Confused"}, {7, "Write"}};
-  for (const auto& [roll, animation] : cases) {
-    SCOPED_TRACE(roll);
-    script = {};
-    pauses.clear();
-    auto companion = Make(ClockForRoll(roll));
-    companion->SetScreenArea(1024, 768);
-    companion->ReactToMistake("Six times seven:\nthink of 6 x 6 = 36, then add six.");
-    EXPECT_EQ(companion->lastWrongAnswerRoll(), roll);
-    EXPECT_EQ(Made(), (Lines{"move 200 280 2", std::string("play ") + animation,
-                             "speak Six times seven: think of 6 x 6 = 36, then add six.",
-                             std::string("play ") + animation + "Return", "move 50 70 2"}));
+    if (c.praised) {
+      companion->Congratulate();
+      EXPECT_EQ(companion->lastPraiseRoll(), c.roll);
+    } else {
+      companion->ReactToMistake("Six times seven:\nthink of 6 x 6 = 36, then add six.");
+      EXPECT_EQ(companion->lastWrongAnswerRoll(), c.roll);
+    }
+    EXPECT_EQ(Made(), c.made);
     EXPECT_EQ(pauses, (std::vector<int>{8000}));
   }
 }
@@ -147,14 +138,20 @@ TEST_F(CompanionTest, FarewellShowsAtOnceOnlyWhenTheServiceSaysHidden) {
   }
 }
 
+// Everything the game asks of the companion in a run, in the order it can come.
+void PlayEveryScene(CAgentCompanion& companion) {
+  companion.Greet(1, 1);
+  companion.SetScreenArea(1024, 768);
+  companion.Show();
+  companion.Congratulate();
+  companion.ReactToMistake("tip");
+  companion.Hide();
+  companion.Farewell();
+}
+
 TEST_F(CompanionTest, EachReactionPausesForItsOwnLength) {
   auto companion = Make();
-  companion->SetScreenArea(1024, 768);
-  companion->Show();
-  companion->Congratulate();
-  companion->ReactToMistake("tip");
-  companion->Hide();
-  companion->Farewell();
+  PlayEveryScene(*companion);
   EXPECT_EQ(pauses, (std::vector<int>{8000, 8000, 11500}));
 }
 
@@ -173,13 +170,7 @@ TEST_F(CompanionTest, WithoutAServiceNothingIsRequestedAndNothingPauses) {
     auto companion = Make();
     EXPECT_FALSE(companion->isReady());
     const size_t creation = script.requests.size();
-    companion->Greet(1, 1);
-    companion->SetScreenArea(1024, 768);
-    companion->Show();
-    companion->Congratulate();
-    companion->ReactToMistake("tip");
-    companion->Hide();
-    companion->Farewell();
+    PlayEveryScene(*companion);
     EXPECT_EQ(script.requests.size(), creation);
     EXPECT_TRUE(pauses.empty());
     // The screen area is stored whether or not there is a character to move.

@@ -48,9 +48,14 @@ std::vector<std::string> What(const Director& director) {
   return what;
 }
 
-TEST(ServiceQueue, CarriesOutRequestsInOrderEachAfterTheLastHasFinished) {
+// A queue on a 1024 x 768 screen with a frame of 160, speaking through a voice that listens.
+class ServiceQueue : public ::testing::Test {
+ protected:
   ListeningVoice voice;
-  Director director(voice, 1024, 768, 160);
+  Director director{voice, 1024, 768, 160};
+};
+
+TEST_F(ServiceQueue, CarriesOutRequestsInOrderEachAfterTheLastHasFinished) {
   Feed(director, {"show 0", "play Greet", "speak Hello there!", "move 600 35 2", "play GreetReturn", "hide 0"});
   // Queued, not done: only the showing animation has begun.
   EXPECT_EQ(What(director), (std::vector<std::string>{"show 0"}));
@@ -69,9 +74,7 @@ TEST(ServiceQueue, CarriesOutRequestsInOrderEachAfterTheLastHasFinished) {
   EXPECT_FALSE(director.state().onScreen);
 }
 
-TEST(ServiceQueue, AGlideEndsAtItsPointAtTheRequestedSpeed) {
-  ListeningVoice voice;
-  Director director(voice, 1024, 768, 160);
+TEST_F(ServiceQueue, AGlideEndsAtItsPointAtTheRequestedSpeed) {
   Feed(director, {"show 1", "move 600 35 2"});
   const double fromX = director.state().x, fromY = director.state().y;
   RunDry(director);
@@ -87,9 +90,7 @@ TEST(ServiceQueue, AGlideEndsAtItsPointAtTheRequestedSpeed) {
   EXPECT_EQ(director.state().y, 0);
 }
 
-TEST(ServiceQueue, AnUnknownAnimationIsIgnoredAndTakesNoTime) {
-  ListeningVoice voice;
-  Director director(voice, 1024, 768, 160);
+TEST_F(ServiceQueue, AnUnknownAnimationIsIgnoredAndTakesNoTime) {
   Feed(director, {"show 1", "play Greet", "play Moonwalk", "play wave", "frobnicate 3"});
   RunDry(director);
   EXPECT_EQ(What(director), (std::vector<std::string>{"show 1", "play Greet", "play Wave"}));
@@ -97,20 +98,20 @@ TEST(ServiceQueue, AnUnknownAnimationIsIgnoredAndTakesNoTime) {
   EXPECT_DOUBLE_EQ(done[2].beganMs, done[1].endedMs);
 }
 
-TEST(ServiceQueue, ATextWithAlternativesIsSaidAsExactlyOneOfThem) {
+TEST_F(ServiceQueue, ATextWithAlternativesIsSaidAsExactlyOneOfThem) {
   const std::string text = "You are a Math Master! | Awesome! | We're learning math today!";
   const std::set<std::string> choices = {"You are a Math Master!", "Awesome!", "We're learning math today!"};
   std::set<std::string> heard;
   qb::ResetRandomForTesting(5);
   for (int run = 0; run < 30; ++run) {
-    ListeningVoice voice;
-    Director director(voice, 1024, 768, 160);
-    Feed(director, {"show 1"});
-    director.Receive(ParseRequest("speak " + text));
-    ASSERT_EQ(voice.said.size(), 1u);
-    EXPECT_TRUE(choices.count(voice.said[0])) << voice.said[0];
-    EXPECT_EQ(director.state().balloon, voice.said[0]);  // the balloon shows what is said
-    heard.insert(voice.said[0]);
+    ListeningVoice listener;
+    Director fresh(listener, 1024, 768, 160);
+    Feed(fresh, {"show 1"});
+    fresh.Receive(ParseRequest("speak " + text));
+    ASSERT_EQ(listener.said.size(), 1u);
+    EXPECT_TRUE(choices.count(listener.said[0])) << listener.said[0];
+    EXPECT_EQ(fresh.state().balloon, listener.said[0]);  // the balloon shows what is said
+    heard.insert(listener.said[0]);
   }
   EXPECT_GT(heard.size(), 1u);  // chosen at random, not always the same one
   EXPECT_EQ(SplitAlternatives("  Just one  "), (std::vector<std::string>{"Just one"}));
@@ -118,7 +119,7 @@ TEST(ServiceQueue, ATextWithAlternativesIsSaidAsExactlyOneOfThem) {
 }
 
 // Each praise a child can hear, word for word: a lost separator would run two together.
-TEST(ServiceQueue, ThePraiseListsSplitIntoThePhrasesAChildHears) {
+TEST_F(ServiceQueue, ThePraiseListsSplitIntoThePhrasesAChildHears) {
   using Phrases = std::vector<std::string>;
   EXPECT_EQ(SplitAlternatives(qb::PraisePhraseList0),
             (Phrases{"You have the magic touch!", "The right answer again, good job!", "Awesome!",
@@ -131,9 +132,7 @@ TEST(ServiceQueue, ThePraiseListsSplitIntoThePhrasesAChildHears) {
                      "We're learning math today!", "Quillbee, when you learn math."}));
 }
 
-TEST(ServiceQueue, VisibilityIsWhatTheQueueLeavesAndLanguageActsAtOnce) {
-  ListeningVoice voice;
-  Director director(voice, 1024, 768, 160);
+TEST_F(ServiceQueue, VisibilityIsWhatTheQueueLeavesAndLanguageActsAtOnce) {
   EXPECT_FALSE(director.VisibleAfterQueue());
   Feed(director, {"show 0", "play Greet", "language 0x409"});
   EXPECT_TRUE(director.VisibleAfterQueue());
@@ -145,9 +144,7 @@ TEST(ServiceQueue, VisibilityIsWhatTheQueueLeavesAndLanguageActsAtOnce) {
 
 // The farewell of a hidden bee asks for it "at once": fully there before the wave, with
 // no showing animation; "at once" leaves just as suddenly.
-TEST(ServiceQueue, AtOnceShowsAndHidesWithoutAnimation) {
-  ListeningVoice voice;
-  Director director(voice, 1024, 768, 160);
+TEST_F(ServiceQueue, AtOnceShowsAndHidesWithoutAnimation) {
   Feed(director, {"show 1", "play Wave"});
   EXPECT_TRUE(director.state().onScreen);
   EXPECT_EQ(director.state().presence, 1);
@@ -180,22 +177,19 @@ TEST(ServiceRequests, LinesAreReadStrictly) {
        "Math rocks 98.5% of the time! | Awesome!"},
       {"visible?", RequestKind::VisibleQuery, 0, 0, 0, ""},
       {"unload\r", RequestKind::Unload, 0, 0, 0, ""},
-      {"move 600 35", RequestKind::Unknown, 0, 0, 0, ""},
-      {"move 6x0 35 2", RequestKind::Unknown, 0, 0, 0, ""},
-      {"show 2", RequestKind::Unknown, 0, 0, 0, ""},
-      {"play", RequestKind::Unknown, 0, 0, 0, ""},
-      {"dance", RequestKind::Unknown, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const Request request = ParseRequest(c.line);
     EXPECT_EQ(request.kind, c.kind);
-    if (c.kind == RequestKind::Unknown) continue;
     EXPECT_EQ(request.first, c.first);
     EXPECT_EQ(request.second, c.second);
     EXPECT_EQ(request.third, c.third);
     EXPECT_EQ(request.text, c.text);
   }
+  // A number missing or malformed, a flag out of range, a name missing, a word unknown.
+  for (const char* line : {"move 600 35", "move 6x0 35 2", "show 2", "play", "dance"})
+    EXPECT_EQ(ParseRequest(line).kind, RequestKind::Unknown) << line;
 }
 
 TEST(ServiceStage, AnswersLoadAndVisibilityOnItsOutput) {

@@ -139,41 +139,40 @@ TEST(SoundEffects, EveryBuiltInSoundDecodes) {
   EXPECT_EQ(decoded, 30);
 }
 
-TEST(SoundEffects, APraiseSoundIsHeard) {
-  DiskOutput output;
-  {
-    int count = 0;
-    qb::MediaSource praise = PraiseSounds(count);
-    qb::SettingsRecord settings{};
-    settings.playSounds = 1;
-    auto device = std::make_shared<qb::AudioDevice>();
-    qb::SoundEffectPlayer sounds(settings, praise, std::make_unique<qb::WaveBank>(device, praise));
-    sounds.CountSoundEffects();
-    sounds.PlaySoundEffect(500, sounds.praiseSoundCount());
-    std::this_thread::sleep_for(800ms);
-  }
-  EXPECT_GT(Peak(output.Samples()), 2000);
-}
+// Praise sounds played with the sounds switch on and off: heard, or not a sample of them.
+class SoundsSwitch : public ::testing::TestWithParam<bool> {};
 
-TEST(SoundEffects, WithSoundsOffTheOutputStaysSilent) {
+TEST_P(SoundsSwitch, DecidesWhetherAPraiseSoundIsHeard) {
+  const bool on = GetParam();
   DiskOutput output;
   {
     int count = 0;
     qb::MediaSource praise = PraiseSounds(count);
     qb::SettingsRecord settings{};
-    settings.playSounds = 0;
+    settings.playSounds = on ? 1 : 0;
     auto device = std::make_shared<qb::AudioDevice>();
     ASSERT_TRUE(device->Ready());
     qb::SoundEffectPlayer sounds(settings, praise, std::make_unique<qb::WaveBank>(device, praise));
+    sounds.CountSoundEffects();
+    ASSERT_EQ(sounds.praiseSoundCount(), count);
     for (int i = 0; i < 3; ++i) {
-      sounds.PlaySoundEffect(500, count);
-      std::this_thread::sleep_for(200ms);
+      sounds.PlaySoundEffect(qb::PraiseSoundFirst, sounds.praiseSoundCount());
+      std::this_thread::sleep_for(300ms);
     }
   }
   const std::vector<int16_t> samples = output.Samples();
   EXPECT_GT(Seconds(samples), 0.4) << "the device must have run for silence to mean anything";
-  EXPECT_EQ(Peak(samples), 0);
+  if (on) {
+    EXPECT_GT(Peak(samples), 2000);
+  } else {
+    EXPECT_EQ(Peak(samples), 0);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(SoundEffects, SoundsSwitch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "On" : "Off");
+                         });
 
 TEST(SoundEffects, ANewSoundCutsOffTheOneStillPlaying) {
   DiskOutput output;
