@@ -1,4 +1,4 @@
-// Card picking and rounds: which card comes next, when a round is complete, which facts a round introduces.
+// Card picking and rounds: which card comes next, when a round is complete, which facts a round introduces, and a round start cut short.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// The seven command buttons' places on the screen grid, the answer box's place, and the face painter.
+// The seven command buttons' places on the screen grid, the answer box's place, the face colours and the face painter.
 #pragma once
 #include <QColor>
 #include <QImage>

@@ -35,7 +35,7 @@ constexpr int AppIcon = 128;
 
 CGameDlg::CGameDlg(QWidget* parent)
     : FullScreenPage(parent, PageStyle{.windowType = Qt::Window,
-                                       .onlyClickEnds = true,  // only Quit ends the game
+                                       .onlyClickEnds = true,  // Quit; Enter submits nothing
                                        .initOnFirstShow = false}),
       pens_(MakeLinedTextPens()),
       brushLightGrey_(QColor(220, 220, 220)),
