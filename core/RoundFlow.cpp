@@ -178,7 +178,7 @@ void RoundFlow::OnCommandButton(int index) {
     if (ports_.companion) ports_.companion->SetScreenArea(screenWidth_, screenHeight_);
     s.companionNeedsScreen = false;
   }
-  if (s.gameState != StateChoosing && s.gameState != StateTyping) return;
+  if (!AwaitsAnswer(s.gameState)) return;
 
   bool right = false;
   if (index == ButtonQuit) {

@@ -12,6 +12,11 @@ enum GameState : int32_t {
   StateStartingRound = 10,  // the round dialogs are open
 };
 
+// The states in which a card waits for its answer: clicks count only in these.
+inline bool AwaitsAnswer(GameState state) {
+  return state == StateChoosing || state == StateTyping;
+}
+
 inline constexpr int AnswerChoiceCount = 4;  // answer buttons 0..3
 
 // Everything the round remembers between two events. Zero when the program starts,

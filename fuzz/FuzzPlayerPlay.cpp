@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int step = 0; step < StepLimit && game.view.cardsShown < CardsPerInput; ++step) {
     const RoundState& s = game.state();
     const GameState state = s.gameState;
-    if (state != StateChoosing && state != StateTyping) {
+    if (!AwaitsAnswer(state)) {
       // Ticks change the record only through the next card's pick.
       flow.OnTick();
       CheckStep(game, player);

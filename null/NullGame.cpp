@@ -26,13 +26,8 @@ void NullGame::Answer(bool right) {
 }
 
 bool NullGame::TickUntilAnswering(int limit) {
-  for (int i = 0; i < limit; ++i) {
-    const GameState g = flow_.state().gameState;
-    if (g == StateChoosing || g == StateTyping) return true;
-    flow_.OnTick();
-  }
-  const GameState g = flow_.state().gameState;
-  return g == StateChoosing || g == StateTyping;
+  for (int i = 0; i < limit && !AwaitsAnswer(flow_.state().gameState); ++i) flow_.OnTick();
+  return AwaitsAnswer(flow_.state().gameState);
 }
 
 }  // namespace qb

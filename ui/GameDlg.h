@@ -52,7 +52,8 @@ class CGameDlg : public FullScreenPage, private RoundView, private RoundHost {
   std::string companionServicePath;
 
   const GameRecords& records() const { return records_; }
-  // Replaces the records, as start-up's reading does: tests start from any record.
+  // Replaces the records before the run, as start-up's reading does: tests start from
+  // any record.
   void SetRecords(const GameRecords& records) { records_ = records; }
 
   // The shared drawing objects.

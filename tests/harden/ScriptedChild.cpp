@@ -67,7 +67,7 @@ void ScriptedChild::Act() {
 void ScriptedChild::PlayCard() {
   const RoundState& round = game_.roundFlow().state();
   const GameState state = round.gameState;
-  if (state != StateChoosing && state != StateTyping) return;
+  if (!AwaitsAnswer(state)) return;
   if (answeredRight_) {
     answeredRight_ = false;
     ++cards;

@@ -157,7 +157,7 @@ class Player : public QObject {
   }
   void PlayOn() {
     const RoundState& round = game_.roundFlow().state();
-    if (round.gameState != StateChoosing && round.gameState != StateTyping) return;
+    if (!AwaitsAnswer(round.gameState)) return;
     if (!answered_) {
       if (round.gameState != StateTyping || round.currentCard != CardIndex(7, 8)) {
         seen.push_back("unexpected card");
