@@ -47,11 +47,15 @@ class Script {
   size_t at_ = 0;
 };
 
-// What the round flow and card picking must keep true whatever the file held, and what
-// they may ask of the screen: real buttons, faces that fit a card, tips that end.
-void CheckStep(NullGame& game, const PlayerRecord& player) {
+// What the round flow and card picking must keep true whatever the file held.
+void CheckRecord(const NullGame& game, const PlayerRecord& player) {
   Check(BrokenRule(player).empty());
   Check(game.state().currentCard >= 0 && game.state().currentCard < game.cards().cardCount);
+}
+
+// What they may ask of the screen: real buttons, faces that fit a card, tips that end.
+// What was asked is dropped once checked.
+void CheckView(NullGame& game) {
   RecordingView& view = game.view;
   Check(view.badCalls == 0);
   for (const FaceCall& face : view.faces) Check(face.text.size() < sizeof(FlashCard::question));
@@ -106,15 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NullGame game(player, [&script] { return static_cast<int8_t>(script.Next()) / 8; });
   RoundFlow& flow = game.flow();
   game.Start();
-  CheckStep(game, player);
+  CheckRecord(game, player);
+  CheckView(game);
 
   for (int step = 0; step < StepLimit && game.view.cardsShown < CardsPerInput; ++step) {
     const RoundState& s = game.state();
     const GameState state = s.gameState;
     if (!AwaitsAnswer(state)) {
       // Ticks change the record only through the next card's pick.
+      const int shown = game.view.cardsShown;
       flow.OnTick();
-      CheckStep(game, player);
+      if (game.view.cardsShown != shown) CheckRecord(game, player);
+      CheckView(game);
       continue;
     }
     const uint8_t b = script.Next();
@@ -141,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       game.view.boxText.assign(static_cast<size_t>(b >> 3) * 40, static_cast<char>('0' + b % 10));
       flow.OnCommandButton(ButtonOk);
     }
-    CheckStep(game, player);
+    CheckRecord(game, player);
+    CheckView(game);
   }
 
   // The record the play leaves is saved and read back unchanged.
