@@ -43,6 +43,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation, fonts-sil-andika, espeak-ng-data")
+# Qt's own texts (its dialogs' buttons, the print dialog) in the player's language; the game's
+# own translations are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The long description below the summary; CPack indents it and marks the empty line as a paragraph break.
 set(CPACK_PACKAGE_DESCRIPTION "Quillbee drills the multiplication tables from 0 x 0 to 12 x 12 with flash
 cards. A parent or teacher chooses the real-world rewards on offer and what

@@ -1,8 +1,9 @@
-// Screen size from the primary screen, or the size tests fix.
+// Screen size from the primary screen, or the size tests fix; the full-screen request.
 #include "platform/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace qb {
 
@@ -20,5 +21,11 @@ QSize ScreenSize() {
 }
 
 void SetScreenSizeForTesting(QSize size) { ScreenOverride() = size; }
+
+void RequestFullScreen(QWidget& window) {
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland")) return;
+  window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+}
 
 }  // namespace qb

@@ -8,11 +8,13 @@ PACKAGES=(
   cmake g++ make pkg-config ninja-build
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-svg-dev libqt6svg6
+  # translations: lupdate and lrelease, and CMake's LinguistTools
+  qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
   libespeak-ng-dev espeak-ng-data
   libsodium-dev
-  # run: the General MIDI SoundFont and the fonts the screens are drawn with
-  timgm6mb-soundfont fonts-liberation fonts-sil-andika
+  # run: the General MIDI SoundFont, the fonts the screens are drawn with, Qt's own translations
+  timgm6mb-soundfont fonts-liberation fonts-sil-andika qt6-translations-l10n
   # tests and screenshots: a virtual display, a window manager, input, pictures and sound measurement
   xvfb xauth openbox xdotool imagemagick sox poppler-utils
   # make fuzz: clang with its libFuzzer and sanitizer runtimes

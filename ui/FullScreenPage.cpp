@@ -24,11 +24,13 @@ FullScreenPage::FullScreenPage(QWidget* parent, const PageStyle& style)
   screenWidth_ = screen.width();
   screenHeight_ = screen.height();
   // Set explicitly, and over any size the template fixed: without a window manager a
-  // bare full-screen request is not honoured.
+  // bare full-screen request is not honoured. With one, the request keeps the desktop's
+  // panels from covering the page.
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setFixedSize(screen);
   move(0, 0);
+  RequestFullScreen(*this);
 }
 
 void FullScreenPage::InitDialog() {

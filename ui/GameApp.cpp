@@ -1,4 +1,4 @@
-// The application object's start: the program-wide look, then the game window's run.
+// The application object's start: the player's language, the program-wide look, then the game window's run.
 #include "ui/GameApp.h"
 
 #include <QApplication>
@@ -7,10 +7,12 @@
 #include "platform/Fonts.h"
 #include "ui/GameDlg.h"
 #include "ui/SessionGuard.h"
+#include "ui/Translations.h"
 
 namespace qb {
 
 int CGameApp::InitInstance(QApplication& app) {
+  const Translations translations;  // the desktop's language, before any window is made
   ApplyDialogColours(app);
   InstallFontSubstitutions();
   CGameDlg game;

@@ -2,6 +2,7 @@
 #include "ui/TemplateControls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,16 +18,24 @@ namespace {
 // Static icons take the icon's own size, whatever the template says.
 constexpr int kIconSize = 32;
 
+// A template's text in the player's language. The layouts are plain data, built once before
+// any translation is installed, so the texts are looked up when the widgets are made; the
+// layout marks each translatable text with QT_TRANSLATE_NOOP in this context.
+QString Translated(const QString& text) {
+  if (text.isEmpty()) return text;
+  return QCoreApplication::translate("DialogTemplate", text.toUtf8().constData());
+}
+
 QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
   const bool border = c.styles.contains(QStringLiteral("border"));
   if (c.kind == QLatin1String("button") || c.kind == QLatin1String("defbutton")) {
-    auto* b = new QPushButton(c.text, &parent);
+    auto* b = new QPushButton(Translated(c.text), &parent);
     b->setDefault(c.kind == QLatin1String("defbutton"));
     b->setAutoDefault(false);
     return b;
   }
   if (c.kind == QLatin1String("static")) {
-    auto* l = new QLabel(c.text, &parent);
+    auto* l = new QLabel(Translated(c.text), &parent);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextFormat(Qt::PlainText);
@@ -38,7 +47,7 @@ QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
     e->setFrame(border);
     return e;
   }
-  if (c.kind == QLatin1String("checkbox")) return new QCheckBox(c.text, &parent);
+  if (c.kind == QLatin1String("checkbox")) return new QCheckBox(Translated(c.text), &parent);
   if (c.kind == QLatin1String("listbox")) {
     auto* l = new QListWidget(&parent);
     l->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
@@ -48,7 +57,7 @@ QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
                                       : Qt::ScrollBarAlwaysOff);
     return l;
   }
-  if (c.kind == QLatin1String("groupbox")) return new QGroupBox(c.text, &parent);
+  if (c.kind == QLatin1String("groupbox")) return new QGroupBox(Translated(c.text), &parent);
   if (c.kind == QLatin1String("frame")) {
     auto* f = new QFrame(&parent);
     f->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -69,7 +78,7 @@ QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
 TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& t) {
   dialog.setFont(DialogTemplateFont(t));
   dialog.setFixedSize(DialogSizeInPixels(t));
-  if (!t.title.isEmpty()) dialog.setWindowTitle(t.title);
+  if (!t.title.isEmpty()) dialog.setWindowTitle(Translated(t.title));
   TemplateControls made;
   for (const DialogControl& c : t.controls) {
     QWidget* w = MakeControl(dialog, c);

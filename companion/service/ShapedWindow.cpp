@@ -2,10 +2,21 @@
 #include "companion/service/ShapedWindow.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
 
 namespace qb::service {
+
+namespace {
+// XWayland hands the compositor the whole window, not its shape, so there the part outside
+// the shape shows as a rectangle. The compositor blends a window's alpha instead, so there
+// the window is see-through where the picture is.
+bool ShapeIgnored() {
+  return QGuiApplication::platformName() == QLatin1String("xcb") &&
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+}  // namespace
 
 ShapedWindow::ShapedWindow()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
@@ -13,6 +24,10 @@ ShapedWindow::ShapedWindow()
                            Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
+  if (ShapeIgnored()) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    return;
+  }
   // The soft edges of the picture blend into the outline colour rather than a grey.
   QPalette palette;
   palette.setColor(QPalette::Window, QColor(45, 30, 15));

@@ -7,7 +7,8 @@ namespace qb::service {
 
 // Stays above the full-screen game even without a window manager, never takes the
 // keyboard focus or the clicks (they fall through to the game), and looks right
-// without a compositor: its shape is the picture's opaque part.
+// without a compositor: its shape is the picture's opaque part. Under XWayland, which
+// ignores the shape, it is see-through where the picture is.
 class ShapedWindow final : public QWidget {
  public:
   ShapedWindow();

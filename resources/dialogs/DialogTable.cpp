@@ -1,6 +1,8 @@
 // The layouts of the program's eight dialogs, positions and sizes in dialog units.
 #include "resources/dialogs/DialogTable.h"
 
+#include <QtGlobal>
+
 namespace qb {
 namespace {
 
@@ -77,10 +79,11 @@ constexpr DialogControlData kProgress[] = {
 };
 
 // Full-screen dialogs take their size from the screen; 322 x 202 (the main
-// window's own template size) stands in until they are resized.
+// window's own template size) stands in until they are resized. A text marked with
+// QT_TRANSLATE_NOOP is shown in the player's language.
 constexpr DialogData kDialogs[] = {
-    {100, "About Quillbee", "MS Sans Serif", 8, 258, 126, "popup caption sysmenu modalframe",
-     kAbout},
+    {100, QT_TRANSLATE_NOOP("DialogTemplate", "About Quillbee"), "MS Sans Serif", 8, 258, 126,
+     "popup caption sysmenu modalframe", kAbout},
     {102, "", "MS Sans Serif", 8, 322, 202, "popup visible border appwindow", kGame},
     {130, "", "MS Sans Serif", 8, 322, 202, "popup", kRewardWon},
     {131, "Program Settings", "Courier New", 8, 291, 255,

@@ -1,0 +1,145 @@
+// The command line: the options read, what is printed and the exit codes, and that nothing but
+// the game's own options gets through to a started game.
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "tests/support/TempDir.h"
+#include "ui/CommandLine.h"
+
+namespace {
+
+using qb::CommandLine;
+using qb::ParseCommandLine;
+
+struct LineCase {
+  QStringList arguments;
+  bool startGame;
+  int exitCode;
+  bool toStandardError;
+  QStringList printed;  // each must appear in the text
+};
+
+TEST(CommandLine, ReadsTheGamesOptionsAndRefusesEverythingElse) {
+  const LineCase cases[] = {
+      {{"quillbee"}, true, 0, false, {}},
+      {{"/usr/games/quillbee", "--help"}, false, 0, false,
+       {"Usage: quillbee [options]", "-h, --help", "-v, --version", "Player.plr"}},
+      {{"quillbee", "-h"}, false, 0, false, {"Usage: quillbee [options]"}},
+      {{"quillbee", "--version"}, false, 0, false, {"Quillbee 2.0\n"}},
+      {{"quillbee", "-v"}, false, 0, false, {"Quillbee 2.0\n"}},
+      {{"quillbee", "--bogus"}, false, 2, true,
+       {"quillbee: Unknown option 'bogus'.", "Try 'quillbee --help'"}},
+      // Qt's own options are not the game's: read as whole words, refused by name.
+      {{"quillbee", "-reverse"}, false, 2, true, {"Unknown option 'reverse'."}},
+      {{"quillbee", "-platform", "offscreen"}, false, 2, true, {"Unknown option 'platform'."}},
+      {{"quillbee", "-style=fusion"}, false, 2, true, {"Unknown option 'style'."}},
+      {{"quillbee", "Player.plr"}, false, 2, true, {"Unexpected argument 'Player.plr'."}},
+      {{"quillbee", "--help", "extra"}, false, 2, true, {"Unexpected argument 'extra'."}},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.startGame, c.startGame);
+    EXPECT_EQ(line.exitCode, c.exitCode);
+    EXPECT_EQ(line.toStandardError, c.toStandardError);
+    if (c.startGame) {
+      EXPECT_TRUE(line.text.isEmpty());
+    }
+    for (const QString& part : c.printed)
+      EXPECT_TRUE(line.text.contains(part)) << line.text.toStdString();
+  }
+}
+
+// The real program run from a folder of its own, with its home and every XDG folder inside a
+// scratch folder, on the offscreen platform: a game that started would stay running and leave
+// its settings and player file there.
+class ProgramRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = QString::fromStdString(dir_.path().string());
+    for (const char* sub : {"home", "config", "data", "cache", "state", "runtime", "cwd"})
+      ASSERT_TRUE(QDir(root_).mkdir(QString::fromLatin1(sub)));
+    QFile::setPermissions(root_ + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    before_ = Entries();
+  }
+
+  // Runs the game with `arguments`; false when it did not end within `waitMs`.
+  bool Run(const QStringList& arguments, int waitMs = 10000) {
+    QProcessEnvironment env;
+    env.insert("PATH", qEnvironmentVariable("PATH"));
+    env.insert("HOME", root_ + "/home");
+    env.insert("XDG_CONFIG_HOME", root_ + "/config");
+    env.insert("XDG_DATA_HOME", root_ + "/data");
+    env.insert("XDG_CACHE_HOME", root_ + "/cache");
+    env.insert("XDG_STATE_HOME", root_ + "/state");
+    env.insert("XDG_RUNTIME_DIR", root_ + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(root_ + "/cwd");
+    process_.start(qEnvironmentVariable("QB_BIN_DIR") + "/quillbee", arguments);
+    if (!process_.waitForStarted(5000)) return false;
+    if (process_.waitForFinished(waitMs)) return true;
+    process_.terminate();  // the game saves as at Quit, then ends
+    process_.waitForFinished(10000);
+    return false;
+  }
+
+  // Every file and folder under the scratch folder.
+  QStringList Entries() const {
+    QStringList all;
+    QDirIterator it(root_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) all << it.next().mid(root_.size());
+    all.sort();
+    return all;
+  }
+
+  qbtest::TempDir dir_;
+  QString root_;
+  QStringList before_;
+  QProcess process_;
+};
+
+TEST_F(ProgramRun, PrintsAndEndsWithoutStartingAnything) {
+  struct ProgramCase {
+    QStringList arguments;
+    int exitCode;
+    const char* out;  // on standard output, or on standard error when the exit code is 2
+  };
+  const ProgramCase cases[] = {
+      {{"--help"}, 0, "Usage: quillbee [options]"},
+      {{"--version"}, 0, "Quillbee 2.0"},
+      {{"--bogus"}, 2, "Unknown option 'bogus'."},
+      // Taken by Qt, -reverse would start a mirrored game.
+      {{"-reverse"}, 2, "Unknown option 'reverse'."},
+      {{"-platform", "offscreen"}, 2, "Unknown option 'platform'."},
+  };
+  for (const ProgramCase& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    ASSERT_TRUE(Run(c.arguments)) << "the game started";
+    EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process_.exitCode(), c.exitCode);
+    const QByteArray out = process_.readAllStandardOutput();
+    const QByteArray err = process_.readAllStandardError();
+    EXPECT_TRUE((c.exitCode == 0 ? out : err).contains(c.out)) << out.data() << err.data();
+    EXPECT_TRUE((c.exitCode == 0 ? err : out).isEmpty()) << out.data() << err.data();
+    EXPECT_EQ(Entries(), before_);
+  }
+}
+
+// The check above would be empty if the game kept its files elsewhere: started without
+// options in the same place, it runs until ended and leaves its settings and player file here.
+TEST_F(ProgramRun, AStartedGameRunsAndLeavesItsFilesInTheScratchFolder) {
+  EXPECT_FALSE(Run({}, 1500));
+  const QStringList after = Entries();
+  EXPECT_TRUE(after.contains("/cwd/Player.plr")) << after.join(' ').toStdString();
+  EXPECT_TRUE(after.contains("/config/Software/Dorvane/Quillbee/Version 2.0/installdata"))
+      << after.join(' ').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// The game's translation and Qt's own, for the player's language, installed while one lives.
+#pragma once
+#include <QLocale>
+#include <QTranslator>
+
+namespace qb {
+
+class Translations {
+ public:
+  // Loads the game's texts for `locale` from the translations built into the program, and Qt's
+  // own (its dialogs' buttons, the print dialog, the edit boxes' menu) from Qt's translations
+  // folder when that language is installed there, and installs both into the application.
+  // A language without a translation leaves the English texts.
+  explicit Translations(const QLocale& locale = QLocale::system());
+  ~Translations();
+  Translations(const Translations&) = delete;
+  Translations& operator=(const Translations&) = delete;
+
+  bool gameTranslated() const { return gameLoaded_; }
+  bool qtTranslated() const { return qtLoaded_; }
+
+ private:
+  QTranslator game_;
+  QTranslator qt_;
+  bool gameLoaded_ = false;
+  bool qtLoaded_ = false;
+};
+
+}  // namespace qb
