@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all setup configure build test run clean core-only
+.PHONY: all setup configure build test run clean core-only translations
 
 all: build
 
@@ -26,6 +26,10 @@ core-only: setup
 
 run: build
 	cd "$(HOME)" && "$(CURDIR)/$(BUILD)/bin/quillbee"
+
+# Refreshes translations/*.ts from the sources (lupdate): new texts come in unfinished.
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-core $(BUILD)-fuzz $(BUILD)-sanitize

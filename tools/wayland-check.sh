@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Runs the game on a real Wayland compositor, with XWayland, and shows what it looks like there.
+#
+# Usage: tools/wayland-check.sh [--compositor weston|mutter] [--after SECONDS] [--out DIR] [QUILLBEE]
+#
+# weston (Debian's weston, desktop shell, headless) or mutter (GNOME's compositor, nested in a
+# private Xvfb screen so that its output can be photographed) runs with XWayland on a 1024 x 768
+# output; the game starts as the desktop would start it there (WAYLAND_DISPLAY, DISPLAY and
+# XDG_SESSION_TYPE=wayland set, QT_QPA_PLATFORM not), with a fresh HOME and no sound. SECONDS
+# later (default 6.5: the full-screen start screen, the bee greeting; 12: the program settings a
+# first start opens) the script photographs the output (DIR/wayland-COMPOSITOR.png), saves the X
+# window tree and prints:
+#   - the platform each process chose (its windows on the XWayland display, or none);
+#   - the game's front window: place, size and whether it holds the full-screen state;
+#   - the companion's windows: place, size, and whether they stand above the game's window in
+#     the X stacking order.
+# Everything runs inside new mount and network namespaces (a private /tmp and private abstract
+# sockets), so the compositor's sockets and XWayland's display number meet nothing else on the
+# machine. Needs root, or unprivileged user namespaces. A hand check, not a test: look at the
+# picture.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+compositor=weston
+after=6.5
+quillbee="$here/../build/bin/quillbee"
+out="$PWD"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --compositor) compositor="$2"; shift 2 ;;
+    --out) out="$2"; shift 2 ;;
+    --after) after="$2"; shift 2 ;;
+    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
+    --inside) inside=1; shift ;;
+    -*) echo "wayland-check.sh: unknown option $1" >&2; exit 2 ;;
+    *) quillbee="$1"; shift ;;
+  esac
+done
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+quillbee="$(cd "$(dirname "$quillbee")" && pwd)/$(basename "$quillbee")"
+
+if [ -z "${inside:-}" ]; then
+  case "$compositor" in
+    weston) need=(weston Xwayland weston-screenshooter) ;;
+    mutter) need=(mutter Xwayland Xvfb dbus-run-session import) ;;
+    *) echo "wayland-check.sh: no compositor $compositor (weston or mutter)" >&2; exit 2 ;;
+  esac
+  for tool in "${need[@]}" xwininfo xprop xdotool unshare; do
+    command -v "$tool" >/dev/null || {
+      echo "wayland-check.sh: $tool is missing (apt-get install weston xwayland x11-utils xdotool; for mutter: mutter dbus xvfb imagemagick)" >&2
+      exit 1
+    }
+  done
+  [ -x "$quillbee" ] || { echo "wayland-check.sh: no game at $quillbee (make build first)" >&2; exit 1; }
+  userns=()
+  [ "$(id -u)" -eq 0 ] || userns=(--user --map-root-user)
+  exec unshare "${userns[@]}" --mount --net --fork "$0" --inside --compositor "$compositor" \
+    --after "$after" --out "$out" "$quillbee"
+fi
+
+# ---- inside the namespaces ----------------------------------------------------------------------
+if [ -z "${QB_PRIVATE_TMP:-}" ]; then
+  mount -t tmpfs tmpfs /tmp
+  mkdir -m 1777 /tmp/.X11-unix
+  export QB_PRIVATE_TMP=1
+  # Mutter needs a session bus; it is started here, inside the private /tmp.
+  if [ "$compositor" = mutter ]; then
+    exec dbus-run-session -- "$0" --inside --compositor mutter --after "$after" --out "$out" \
+      "$quillbee"
+  fi
+fi
+export XDG_RUNTIME_DIR=/tmp/runtime HOME=/tmp/home
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$HOME"
+socket=wayland-qb17
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+
+wait_for() {  # command... ; up to 10 s
+  for _ in $(seq 1 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+case "$compositor" in
+  weston)
+    # The pixman renderer, so that the headless output has pixels to photograph (--debug lets
+    # weston-screenshooter take them).
+    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --xwayland \
+      --debug --socket="$socket" --log=/tmp/compositor.log >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for grep -q "listening on display" /tmp/compositor.log
+    display="$(grep -o 'listening on display :[0-9]*' /tmp/compositor.log | grep -o ':[0-9]*')"
+    ;;
+  mutter)
+    # Its XWayland asks for the cookie Mutter writes.
+    Xvfb :9 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for test -S /tmp/.X11-unix/X9
+    DISPLAY=:9 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland \
+      --wayland-display "$socket" >/tmp/compositor.log 2>&1 &
+    pids+=($!)
+    wait_for grep -q "Using public X11 display" /tmp/compositor.log
+    display="$(grep -o 'Using public X11 display :[0-9]*' /tmp/compositor.log | grep -o ':[0-9]*')"
+    wait_for compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null
+    XAUTHORITY="$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)"
+    export XAUTHORITY
+    ;;
+esac
+sleep 1
+echo "wayland-check.sh: $compositor on $socket, XWayland on $display"
+
+(cd "$HOME" && exec env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" DISPLAY="$display" \
+    XDG_SESSION_TYPE=wayland SDL_AUDIODRIVER=dummy "$quillbee" >"$out/wayland-$compositor.log" 2>&1) &
+game=$!
+pids=("$game" "${pids[@]}")
+sleep "$after"
+
+shot="$out/wayland-$compositor.png"
+if [ "$compositor" = weston ]; then
+  (cd /tmp && WAYLAND_DISPLAY="$socket" timeout 10 weston-screenshooter >/dev/null 2>&1 &&
+    mv /tmp/wayland-screenshot-*.png "$shot") || echo "wayland-check.sh: no screenshot" >&2
+else
+  import -window root -display :9 "$shot"
+fi
+
+export DISPLAY="$display"
+xwininfo -root -tree >"$out/wayland-$compositor-windows.txt"
+companion="$(cat /proc/"$game"/task/*/children 2>/dev/null | head -n 1)"
+# The viewable windows of a process, top of the X stacking order first, as "id x y w h rank":
+# rank is the place among the root's children of the window or of the frame a window manager
+# put it in (1 is the top).
+stack_of() {
+  local ids w rank
+  ids=" $(xdotool search --onlyvisible --pid "$1" 2>/dev/null | tr '\n' ' ') "
+  xwininfo -root -tree | awk '/^     0x/ { rank++ } /^ +0x/ { print $1, rank }' |
+    while read -r w rank; do
+      [[ "$ids" == *" $((w)) "* ]] || continue
+      xwininfo -id "$w" | awk -v w="$w" -v r="$rank" '/Absolute upper-left X/ { x = $4 }
+        /Absolute upper-left Y/ { y = $4 } /Width:/ { ww = $2 } /Height:/ { hh = $2 }
+        END { print w, x, y, ww, hh, r }'
+    done
+}
+mapfile -t game_windows < <(stack_of "$game")
+mapfile -t bee_windows < <(stack_of "${companion:-0}")
+front=""
+if [ ${#game_windows[@]} -eq 0 ]; then
+  echo "the game has no window on XWayland: it runs on Wayland itself"
+else
+  read -r id x y w h front <<<"${game_windows[0]}"
+  state="$(xprop -id "$id" _NET_WM_STATE | grep -o '_NET_WM_STATE_FULLSCREEN' || echo 'no full-screen state')"
+  echo "the game runs on XWayland; its front window $id: at ($x, $y), $w x $h, $state"
+fi
+if [ ${#bee_windows[@]} -eq 0 ]; then
+  echo "the companion has no window on XWayland"
+else
+  for b in "${bee_windows[@]}"; do
+    read -r id x y w h rank <<<"$b"
+    where="below"
+    [ -n "$front" ] && [ "$rank" -lt "$front" ] && where="above"
+    echo "a companion window $id: at ($x, $y), $w x $h, $where the game's window in the X stacking order"
+  done
+fi
+echo "wayland-check.sh: $shot, $out/wayland-$compositor-windows.txt"
