@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "platform/Pictures.h"
+
 namespace qb {
 
 BitmapButton::BitmapButton(int commandId, QWidget* parent)
@@ -18,10 +20,15 @@ void BitmapButton::setFace(const QImage& face) {
   update();
 }
 
+QSize BitmapButton::sizeHint() const {
+  return face_.isNull() ? QSize(16, 16) : LogicalSize(face_);
+}
+
 void BitmapButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (face_.size() != size()) {
+  const QSize face = LogicalSize(face_);
+  if (face != size()) {
     const QColor light(255, 255, 255), shadow(128, 128, 128), dark(0, 0, 0);
     painter.fillRect(rect(), QColor(192, 192, 192));
     painter.fillRect(QRect(0, 0, width(), 1), light);
@@ -32,8 +39,8 @@ void BitmapButton::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(width() - 2, 1, 1, height() - 2), shadow);
   }
   if (!face_.isNull()) {
-    const int shift = isDown() && face_.size() != size() ? 1 : 0;
-    painter.drawImage((width() - face_.width()) / 2 + shift, (height() - face_.height()) / 2 + shift,
+    const int shift = isDown() && face != size() ? 1 : 0;
+    painter.drawImage((width() - face.width()) / 2 + shift, (height() - face.height()) / 2 + shift,
                       face_);
   }
   if (isDown()) {

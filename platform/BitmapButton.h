@@ -13,13 +13,15 @@ class BitmapButton : public QPushButton {
 
   int commandId() const { return commandId_; }
 
-  // The face is shown exactly, pixel for pixel. A face as large as the button fills it
-  // from the top-left corner; a smaller one sits centred on a raised silver button.
+  // The face is shown exactly, pixel for pixel; a face made for a screen of several
+  // device pixels per pixel (MakeScaledImage) covers its logical size there. A face as
+  // large as the button fills it from the top-left corner; a smaller one sits centred
+  // on a raised silver button.
   void setFace(const QImage& face);
   const QImage& face() const { return face_; }
   QImage& faceForPainting() { return face_; }   // paint into it, then update()
 
-  QSize sizeHint() const override { return face_.isNull() ? QSize(16, 16) : face_.size(); }
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

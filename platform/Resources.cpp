@@ -1,4 +1,4 @@
-// Loading the built-in resources by kind and number: bitmaps rendered once and cached, the icon, strings, raw sounds and songs.
+// Loading the built-in resources by kind and number: bitmaps rendered at the size asked and cached, the icon, strings, raw sounds and songs.
 #include "platform/Resources.h"
 
 #include <QFile>
@@ -6,7 +6,10 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/Strings.h"
 #include "resources/ResourceTable.h"
@@ -48,10 +51,73 @@ QImage RenderOnWhite(QSvgRenderer& svg, int width, int height) {
   return out;
 }
 
-QImage Decode(const AssetEntry& entry) {
+QImage Decode(const AssetEntry& entry, QSize pixels) {
   QFile file(QString::fromLatin1(entry.file));
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return RenderSvgBitmap(file.readAll(), entry.width, entry.height, entry.whiteIsKey);
+  return RenderSvgBitmap(file.readAll(), pixels.width(), pixels.height(), entry.whiteIsKey);
+}
+
+// The renders drawn most recently; the clock counts the loads. A screen draws its
+// handful of pictures on every paint, each at one or a few sizes, so a short list
+// searched in order is enough.
+class RenderCache {
+ public:
+  const QImage* find(int id, QSize pixels) {
+    ++clock_;
+    dropUnused();
+    for (Render& r : renders_)
+      if (r.id == id && r.pixels == pixels) {
+        r.lastUse = clock_;
+        return &r.image;
+      }
+    return nullptr;
+  }
+
+  void keep(int id, QSize pixels, const QImage& image) {
+    const qsizetype bytes = image.sizeInBytes();
+    if (bytes >= BitmapCacheBudget / 2) return;
+    while (bytes_ + bytes > BitmapCacheBudget && !renders_.empty()) {
+      const auto oldest = std::min_element(
+          renders_.begin(), renders_.end(),
+          [](const Render& a, const Render& b) { return a.lastUse < b.lastUse; });
+      bytes_ -= oldest->image.sizeInBytes();
+      renders_.erase(oldest);
+    }
+    renders_.push_back({id, pixels, image, clock_});
+    bytes_ += bytes;
+  }
+
+  qsizetype bytes() const { return bytes_; }
+
+ private:
+  struct Render {
+    int id;
+    QSize pixels;
+    QImage image;
+    std::uint64_t lastUse;
+  };
+  void dropUnused() {
+    std::erase_if(renders_, [this](const Render& r) {
+      if (clock_ - r.lastUse <= BitmapCacheAge) return false;
+      bytes_ -= r.image.sizeInBytes();
+      return true;
+    });
+  }
+
+  std::vector<Render> renders_;
+  std::uint64_t clock_ = 0;
+  qsizetype bytes_ = 0;
+};
+
+RenderCache& Renders() {
+  static RenderCache cache;
+  return cache;
+}
+
+// Bitmaps whose art is missing or does not render: not tried again on every paint.
+std::unordered_set<int>& Unrenderable() {
+  static std::unordered_set<int> ids;
+  return ids;
 }
 
 bool AssetExists(const AssetEntry& entry) {
@@ -78,16 +144,36 @@ QImage RenderSvgBitmap(const QByteArray& data, int width, int height, bool white
 }
 
 QImage LoadBitmap(int id) {
-  // The painters load their pictures on every paint: decode each once. A picture
-  // that fails to decode is remembered as null too, so it is not retried each paint.
-  static std::unordered_map<int, QImage> cache;
-  if (auto it = cache.find(id); it != cache.end()) return it->second;
   const AssetEntry* entry = FindAsset(AssetKind::Bitmap, id);
   if (!entry) return {};
-  QImage image = Decode(*entry);
-  cache.emplace(id, image);
+  return LoadBitmap(id, QSize(entry->width, entry->height));
+}
+
+QImage LoadBitmap(int id, QSize pixels) {
+  if (pixels.isEmpty() || Unrenderable().count(id)) return {};
+  const AssetEntry* entry = FindAsset(AssetKind::Bitmap, id);
+  if (!entry) return {};
+  if (const QImage* kept = Renders().find(id, pixels)) return *kept;
+  QImage image = Decode(*entry, pixels);
+  if (image.isNull()) {
+    Unrenderable().insert(id);
+    return {};
+  }
+  Renders().keep(id, pixels, image);
   return image;
 }
+
+QSize BitmapSize(int id) {
+  const AssetEntry* entry = FindAsset(AssetKind::Bitmap, id);
+  if (!entry || Unrenderable().count(id)) return {};
+  if (!AssetExists(*entry)) {
+    Unrenderable().insert(id);
+    return {};
+  }
+  return QSize(entry->width, entry->height);
+}
+
+qsizetype BitmapCacheBytes() { return Renders().bytes(); }
 
 QIcon LoadIcon(int id) {
   static std::unordered_map<int, QIcon> cache;

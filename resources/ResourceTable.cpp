@@ -6,8 +6,10 @@
 namespace qb {
 namespace {
 
-// Bitmaps carry the size they are drawn at; 144 and 351 are keyed on white
-// (their art has a transparent background that becomes pure white when loaded).
+// Bitmaps carry their listed size, the size of their art; drawn at another size or on
+// a screen of several device pixels per pixel they are rendered anew at that size.
+// 144 and 351 are keyed on white (their art has a transparent background that
+// becomes pure white when loaded).
 constexpr AssetEntry kAssets[] = {
     {AssetKind::Bitmap, 138, ":/qb/bitmaps/138.svg", 400, 226, false},
     {AssetKind::Bitmap, 144, ":/qb/bitmaps/144.svg", 600, 100, true},

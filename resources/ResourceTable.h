@@ -10,7 +10,7 @@ struct AssetEntry {
   AssetKind kind;
   int id;
   const char* file;        // path inside the program's embedded resources (":/...")
-  int width = 0;           // bitmaps: the size the picture is served at
+  int width = 0;           // bitmaps: the listed size, the art's own (LoadBitmap(id) serves it)
   int height = 0;
   bool whiteIsKey = false; // bitmaps drawn with white as the transparent colour
 };

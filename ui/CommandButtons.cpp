@@ -5,6 +5,7 @@
 
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 
 namespace qb {
 
@@ -59,8 +60,9 @@ int AnswerFontHeight(Rect box) { return box.height() * 7 / 8; }
 
 void PaintButtonFace(QImage& face, const QString& text, QColor colour, const LinedTextPens& pens) {
   if (face.isNull()) return;
-  const int32_t w = face.width();
-  const int32_t h = face.height();
+  const QSize size = LogicalSize(face);
+  const int32_t w = size.width();
+  const int32_t h = size.height();
   const QFont font = CreateGameFont(QStringLiteral("Times New Roman"), h / 2);
   const TextMetrics tm = MetricsOf(font);
   const int32_t textWidth = TextWidth(font, text);
@@ -89,8 +91,9 @@ void PaintQuitFace(QImage& face, const QImage& picture, const LinedTextPens& pen
     PaintButtonFace(face, QStringLiteral("Quit"), FaceColour(FaceRole::Plain), pens);
     return;
   }
+  const QSize size = LogicalSize(face);
   QPainter painter(&face);
-  StretchBlt(painter, {0, 0, face.width(), face.height()}, picture);
+  StretchBlt(painter, {0, 0, size.width(), size.height()}, picture);
 }
 
 }  // namespace qb

@@ -29,10 +29,13 @@ int AnswerFontHeight(Rect box);
 
 // Paints a whole face: a black-framed box of the colour and, unless the text is empty,
 // the text centred on writing lines in "Times New Roman" of half the face's height.
+// A face made with MakeScaledImage is laid out in its logical pixels and drawn at its
+// device pixels, so lines and text stay sharp on a screen of any device pixel ratio.
 void PaintButtonFace(QImage& face, const QString& text, QColor colour, const LinedTextPens& pens);
 
-// The Quit face: the whole picture stretched onto it; without the picture, a grey
-// face reading "Quit", so the way out is never blank.
+// The Quit face: the whole picture drawn onto it (rendered at the face's pixel size, it
+// lands pixel for pixel); without the picture, a grey face reading "Quit", so the way
+// out is never blank.
 void PaintQuitFace(QImage& face, const QImage& picture, const LinedTextPens& pens);
 
 }  // namespace qb

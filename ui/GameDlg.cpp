@@ -18,6 +18,7 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/InputPause.h"
+#include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "ui/CommandButtons.h"
 #include "ui/MainPainter.h"
@@ -164,10 +165,12 @@ void CGameDlg::CreateCommandButtons() {
     buttonRects_[i] = r;
     auto* button = new BitmapButton(CommandIdBase + i, this);
     button->setGeometry(ToQRect(r));
-    QImage face(std::max(r.width(), 1), std::max(r.height(), 1), QImage::Format_RGB32);
+    // Kept at the screen's device pixel ratio: the faces are drawn pixel for pixel.
+    QImage face = MakeScaledImage(QSize(std::max(r.width(), 1), std::max(r.height(), 1)),
+                                  devicePixelRatioF());
     face.fill(Qt::black);
     if (i == ButtonQuit) {
-      PaintQuitFace(face, LoadBitmap(QuitBitmap), pens_);
+      PaintQuitFace(face, LoadBitmap(QuitBitmap, face.size()), pens_);
     } else {
       PaintButtonFace(face, i == ButtonOk ? QStringLiteral("OK") : QString(),
                       FaceColour(FaceRole::Plain), pens_);
@@ -236,8 +239,11 @@ std::string CGameDlg::AnswerBoxText() const {
 void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
   BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
   if (!b) return;
-  PaintButtonFace(b->faceForPainting(), QString::fromLatin1(text ? text : ""), FaceColour(role),
-                  pens_);
+  QImage& face = b->faceForPainting();
+  // Moved to a screen of another device pixel ratio: the face follows at the next card.
+  if (face.devicePixelRatio() != devicePixelRatioF())
+    face = MakeScaledImage(LogicalSize(face), devicePixelRatioF());
+  PaintButtonFace(face, QString::fromLatin1(text ? text : ""), FaceColour(role), pens_);
   b->update();
 }
 

@@ -4,6 +4,7 @@
 #include "core/RoundFlow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 #include "platform/Resources.h"
 
 namespace qb {
@@ -23,13 +24,18 @@ void DrawOutline(QPainter& painter, Rect q, const QPen& pen) {
   DrawLine(painter, q.left, q.bottom, q.left, q.top, pen);
 }
 
-// Copies one source piece so that it covers q with its right and bottom included:
-// neighbouring pieces overlap by a pixel and leave no seams.
-void CopyPiece(QPainter& painter, const QImage& picture, int piece, Rect q) {
-  const int bw = picture.width(), bh = picture.height();
+// Copies one piece of the picture so that it covers q with its right and bottom
+// included: neighbouring pieces overlap by a pixel and leave no seams. The picture
+// is rendered five pieces of exactly that size across and down, so the piece is
+// copied one device pixel for one, as sharp as the art, whatever size it grows to.
+// Every piece at one growth level has the same size, so the round's picture is
+// rendered at a few sizes only.
+void CopyPiece(QPainter& painter, int bitmap, int piece, Rect q) {
+  const Rect dest{q.left, q.top, q.right + 1, q.bottom + 1};
+  const QSize d = DevicePixels(QSize(dest.width(), dest.height()), DeviceScale(painter));
+  const QImage picture = LoadBitmap(bitmap, d * PuzzleSide);
   const int c = piece % PuzzleSide, r = piece / PuzzleSide;
-  const QRect source(c * bw / PuzzleSide, r * bh / PuzzleSide, bw / PuzzleSide, bh / PuzzleSide);
-  StretchBlt(painter, {q.left, q.top, q.right + 1, q.bottom + 1}, picture, source);
+  StretchBlt(painter, dest, picture, QRect(QPoint(c * d.width(), r * d.height()), d));
 }
 
 const RoundBlock* CurrentRound(const PlayerRecord& player) {
@@ -76,7 +82,7 @@ int DescriptionFontHeight(Rect panel) { return (panel.bottom - panel.top + 1) / 
 void PaintBoard(QPainter& painter, const BoardState& s) {
   const Rect title = TitleRect(s.screenWidth, s.screenHeight);
   TransparentStretchBlt(painter, title.left, title.top, title.width(), title.height(),
-                        LoadBitmap(TitleBitmap), qRgb(255, 255, 255));
+                        BitmapFor(painter, TitleBitmap, title), qRgb(255, 255, 255));
 
   const Rect panel = RewardPanelRect(s.screenWidth);
   const QFont font = CreateGameFont(QStringLiteral("Kidprint"), DescriptionFontHeight(panel), 400);
@@ -86,13 +92,12 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
   if (!round) return;
   const bool knownReward =
       round->rewardId >= FirstRewardBitmap && round->rewardId < FirstRewardBitmap + RewardCount;
-  const QImage picture = knownReward ? LoadBitmap(round->rewardId) : QImage();
-  if (!picture.isNull()) {
+  if (knownReward && !BitmapSize(round->rewardId).isEmpty()) {
     const QPen black = MakeSolidPen(Qt::black);
     for (int i = 0; i < PuzzleSide * PuzzleSide; ++i) {
       const Rect p = PieceRect(panel, i);
       if (i >= round->factCount) {
-        CopyPiece(painter, picture, i, p);
+        CopyPiece(painter, round->rewardId, i, p);
         continue;
       }
       const int32_t k = round->facts[i];
@@ -100,7 +105,7 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
       if (k == s.round.currentCard && !s.round.isReview) {
         Rect q = ShrinkByQuarters(p, 3 - level);
         if (s.round.pulseOn) {
-          CopyPiece(painter, picture, i, q);
+          CopyPiece(painter, round->rewardId, i, q);
         } else {
           FillRect(painter, q, s.brushLightGrey);
         }
@@ -110,7 +115,7 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
       } else if (level <= 1 && k != s.round.currentCard) {
         continue;  // a piece still hidden
       } else {
-        CopyPiece(painter, picture, i, ShrinkByQuarters(p, 4 - level));
+        CopyPiece(painter, round->rewardId, i, ShrinkByQuarters(p, 4 - level));
       }
     }
   }
@@ -127,10 +132,8 @@ void PaintMain(QPainter& painter, const BoardState& s) {
     case StateChoosing:
     case StateTyping:
       PaintBoard(painter, s);
-      if (s.round.isReview) {
-        const QImage banner = LoadBitmap(ReviewBitmap);
-        StretchBlt(painter, ReviewBannerRect(RewardPanelRect(s.screenWidth)), banner);
-      }
+      if (s.round.isReview)
+        DrawBitmap(painter, ReviewBannerRect(RewardPanelRect(s.screenWidth)), ReviewBitmap);
       break;
     case StateShowingAnswer: {
       const FlashCard& card = s.cards.cards[s.round.currentCard];

@@ -7,7 +7,7 @@
 #include "platform/BitmapButton.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
-#include "platform/Resources.h"
+#include "platform/Pictures.h"
 #include "ui/GameDlg.h"
 
 namespace qb {
@@ -38,11 +38,11 @@ CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game)
     const ChoiceLayout l = ChoiceLayoutFor(k, screenWidth(), screenHeight());
     auto* button = new BitmapButton(ChoiceIdBase + k, this);
     button->setGeometry(ToQRect(l.button));
-    QImage face(std::max(l.face.width(), 1), std::max(l.face.height(), 1), QImage::Format_RGB32);
+    const QSize size(std::max(l.face.width(), 1), std::max(l.face.height(), 1));
+    QImage face = MakeScaledImage(size, devicePixelRatioF());
     face.fill(QColor(192, 192, 192));
     QPainter painter(&face);
-    StretchBlt(painter, {0, 0, face.width(), face.height()},
-               LoadBitmap(FirstRewardBitmap + shown_[k]));
+    DrawBitmap(painter, {0, 0, size.width(), size.height()}, FirstRewardBitmap + shown_[k]);
     painter.end();
     button->setFace(face);
     connect(button, &QPushButton::clicked, this, [this, k] { OnChoice(k); });

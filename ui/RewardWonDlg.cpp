@@ -3,11 +3,12 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/SettingsRecord.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
-#include "platform/Resources.h"
+#include "platform/Pictures.h"
 #include "ui/GameDlg.h"
 
 namespace qb {
@@ -48,7 +49,7 @@ CRewardWonDlg::CRewardWonDlg(CGameDlg* game) : FullScreenPage(game, PageStyle{})
 
 void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int32_t height) {
   PrepareExactPainter(painter);
-  StretchBlt(painter, {0, 0, width, height}, LoadBitmap(BackgroundBitmap));
+  DrawBitmap(painter, {0, 0, width, height}, BackgroundBitmap);
   const QFont font = CreateGameFont(QStringLiteral("Kidprint"), height / 24, 700);
   const RewardWonLayout l = RewardWonLayoutFor(width, height);
 
@@ -59,7 +60,7 @@ void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int3
   }
   const int reward = rewardId - FirstRewardBitmap;
   const bool known = reward >= 0 && reward < RewardCount;
-  if (known) StretchBlt(painter, l.picture, LoadBitmap(rewardId));
+  if (known) DrawBitmap(painter, l.picture, rewardId);
   const std::string description =
       known ? RewardDescriptionText(game.records().settings, reward) : "";
   const QString text = QStringLiteral("you win %1 !").arg(QString::fromLatin1(description.c_str()));
@@ -68,7 +69,17 @@ void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int3
 
 void CRewardWonDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintRewardWon(painter, *game_, screenWidth(), screenHeight());
+  // The page does not change while it is shown: it is painted once, at the screen's
+  // device pixels, and every later paint (a window passing over it, Done lighting up)
+  // only shows it again, without rendering a screenful of background each time.
+  const qreal scale = DeviceScale(painter);
+  if (page_.isNull() || page_.devicePixelRatio() != scale) {
+    page_ = MakeScaledImage(QSize(std::max(screenWidth(), 1), std::max(screenHeight(), 1)), scale);
+    page_.fill(palette().color(QPalette::Window));
+    QPainter pagePainter(&page_);
+    PaintRewardWon(pagePainter, *game_, screenWidth(), screenHeight());
+  }
+  painter.drawImage(QPoint(0, 0), page_);
 }
 
 }  // namespace qb

@@ -1,5 +1,7 @@
 // The reward won page: the background, the reward just earned, "you win ... !" and Done.
 #pragma once
+#include <QImage>
+
 #include "core/Grid.h"
 #include "ui/FullScreenPage.h"
 
@@ -28,6 +30,7 @@ class CRewardWonDlg : public FullScreenPage {
  private:
   CGameDlg* game_;
   QPushButton* done_ = nullptr;
+  QImage page_;  // the whole page as last painted
 };
 
 // Paints the whole page onto a surface of width x height.

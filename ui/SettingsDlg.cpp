@@ -13,6 +13,7 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/DialogWindow.h"
+#include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "ui/TemplateControls.h"
 
@@ -189,11 +190,10 @@ bool CSettingsDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CSettingsDlg::paintEvent(QPaintEvent*) {
-  const QImage picture = LoadBitmap(FirstRewardBitmap + selectedReward());
-  if (picture.isNull()) return;
+  const QRect r = pictureRect();
   QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(pictureRect(), picture);
+  DrawBitmap(p, {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
+             FirstRewardBitmap + selectedReward());
 }
 
 void CSettingsDlg::TakeOverSoundSwitches() {

@@ -7,7 +7,7 @@
 
 #include "core/Random.h"
 #include "platform/Drawing.h"
-#include "platform/Resources.h"
+#include "platform/Pictures.h"
 
 namespace qb {
 
@@ -24,8 +24,8 @@ void ResetIntroForTesting() {
 namespace {
 
 QRect DrawKeyedPicture(QPainter& surface, int bitmap, const Rect& r) {
-  const QImage picture = LoadBitmap(bitmap);
-  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return {};
+  const QImage picture = BitmapFor(surface, bitmap, r);
+  if (picture.isNull()) return {};
   TransparentStretchBlt(surface, r.left, r.top, r.width(), r.height(), picture,
                         qRgb(255, 255, 255));
   return ToQRect(r);
@@ -58,7 +58,8 @@ Rect SettingsButtonRect(int W, int H) {
 QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
   const QSize size = IntroCardSize(scene.width, scene.height);
   if (size.isEmpty()) return {};
-  QImage card(size, QImage::Format_RGB32);
+  // At the canvas's device pixel ratio, so the card's text is as sharp as the canvas.
+  QImage card = MakeScaledImage(size, DeviceScale(surface));
   card.fill(Qt::white);
   const int k = RandomBelow(scene.cards.cardCount);
   const FlashCard& fc = scene.cards.cards[k];

@@ -10,6 +10,7 @@
 
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressDlg.h"
 #include "ui/StartIntro.h"
@@ -39,8 +40,10 @@ CStartScreenDlg::CStartScreenDlg(CGameDlg& game)
 CStartScreenDlg::~CStartScreenDlg() { StopTimer(); }
 
 void CStartScreenDlg::OnInitDialog() {
-  canvas_ = QImage(QSize(screenWidth(), screenHeight()).expandedTo(QSize(1, 1)),
-                   QImage::Format_RGB32);
+  // At the screen's device pixel ratio: the intro's pictures and cards are drawn on it
+  // at the screen's own pixels and shown one for one.
+  canvas_ = MakeScaledImage(QSize(screenWidth(), screenHeight()).expandedTo(QSize(1, 1)),
+                            devicePixelRatioF());
   canvas_.fill(palette().color(QPalette::Window));
   timerId_ = startTimer(tickMs_);
 }
@@ -65,7 +68,11 @@ void CStartScreenDlg::paintEvent(QPaintEvent* event) {
     close = StepIntro(p, Scene()).close;
   }
   QPainter window(this);
-  for (const QRect& r : event->region()) window.drawImage(r, canvas_, r);
+  const qreal scale = canvas_.devicePixelRatio();
+  for (const QRect& r : event->region()) {
+    const QRectF source(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+    window.drawImage(QRectF(r), canvas_, source);
+  }
   // Closing from inside a paint would hide the window under its own painter.
   if (close) QTimer::singleShot(0, this, &CStartScreenDlg::OnOK);
 }

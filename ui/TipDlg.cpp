@@ -8,6 +8,7 @@
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 #include "platform/Resources.h"
 
 namespace qb {
@@ -41,9 +42,9 @@ CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void PaintTip(QPainter& painter, const char* tipText) {
-  const QImage board = LoadBitmap(BoardBitmap);
-  if (board.isNull()) return;
-  StretchBlt(painter, {0, 0, board.width(), board.height()}, board);
+  const QSize board = BitmapSize(BoardBitmap);
+  if (board.isEmpty()) return;
+  DrawBitmap(painter, {0, 0, board.width(), board.height()}, BoardBitmap);
   const Rect text{TextMargin, TextMargin, board.width() - TextMargin, board.height() - TextMargin};
   DrawTextInRect(painter, text, QString::fromLatin1(tipText ? tipText : ""),
                  CreateGameFont(QStringLiteral("Kidprint"), 28, 400), Qt::white, true, true);

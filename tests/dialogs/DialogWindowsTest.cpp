@@ -418,14 +418,13 @@ TEST(SettingsDialog, ShowsThePictureOfTheSelectedReward) {
     QCoreApplication::processEvents();
     const QRect area = s.dialog->pictureRect();
     const QImage shown = s.dialog->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = LoadBitmap(300 + reward);
-    ASSERT_FALSE(picture.isNull());
-    const QImage expected = picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                .convertToFormat(QImage::Format_RGB32);
+    // Rendered at the size it is shown, not stretched from the listed size.
+    const QImage expected = LoadBitmap(300 + reward, area.size());
+    ASSERT_FALSE(expected.isNull());
     int same = 0;
     for (int y = 2; y < area.height() - 2; ++y)
       for (int x = 2; x < area.width() - 2; ++x) same += shown.pixel(x, y) == expected.pixel(x, y);
-    EXPECT_GT(same, (area.width() - 4) * (area.height() - 4) * 9 / 10) << reward;
+    EXPECT_EQ(same, (area.width() - 4) * (area.height() - 4)) << reward;
   }
 }
 

@@ -68,15 +68,21 @@ TEST(KeyedRender, InvalidArtIsNotAPicture) {
   EXPECT_TRUE(RenderSvgBitmap(kDisc, 0, 10, false).isNull());
 }
 
-class KeyedPicture : public testing::TestWithParam<int> {};
+struct KeyedCase {
+  int id;
+  int scale;  // rendered at this many times its listed size, as on a screen of that ratio
+};
+
+class KeyedPicture : public testing::TestWithParam<KeyedCase> {};
 
 TEST_P(KeyedPicture, IsPureWhiteAroundItsSubjectWithoutFringe) {
-  const int id = GetParam();
+  const auto [id, scale] = GetParam();
   if (!QFile::exists(QString::fromUtf8(QB_ASSET_SOURCE_DIR) + "/bitmaps/" + QString::number(id) +
                      ".svg"))
     GTEST_SKIP() << "bitmap " << id << " has no art yet";
-  const QImage image = LoadBitmap(id);
+  const QImage image = LoadBitmap(id, BitmapSize(id) * scale);
   ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), BitmapSize(id) * scale);
   EXPECT_TRUE(CornersAreWhite(image));
   const int white = std::count_if(reinterpret_cast<const QRgb*>(image.constBits()),
                                   reinterpret_cast<const QRgb*>(image.constBits()) +
@@ -88,8 +94,13 @@ TEST_P(KeyedPicture, IsPureWhiteAroundItsSubjectWithoutFringe) {
   EXPECT_EQ(FringePixels(image, &where), 0) << "first fringe pixel at " << where;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KeyedPicture, testing::Values(144, 351),
-                         [](const auto& info) { return "Id" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Table, KeyedPicture,
+                         testing::Values(KeyedCase{144, 1}, KeyedCase{351, 1}, KeyedCase{144, 2},
+                                         KeyedCase{351, 2}),
+                         [](const auto& info) {
+                           return "Id" + std::to_string(info.param.id) + "AtScale" +
+                                  std::to_string(info.param.scale);
+                         });
 
 }  // namespace
 }  // namespace qb

@@ -3,13 +3,16 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "core/RoundFlow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 #include "platform/Resources.h"
+#include "tests/support/Pixels.h"
 #include "ui/CommandButtons.h"
 #include "ui/LinedText.h"
 #include "ui/MainPainter.h"
@@ -211,6 +214,36 @@ TEST(ButtonFace, EmptyTextIsAPlainFramedBox) {
     }
 }
 
+TEST(ButtonFace, AtTwoDevicePixelsPerPixelItIsLaidOutAlikeAndDrawnSharp) {
+  QImage plain(352, 156, QImage::Format_RGB32);
+  PaintButtonFace(plain, QStringLiteral("42"), FaceColour(FaceRole::Answer), MakeLinedTextPens());
+  QImage face = MakeScaledImage(QSize(352, 156), 2);
+  ASSERT_EQ(face.size(), QSize(704, 312));
+  EXPECT_EQ(LogicalSize(face), QSize(352, 156));
+  PaintButtonFace(face, QStringLiteral("42"), FaceColour(FaceRole::Answer), MakeLinedTextPens());
+  const QRgb green = qRgb(184, 255, 184);
+  // The 1-pixel frame is two device pixels, crisp: black, black, then the face's colour.
+  for (int x : {100, 600}) {
+    EXPECT_EQ(face.pixel(x, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(face.pixel(x, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(face.pixel(x, 2), green);
+    EXPECT_EQ(face.pixel(x, 311), qRgb(0, 0, 0));
+    EXPECT_EQ(face.pixel(x, 310), qRgb(0, 0, 0));
+    EXPECT_EQ(face.pixel(x, 309), green);
+  }
+  // The writing lines lie where they lie at scale 1, each two device pixels thick.
+  std::vector<int> doubled;
+  for (int row : RowsWith(plain, kBlue, 200)) doubled.insert(doubled.end(), {2 * row, 2 * row + 1});
+  ASSERT_EQ(doubled.size(), 4u);
+  EXPECT_EQ(RowsWith(face, kBlue, 400), doubled);
+  // The text is drawn at the device pixels, not the scale-1 face stretched.
+  const QRect ink = InkBox(plain.copy(2, 2, 348, 152)).translated(2, 2);
+  ASSERT_FALSE(ink.isNull());
+  const QRect inkTwice(ink.topLeft() * 2, ink.size() * 2);
+  EXPECT_NEAR(InkBox(face).center().x(), inkTwice.center().x(), 4);
+  EXPECT_GT(qbtest::MixedBlocks(face.copy(inkTwice)), ink.width());
+}
+
 class BoardPaint : public ::testing::Test {
  protected:
   BoardPaint() {
@@ -315,15 +348,81 @@ TEST_F(BoardPaint, ReviewCardDoesNotPulseAndTheBannerLiesOverThePanel) {
   EXPECT_EQ(Painted(review, PieceRect(panel, 0)), (q.width() + 1) * (q.height() + 1));
   EXPECT_NE(review.pixel(q.left, q.top), qRgb(0, 0, 0));
   EXPECT_NE(review.pixel(q.left, q.top), qRgb(220, 220, 220));
-  // The banner, stretched whole, over the middle of the panel.
-  QImage expected = Surface(1024, 768);
-  {
-    QPainter painter(&expected);
-    StretchBlt(painter, ReviewBannerRect(panel), banner);
-  }
+  // The banner, whole and rendered at the size it is drawn, over the middle of the panel.
   const QRect b = ToQRect(ReviewBannerRect(panel));
-  EXPECT_EQ(review.copy(b), expected.copy(b));
+  EXPECT_EQ(review.copy(b), LoadBitmap(350, b.size()));
 }
+
+// The device pixels that logical rectangle r covers on a surface.
+QImage DevicePart(const QImage& surface, Rect r) {
+  const int s = qRound(surface.devicePixelRatio());
+  QImage part = surface.copy(r.left * s, r.top * s, r.width() * s, r.height() * s);
+  part.setDevicePixelRatio(1);
+  return part;
+}
+
+struct ScreenScale {
+  int width, height;
+  int scale;  // device pixels per pixel of the surface painted on
+};
+
+void PrintTo(const ScreenScale& c, std::ostream* os) {
+  *os << c.width << "x" << c.height << " at scale " << c.scale;
+}
+
+class BoardPictures : public BoardPaint, public ::testing::WithParamInterface<ScreenScale> {};
+
+// Each picture on the board is copied one device pixel for one from a render at the
+// size it covers there; none is a listed-size render stretched.
+TEST_P(BoardPictures, AreRenderedAtTheDevicePixelsTheyCover) {
+  if (LoadBitmap(304).isNull() || LoadBitmap(350).isNull() || LoadBitmap(144).isNull())
+    GTEST_SKIP() << "pictures not built in";
+  const auto [width, height, scale] = GetParam();
+  RoundBlock& round = player.rounds[0];
+  round.factCount = 25;
+  for (int i = 0; i < 25; ++i) round.facts[i] = i;
+  player.mastery[24] = 4;  // a whole piece, the last one drawn
+  player.mastery[2] = 3;   // a half piece, above the banner
+  QImage screen = MakeScaledImage(QSize(width, height), scale);
+  screen.fill(kPaper);
+  {
+    RoundState review;
+    review.currentCard = 99;
+    review.isReview = true;
+    QPainter painter(&screen);
+    PaintMain(painter, BoardState{player, settings, cards, review, width, height,
+                                  QBrush(QColor(220, 220, 220)), MakeLinedTextPens()});
+  }
+  const Rect panel = RewardPanelRect(width);
+  struct Piece { int index; Rect q; };
+  for (const auto [piece, q] : {Piece{24, PieceRect(panel, 24)},
+                                Piece{2, ShrinkByQuarters(PieceRect(panel, 2), 1)}}) {
+    const QSize d((q.width() + 1) * scale, (q.height() + 1) * scale);
+    const QImage picture = LoadBitmap(304, d * 5);
+    const QPoint corner(piece % 5 * d.width(), piece / 5 * d.height());
+    const QImage expected = picture.copy(QRect(corner, d));
+    EXPECT_EQ(DevicePart(screen, {q.left, q.top, q.right + 1, q.bottom + 1}), expected) << piece;
+  }
+  const Rect banner = ReviewBannerRect(panel);
+  EXPECT_EQ(DevicePart(screen, banner),
+            LoadBitmap(350, QSize(banner.width(), banner.height()) * scale));
+  // The title banner is keyed: its white shows the window, everything else is the render.
+  const Rect title = TitleRect(width, height);
+  const QImage keyed = LoadBitmap(144, QSize(title.width(), title.height()) * scale);
+  const QImage shown = DevicePart(screen, title);
+  ASSERT_EQ(shown.size(), keyed.size());
+  int wrong = 0;
+  for (int y = 0; y < keyed.height(); ++y)
+    for (int x = 0; x < keyed.width(); ++x) {
+      const QRgb k = keyed.pixel(x, y);
+      wrong += shown.pixel(x, y) != (k == qRgb(255, 255, 255) ? kPaper : k);
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardPictures,
+                         ::testing::Values(ScreenScale{1024, 768, 1}, ScreenScale{1024, 768, 2},
+                                           ScreenScale{2560, 1440, 1}));
 
 TEST_F(BoardPaint, NothingButBackgroundWhileCelebratingOrStartingARound) {
   for (GameState s : {StateCelebrating, StateStartingRound}) {
