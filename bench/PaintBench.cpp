@@ -1,7 +1,8 @@
-// How long the game window's paints take: a full paint at two screen sizes, a pulse repaint, a face.
+// The game window's paints by screen: how long they take and how much the cache of picture renders holds.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
@@ -10,10 +11,15 @@
 #include <vector>
 
 #include "platform/Drawing.h"
+#include "platform/Pictures.h"
+#include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "ui/CommandButtons.h"
 #include "ui/GameDlg.h"
 #include "ui/MainPainter.h"
+#include "ui/RewardChoiceDlg.h"
+#include "ui/RewardWonDlg.h"
+#include "ui/TipDlg.h"
 
 namespace {
 
@@ -32,7 +38,11 @@ double MedianMicros(int runs, const std::function<void()>& work) {
   return times[runs / 2];
 }
 
+double Mebibytes(qsizetype bytes) { return bytes / (1024.0 * 1024.0); }
+
+// The screen's pixels per pixel come from the platform: QT_SCALE_FACTOR=2 gives 2.
 void BenchScreen(int width, int height) {
+  const qreal scale = qApp->devicePixelRatio();
   SetScreenSizeForTesting(QSize(width, height));
   CGameDlg game;
   GameRecords records;
@@ -58,7 +68,16 @@ void BenchScreen(int width, int height) {
     return BoardState{r.player, r.settings, r.cards, s, width, height, game.brushLightGrey(),
                       game.linedTextPens()};
   };
-  QImage surface(width, height, QImage::Format_RGB32);
+  QImage surface = MakeScaledImage(QSize(width, height), scale);
+  const auto firstStart = std::chrono::steady_clock::now();
+  {
+    surface.fill(qRgb(192, 192, 192));
+    QPainter painter(&surface);
+    PaintMain(painter, state(choosing));
+  }
+  const double first = std::chrono::duration<double, std::micro>(
+                           std::chrono::steady_clock::now() - firstStart).count();
+  const qsizetype boardBytes = BitmapCacheBytes();
   const double board = MedianMicros(200, [&] {
     surface.fill(qRgb(192, 192, 192));
     QPainter painter(&surface);
@@ -75,19 +94,56 @@ void BenchScreen(int width, int height) {
     painter.setClipRect(pulse);
     PaintMain(painter, state(choosing));
   });
-  QImage window(width, height, QImage::Format_RGB32);
+  QImage window = MakeScaledImage(QSize(width, height), scale);
   const double whole = MedianMicros(50, [&] { game.render(&window); });
-  std::printf("%dx%d: board paint %.0f us, whole fact %.0f us, pulse repaint %.0f us, "
-              "window with its buttons %.0f us\n",
-              width, height, board, fact, pulsePaint, whole);
+  std::printf("%dx%d at scale %g: first board paint %.0f us, board paint %.0f us, "
+              "whole fact %.0f us, pulse repaint %.0f us, window with its buttons %.0f us\n",
+              width, height, scale, first, board, fact, pulsePaint, whole);
+
+  // The rest of a round's pages, each drawn as the game draws it.
+  {
+    CRewardChoiceDlg choice(&game);
+    std::printf("  cache after the reward choice page: %.2f MiB\n", Mebibytes(BitmapCacheBytes()));
+  }
+  {
+    QPainter painter(&window);
+    PaintRewardWon(painter, game, width, height);
+  }
+  {
+    QImage tip = MakeScaledImage(QSize(400, 226), scale);
+    QPainter painter(&tip);
+    PaintTip(painter, "Tip");
+  }
+  std::printf("  cache after the reward won page and a tip: %.2f MiB\n",
+              Mebibytes(BitmapCacheBytes()));
+  // Back on the board: ten seconds of a card's pulse repaints (two a second) let the
+  // pages' pictures age out.
+  for (int paint = 0; paint < 20; ++paint) {
+    QPainter painter(&surface);
+    painter.setClipRect(pulse);
+    PaintMain(painter, state(choosing));
+  }
+  std::printf("  cache: %.2f MiB for the board alone, %.2f MiB after ten seconds back on the board "
+              "(bound %.0f MiB)\n",
+              Mebibytes(boardBytes), Mebibytes(BitmapCacheBytes()), Mebibytes(BitmapCacheBudget));
 }
 
 }  // namespace
 
+// Screens as arguments, WIDTHxHEIGHT (default 1024x768 and 1920x1080). The cache is the
+// program's own: give one screen per run to see what that screen alone keeps.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  BenchScreen(1024, 768);
-  BenchScreen(1920, 1080);
+  QStringList screens = app.arguments().mid(1);
+  if (screens.isEmpty()) screens = {QStringLiteral("1024x768"), QStringLiteral("1920x1080")};
+  for (const QString& screen : screens) {
+    const auto m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(screen);
+    if (!m.hasMatch()) {
+      std::fprintf(stderr, "paint_bench: %s is not WIDTHxHEIGHT\n", qPrintable(screen));
+      return 2;
+    }
+    BenchScreen(m.captured(1).toInt(), m.captured(2).toInt());
+  }
   QImage face(352, 156, QImage::Format_RGB32);
   const LinedTextPens pens = MakeLinedTextPens();
   const double faceTime = MedianMicros(500, [&] {
