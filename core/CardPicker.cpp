@@ -26,8 +26,9 @@ int32_t NthInRange(const int32_t* values, int32_t count, int32_t n, int32_t low,
   return -1;
 }
 
-CardPicker::CardPicker(PlayerRecord& player, const CardTable& cards, RoundHost& host)
-    : player_(player), cards_(cards), host_(host) {}
+CardPicker::CardPicker(PlayerRecord& player, const CardTable& cards, RoundHost& host,
+                       ProgressKeeper* progress)
+    : player_(player), cards_(cards), host_(host), progress_(progress) {}
 
 int32_t CardPicker::cardCount() const { return std::clamp(cards_.cardCount, 0, FactSlots); }
 
@@ -129,12 +130,15 @@ void CardPicker::StartRound(RoundState& state, int& inProgress, int& fresh) {
   const bool nothingLeft = fresh == 0;
   const bool alreadyCredited =
       nothingLeft && (lastRoundCredited_ || player_.rounds[player_.roundIndex].factCount == 0);
+  bool changed = false;
   if (fresh < count && !alreadyCredited) {
     CompleteRound();
     if (nothingLeft) lastRoundCredited_ = true;
+    changed = true;
   }
 
   if (!nothingLeft) {
+    changed = true;
     RoundBlock& block = player_.rounds[player_.roundIndex];
     const int32_t choice = std::clamp(host_.RunRewardChoice(), 0, LastRewardIndex);
     block.rewardId = 300 + choice;
@@ -155,6 +159,10 @@ void CardPicker::StartRound(RoundState& state, int& inProgress, int& fresh) {
     block.factCount = j;
   }
   state.gameState = StateChoosing;
+  // Told once the round start is whole. Kept between the credit and the reward choice,
+  // the record would hold the credit taken back (SettleRoundStart), which is what the
+  // last answer's keeping already holds.
+  if (changed && progress_) progress_->RoundChanged();
 }
 
 void CardPicker::CompleteRound() {

@@ -15,7 +15,9 @@ int32_t NthInRange(const int32_t* values, int32_t count, int32_t n, int32_t low,
 // Keep one picker for the whole run: it remembers that the last round has been credited.
 class CardPicker {
  public:
-  CardPicker(PlayerRecord& player, const CardTable& cards, RoundHost& host);
+  // `progress`, when given, is told of each round credited or started (RoundChanged).
+  CardPicker(PlayerRecord& player, const CardTable& cards, RoundHost& host,
+             ProgressKeeper* progress = nullptr);
 
   // The next card; sets state.isReview for a review question (the caller clears it
   // before the pick) and state.previousCard. May start (and complete) a round first,
@@ -34,6 +36,7 @@ class CardPicker {
   PlayerRecord& player_;
   const CardTable& cards_;
   RoundHost& host_;
+  ProgressKeeper* progress_;
   // Set when a round was completed with no fact left to introduce; a damaged record
   // whose blocks above roundIndex are not empty cannot then credit rounds over and over.
   bool lastRoundCredited_ = false;

@@ -1,5 +1,6 @@
-// What the game core asks of the screen, the round dialogs, the sound and music players and the
-// companion, so the rules can be driven without a window, a sound device or the character service.
+// What the game core asks of the screen, the round dialogs, the sound and music players, the
+// companion and the keeper of the child's progress, so the rules can be driven without a window,
+// a sound device, the character service or a disk.
 #pragma once
 #include <string>
 
@@ -46,6 +47,21 @@ class RoundHost {
   virtual void RunRewardWon() = 0;     // shows the reward of block roundIndex
   virtual void StartMusic(int track) = 0;
   virtual int trackCount() const = 0;  // the last track is the round-completion tune
+};
+
+// Where the child's progress is kept between runs. Told at each moment the record holds
+// something a crash must not take away, and only then, so it can be saved at once: every
+// call leaves the record whole and as a restart must read it.
+class ProgressKeeper {
+ public:
+  virtual ~ProgressKeeper() = default;
+  // A card's first response was an answer, so timesAsked rose; the record holds all of
+  // it (timesCorrect and mastery too). Later answers to the same card and peeks count
+  // nothing and are not told.
+  virtual void AnswerCounted() = 0;
+  // A round was credited, or a new one started with its reward and its facts: the end of
+  // a round start, once the reward choice (if one came) has been made.
+  virtual void RoundChanged() = 0;
 };
 
 // The sound effect groups, by the number of their first sound.

@@ -202,11 +202,14 @@ void RoundFlow::OnCommandButton(int index) {
   }
 
   const int32_t card = s.currentCard;
-  if (s.attempts == 0) CountUp(player_.timesAsked[card]);
+  const bool counted = s.attempts == 0;
+  if (counted) CountUp(player_.timesAsked[card]);
   if (right) {
-    if (s.attempts == 0) {
+    if (counted) {
       CountUp(player_.timesCorrect[card]);
       if (player_.mastery[card] < MasteryMastered && !s.isReview) ++player_.mastery[card];
+      // Kept before the celebration: the companion's praise holds the game for seconds.
+      if (ports_.progress) ports_.progress->AnswerCounted();
     }
     EnterCelebrating();
     ReactWithCompanion(Reaction::Congratulate);
@@ -220,6 +223,9 @@ void RoundFlow::OnCommandButton(int index) {
     player_.mastery[card] = MasteryIntroduced;
   }
   ++s.attempts;
+  // Kept only now: the tip comes before the fact is put back, and a record kept in
+  // between would hold the count without it.
+  if (counted && ports_.progress) ports_.progress->AnswerCounted();
 }
 
 void RoundFlow::ShowTip() {

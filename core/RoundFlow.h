@@ -26,6 +26,7 @@ struct RoundPorts {
   // The next card, marking on the state lent to it whether it is a review question:
   // card picking in the game, a script in tests.
   std::function<int32_t(RoundState&)> pickCard;
+  ProgressKeeper* progress = nullptr;     // none: the progress is only saved at the end
 };
 
 // a + b, wrapped to 0..TickWrap-1.

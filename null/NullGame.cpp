@@ -7,10 +7,12 @@ namespace qb {
 
 NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
     : host(player, std::move(chooseReward)),
-      picker_(player, cards_, host),
+      progress(player),
+      picker_(player, cards_, host, &progress),
       flow_(player, cards_, tips_,
             RoundPorts{&view, &sounds, &music, &companion,
-                       [this](RoundState& state) { return picker_.PickCard(state); }}) {
+                       [this](RoundState& state) { return picker_.PickCard(state); },
+                       &progress}) {
   BuildCardTable(cards_, tips_);
   flow_.SetScreenSize(640, 480);
 }

@@ -35,6 +35,7 @@ class NullGame {
   SilentMusic music;
   RecordingCompanion companion;
   ScriptedHost host;
+  RecordingProgress progress;
 
  private:
   CardTable cards_;

@@ -1,4 +1,4 @@
-// The null front end's ports: a view, a host, sound and music and a companion that show and sound nothing and write down what they were asked.
+// The null front end's ports: a view, a host, sound and music, a companion and a progress keeper that show, sound and save nothing and write down what they were asked.
 #pragma once
 #include <functional>
 #include <string>
@@ -71,6 +71,25 @@ class ScriptedHost final : public RoundHost {
  private:
   const PlayerRecord& player_;
   std::function<int()> choose_;
+};
+
+// The keeping of the child's progress without a disk: each call in turn, and the record as
+// it stood at the latest one, which is what a save there would have written.
+class RecordingProgress final : public ProgressKeeper {
+ public:
+  explicit RecordingProgress(const PlayerRecord& player) : player_(player) {}
+  void AnswerCounted() override { Note('A'); }
+  void RoundChanged() override { Note('R'); }
+
+  std::string events;      // A answer counted, R round changed
+  PlayerRecord kept{};     // the record at the latest call
+
+ private:
+  void Note(char event) {
+    events.push_back(event);
+    kept = player_;
+  }
+  const PlayerRecord& player_;
 };
 
 class SilentSounds final : public SoundEffects {

@@ -37,6 +37,9 @@ std::string BrokenPlayRule(const PlayerRecord& p) {
     const RoundBlock& b = p.rounds[r];
     if (r > p.roundIndex && (b.factCount != 0 || b.rewardId != 0))
       return Of("a block above roundIndex in use: ", r);
+    // Every round but the one under way was started before it was credited: a round
+    // credited twice leaves an empty block behind.
+    if (r < p.roundIndex && b.factCount == 0) return Of("a finished block never started: ", r);
     for (int i = 0; i < RoundFactLimit; ++i) {
       if (i >= b.factCount) {
         if (b.facts[i] != 0) return Of("an unused place not zero in block ", r);

@@ -11,8 +11,9 @@ namespace qb {
 std::string BrokenRule(const PlayerRecord& p);
 
 // Those, and the rules of a record that only ordinary play made: the cards past 12 x 12
-// never asked, every block above roundIndex unused, the facts of each block introduced
-// (mastered in a finished round) and the block's unused places zero.
+// never asked, every block above roundIndex unused and every one below it started, the
+// facts of each block introduced (mastered in a finished round) and the block's unused
+// places zero.
 std::string BrokenPlayRule(const PlayerRecord& p);
 
 }  // namespace qb

@@ -1,4 +1,4 @@
-// The game window: start-up in its fixed order, the round's view, the game timer, and the saving at shutdown.
+// The game window: start-up in its fixed order, the round's view, the game timer, the progress kept during play, and the saving at shutdown.
 #include "ui/GameDlg.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,8 @@ CGameDlg::CGameDlg(QWidget* parent)
       music_(MakeMusicPlayer(records_.settings, startDirectory)),
       round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
       picker_(std::make_unique<CardPicker>(records_.player, records_.cards,
-                                           static_cast<RoundHost&>(*this))) {
+                                           static_cast<RoundHost&>(*this),
+                                           static_cast<ProgressKeeper*>(this))) {
   setWindowIcon(LoadIcon(AppIcon));
   setFocusPolicy(Qt::NoFocus);
   WireRound();
@@ -72,6 +73,7 @@ void CGameDlg::WireRound() {
   ports.music = music_.get();
   ports.companion = companion_.get();
   ports.pickCard = [this](RoundState& state) { return picker_->PickCard(state); };
+  ports.progress = this;
   round_.SetPorts(std::move(ports));
 }
 
@@ -151,11 +153,23 @@ void CGameDlg::OnDestroy() {
   destroyed_ = true;
   music().DeleteMusicTracks();
   gameTimer_.stop();
-  // Ended while the round dialogs are open (only a signal or the session's end can):
-  // the round is saved as it stood before they opened.
-  SettleRoundStart(records_.player, round_.state().gameState);
-  WritePlayerFile(playerFilePath, records_.player, PlayerRecordSize, true);
+  saver_.SaveLast(playerFilePath, RecordToSave());
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
+}
+
+PlayerRecord CGameDlg::RecordToSave() const {
+  // Saved while the round dialogs are open (at the end, only a signal or the session's
+  // end can), the round is saved as it stood before they opened.
+  PlayerRecord record = records_.player;
+  SettleRoundStart(record, round_.state().gameState);
+  return record;
+}
+
+void CGameDlg::SaveProgress() {
+  if (destroyed_ || playerFilePath.empty()) return;
+  const PlayerRecord record = RecordToSave();
+  if (onProgressSave) onProgressSave(record);
+  saver_.Save(playerFilePath, record);
 }
 
 void CGameDlg::CreateCommandButtons() {

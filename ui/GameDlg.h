@@ -1,4 +1,4 @@
-// The full-screen game window: owns the game's records for the run, brings everything up in order and saves at the end.
+// The full-screen game window: owns the game's records for the run, brings everything up in order, keeps the progress during play and saves at the end.
 #pragma once
 #include <QBrush>
 #include <QImage>
@@ -11,6 +11,7 @@
 
 #include "core/CardPicker.h"
 #include "core/CardTable.h"
+#include "core/PlayerFileSaver.h"
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"
 #include "core/Ports.h"
@@ -34,7 +35,10 @@ struct GameRecords {
   TipTable tips;
 };
 
-class CGameDlg : public FullScreenPage, private RoundView, private RoundHost {
+class CGameDlg : public FullScreenPage,
+                 private RoundView,
+                 private RoundHost,
+                 private ProgressKeeper {
   Q_OBJECT
 
  public:
@@ -96,7 +100,18 @@ class CGameDlg : public FullScreenPage, private RoundView, private RoundHost {
                             std::unique_ptr<MusicPlayer> music);
 
   // Shutdown saving as the window goes away: music files, timer, player file, settings.
+  // The player file's saves of the play are waited for first, so this one is the last.
   void OnDestroy();
+
+  // Keeps the progress: hands the record, as a restart must read it (SettleRoundStart), to
+  // the saver thread and returns at once. The round calls it after each counted answer
+  // and each change of round; nothing is saved before start-up names the player file or
+  // after the shutdown saving.
+  void SaveProgress();
+  // The saver thread of the player file (tests and the benchmark wait for it).
+  PlayerFileSaver& progressSaver() { return saver_; }
+  // Told each record SaveProgress hands over, just before the saver gets it (tests).
+  std::function<void(const PlayerRecord&)> onProgressSave;
 
  protected:
   void OnInitDialog() override;
@@ -119,7 +134,12 @@ class CGameDlg : public FullScreenPage, private RoundView, private RoundHost {
   void RunRewardWon() override;
   void StartMusic(int track) override;
   int trackCount() const override;
+  // ProgressKeeper
+  void AnswerCounted() override { SaveProgress(); }
+  void RoundChanged() override { SaveProgress(); }
 
+  // The player record as it is saved: a round start cut short is not yet credited.
+  PlayerRecord RecordToSave() const;
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
   void OnTimer();
@@ -132,6 +152,7 @@ class CGameDlg : public FullScreenPage, private RoundView, private RoundHost {
   std::unique_ptr<CompanionActions> companion_;
   RoundFlow round_;
   std::unique_ptr<CardPicker> picker_;
+  PlayerFileSaver saver_;
   std::array<Rect, CommandButtonCount> buttonRects_{};
   std::array<BitmapButton*, CommandButtonCount> buttons_{};
   QLineEdit* answerBox_ = nullptr;

@@ -1,6 +1,7 @@
-// Card picking with a seeded generator: candidates, review weights, starting and completing rounds.
+// Card picking with a seeded generator: candidates, review weights, starting and completing rounds, and the keeping of each change of round.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -33,7 +34,8 @@ struct PickerFixture : testing::Test {
   qb::PlayerRecord player{};
   qb::RoundState state;
   qb::ScriptedHost host{player, qb::Cycle({4})};
-  qb::CardPicker picker{player, cards, host};
+  qb::RecordingProgress progress{player};
+  qb::CardPicker picker{player, cards, host, &progress};
 
   void SetUp() override {
     qb::BuildCardTable(cards, tips);
@@ -48,6 +50,11 @@ struct PickerFixture : testing::Test {
   int32_t Pick() {
     state.isReview = false;
     return picker.PickCard(state);
+  }
+  // Told exactly one change of round, with the record the pick left.
+  void ExpectOneRoundChangeKept() {
+    EXPECT_EQ(progress.events, "R");
+    EXPECT_EQ(std::memcmp(&progress.kept, &player, sizeof player), 0);
   }
 };
 
@@ -78,6 +85,7 @@ TEST_F(PickerFixture, OnlyTheSevenLowestFactsInProgressAreAsked) {
   EXPECT_GT(reviews, 3000 / 8 / 2);
   EXPECT_LT(reviews, 3000 / 8 * 2);
   EXPECT_TRUE(host.events.empty());
+  EXPECT_EQ(progress.events, "");
 }
 
 TEST_F(PickerFixture, ReviewWeightsFavourFactsOftenMissed) {
@@ -166,9 +174,11 @@ TEST_F(PickerFixture, AFreshRecordsFirstPickOnlyChoosesTheReward) {
     qb::ResetPlayerRecord(player);
     qb::ResetRandomForTesting(seed);
     host.events.clear();
+    progress.events.clear();
     state = {};
     const int card = Pick();
     EXPECT_EQ(host.events, "C");
+    ExpectOneRoundChangeKept();
     EXPECT_EQ(state.gameState, qb::StateChoosing);
     EXPECT_EQ(player.roundIndex, 0);
     const qb::RoundBlock& b = player.rounds[0];
@@ -212,10 +222,12 @@ TEST_F(PickerFixture, MasteringTheLastFactCreditsTheRoundAtTheNextPick) {
   EXPECT_NE(review, 48);
   EXPECT_TRUE(state.isReview);
   EXPECT_TRUE(host.events.empty());
+  EXPECT_EQ(progress.events, "");
 
   Master(48, 4, 4);  // answered right: mastered now
   Pick();
   EXPECT_EQ(host.events, "TW0C");
+  ExpectOneRoundChangeKept();  // once, after the reward choice: credited and started
   EXPECT_EQ(host.music, (std::vector<int>{14, 0}));
   EXPECT_EQ(host.wonRoundIndex, std::vector<int>{0});
   EXPECT_EQ(host.wonRewardId, std::vector<int>{307});
@@ -244,6 +256,7 @@ TEST_F(PickerFixture, CompletingARoundIntroducesTheNextFacts) {
     SCOPED_TRACE(c.name);
     qb::ResetPlayerRecord(player);
     host.events.clear();
+    progress.events.clear();
     for (int k = 0; k < c.mastered; ++k) Master(k, 3, 3);
     player.roundIndex = c.roundIndex;
     qb::RoundBlock& finished = player.rounds[c.roundIndex];
@@ -252,6 +265,7 @@ TEST_F(PickerFixture, CompletingARoundIntroducesTheNextFacts) {
     for (int i = 0; i < 25; ++i) finished.facts[i] = c.mastered - 25 + i;
     Pick();
     EXPECT_EQ(host.events, "TW0C");
+    ExpectOneRoundChangeKept();
     EXPECT_EQ(player.roundIndex, c.roundIndexAfter);
     const qb::RoundBlock& started = player.rounds[c.roundIndexAfter];
     ASSERT_EQ(started.factCount, c.factsAfter);
@@ -278,6 +292,7 @@ TEST_F(PickerFixture, AFullTenthBlockIsCreditedOnceAndNeverLeft) {
     previous = card;
   }
   EXPECT_EQ(host.events, "TW0");
+  ExpectOneRoundChangeKept();
   EXPECT_EQ(player.roundIndex, 9);
 }
 

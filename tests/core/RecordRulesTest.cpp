@@ -44,6 +44,11 @@ TEST(RecordRules, EachRuleCatchesTheRecordThatBreaksIt) {
        false},
       {"an unused place of a block set", [](qb::PlayerRecord& p) { p.rounds[0].facts[2] = 7; },
        false},
+      {"a round credited twice", [](qb::PlayerRecord& p) {
+         p.rounds[2] = p.rounds[1];
+         p.rounds[1] = {};
+         p.roundIndex = 2;
+       }, false},
   };
   ASSERT_EQ(qb::BrokenPlayRule(Played()), "");
   for (const Case& c : cases) {

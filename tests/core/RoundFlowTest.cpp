@@ -1,4 +1,4 @@
-// The round flow driven through the null front end's recording ports: states, scoring, ticks, blinking, tips and the companion.
+// The round flow driven through the null front end's recording ports: states, scoring and its keeping, ticks, blinking, tips and the companion.
 #include "core/RoundFlow.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ class RoundFlowTest : public ::testing::Test {
                           if (!script.empty()) script.erase(script.begin());
                           state.isReview = nextIsReview;
                           return card;
-                        }}) {
+                        },
+                        &progress}) {
     ResetRandomForTesting(7);
     BuildCardTable(cards, tips);
     ResetPlayerRecord(player);
@@ -67,6 +68,7 @@ class RoundFlowTest : public ::testing::Test {
   SilentSounds sounds;
   SilentMusic music;
   RecordingCompanion companion;
+  RecordingProgress progress{player};
   std::vector<int32_t> script;
   bool nextIsReview = false;
   RoundFlow flow;
@@ -152,11 +154,13 @@ TEST_F(RoundFlowTest, OnlyTheFirstResponseToACardCounts) {
       {"review, wrong then right", 4, true, "wr", 1, 0, 4},
       {"review of a fact in progress, right", 2, true, "r", 1, 1, 2},
       {"new fact, right", 0, false, "r", 1, 1, 1},
+      {"wrong twice, then right", 2, false, "wwr", 1, 0, 1},
   };
   for (const ScoringCase& c : cases) {
     SCOPED_TRACE(c.name);
     const int32_t card = CardIndex(9, 4);
     player.timesAsked[card] = player.timesCorrect[card] = 0;
+    progress.events.clear();
     Present(card, c.mastery, c.review);
     if (state().gameState == StateShowingAnswer) Ticks(20);
     for (const char* click = c.clicks; *click; ++click) {
@@ -171,6 +175,13 @@ TEST_F(RoundFlowTest, OnlyTheFirstResponseToACardCounts) {
     EXPECT_EQ(player.timesAsked[card], c.asked);
     EXPECT_EQ(player.timesCorrect[card], c.correct);
     EXPECT_EQ(player.mastery[card], c.masteryAfter);
+    // A counted answer is kept once, whole: a wrong one with its fact already put back.
+    EXPECT_EQ(progress.events, c.asked ? "A" : "");
+    if (c.asked) {
+      EXPECT_EQ(progress.kept.timesAsked[card], c.asked);
+      EXPECT_EQ(progress.kept.timesCorrect[card], c.correct);
+      EXPECT_EQ(progress.kept.mastery[card], c.masteryAfter);
+    }
     Ticks(20);  // the celebration ends in the next card
   }
 }

@@ -1,6 +1,7 @@
-// The whole game through the core alone, answered through the round flow's own buttons, the record's rules checked after every card.
+// The whole game through the core alone, answered through the round flow's own buttons, the record's rules and its keeping checked after every card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -22,12 +23,18 @@ void ExpectInProgressBelongToTheRound(const qb::PlayerRecord& p) {
     }
 }
 
+// Everything the record holds was kept: nothing changed it since the last keeping.
+void ExpectAllKept(const qb::NullGame& game, const qb::PlayerRecord& p) {
+  ASSERT_EQ(std::memcmp(&game.progress.kept, &p, sizeof p), 0);
+}
+
 // From here on every card is a review question, answered right.
 void PlayReviews(qb::NullGame& game, const qb::PlayerRecord& p) {
   for (int n = 0; n < 300; ++n) {
     ASSERT_TRUE(game.TickUntilAnswering());
     ASSERT_TRUE(game.state().isReview);
     game.Answer(true);
+    ExpectAllKept(game, p);
     ASSERT_EQ(qb::BrokenPlayRule(p), "");
     ASSERT_EQ(p.roundIndex, 7);
   }
@@ -47,6 +54,7 @@ TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
     std::size_t choices = 0;
     while (player.roundIndex < 7) {
       ASSERT_TRUE(game.TickUntilAnswering());
+      ExpectAllKept(game, player);
       const int card = game.state().currentCard;
       ASSERT_NE(card, previous);
       previous = card;
@@ -67,6 +75,7 @@ TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
         EXPECT_EQ(s.roundFacts, b.factCount);
       }
       game.Answer(true);
+      ExpectAllKept(game, player);
       ASSERT_EQ(qb::BrokenPlayRule(player), "");
       ExpectInProgressBelongToTheRound(player);
       if (HasFatalFailure()) return;
@@ -82,6 +91,12 @@ TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
       introduced.insert(player.rounds[r].facts, player.rounds[r].facts + player.rounds[r].factCount);
     EXPECT_EQ(introduced.size(), 169u);
     const std::string eventsAtEnd = host.events;
+    // Kept at every counted answer, at each of the seven round starts and at the last
+    // round's credit, which starts none.
+    const qb::Statistics atEnd = qb::ComputeStatistics(player, 169);
+    const std::string& kept = game.progress.events;
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), 'A'), atEnd.totalAsked);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), 'R'), 8);
 
     // Only reviews from here on, also after a restart.
     PlayReviews(game, player);
@@ -98,6 +113,7 @@ TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
     PlayReviews(nextRun, reread);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(nextRun.host.events.empty());
+    EXPECT_EQ(nextRun.progress.events, std::string(300, 'A'));
 
     const qb::Statistics s = qb::ComputeStatistics(reread, 169);
     EXPECT_EQ(s.allMastered, 169);

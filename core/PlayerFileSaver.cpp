@@ -1,0 +1,77 @@
+// The saver thread: one slot, the newest record wins, the last save on the caller's thread.
+#include "PlayerFileSaver.h"
+
+#include <signal.h>
+
+#include <utility>
+
+namespace qb {
+
+PlayerFileSaver::PlayerFileSaver()
+    : PlayerFileSaver([](const std::string& path, const PlayerRecord& record) {
+        return WritePlayerFile(path, record, PlayerRecordSize, true);
+      }) {}
+
+PlayerFileSaver::PlayerFileSaver(Writer write) : write_(std::move(write)) {}
+
+PlayerFileSaver::~PlayerFileSaver() {
+  {
+    std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  wake_.notify_one();
+  if (thread_.joinable()) thread_.join();
+}
+
+void PlayerFileSaver::Save(const std::string& path, const PlayerRecord& record) {
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_) return;
+    slot_ = Job{path, record};
+    if (!thread_.joinable()) {
+      // Started with every signal blocked, so the handlers (and a signal's default action
+      // chosen by the UI thread) stay the UI thread's business.
+      sigset_t all, previous;
+      sigfillset(&all);
+      pthread_sigmask(SIG_SETMASK, &all, &previous);
+      thread_ = std::thread([this] { Run(); });
+      pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+  }
+  wake_.notify_one();
+}
+
+void PlayerFileSaver::WaitUntilWritten() {
+  std::unique_lock lock(mutex_);
+  written_.wait(lock, [this] { return !slot_ && !writing_; });
+}
+
+int PlayerFileSaver::SaveLast(const std::string& path, const PlayerRecord& record) {
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    slot_.reset();
+    ending_ = true;
+  }
+  wake_.notify_one();
+  if (thread_.joinable()) thread_.join();
+  return write_(path, record);
+}
+
+void PlayerFileSaver::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return slot_ || ending_; });
+    if (!slot_) return;  // ending, and nothing waits
+    Job job = std::move(*slot_);
+    slot_.reset();
+    writing_ = true;
+    lock.unlock();
+    write_(job.path, job.record);
+    lock.lock();
+    writing_ = false;
+    if (!slot_) written_.notify_all();
+  }
+}
+
+}  // namespace qb
