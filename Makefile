@@ -66,9 +66,13 @@ test-sanitize: setup
 	@$(SANITIZE_ENV) cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
-# Long play: the simulated child plays 10,000 cards through the real window.
+# Long play: the simulated child plays 10,000 cards through the real window, and the
+# game is killed 200 times while it is played.
 soak: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target harden_soak_test
+	@cmake --build $(BUILD) -j $(JOBS) --target harden_soak_test harden_crash_test
 	cd $(BUILD)/test-scratch/harden_soak_test && QB_SOAK_CARDS=10000 QB_SOAK_SESSION=300 \
 		QB_TEST_SCRATCH=$$PWD HOME=$$PWD XDG_CONFIG_HOME=$$PWD/config \
 		$(CURDIR)/tests/support/run-test.sh $(CURDIR)/$(BUILD)/bin/harden_soak_test
+	cd $(BUILD)/test-scratch/harden_crash_test && QB_KILLS=200 QB_BIN_DIR=$(CURDIR)/$(BUILD)/bin \
+		QB_TEST_SCRATCH=$$PWD HOME=$$PWD XDG_CONFIG_HOME=$$PWD/config \
+		$(CURDIR)/tests/support/run-test.sh $(CURDIR)/$(BUILD)/bin/harden_crash_test

@@ -7,7 +7,13 @@
 //   exit     calls exit(3), as a platform plugin does when the display connection breaks;
 //   session  ends the desktop session through the session guard in force;
 //   choice   instead of counting cards, stops at the reward choice after the first
-//            round, with that dialog open, and waits to be ended from outside.
+//            round, with that dialog open, and waits to be ended from outside;
+//   play     plays on until it is killed, printing "start HEX" with the record read at
+//            start, "kept HEX" with each record the game hands to its saver (just before),
+//            and "choice" whenever the reward choice is up, which the child then thinks
+//            over for 100 ms. Each keeping first waits for the one before it to be
+//            written, as the real game's timed states (two seconds between two answers)
+//            give the saver time; here they last 20 ms. CARDS is not used.
 // It lives in a folder without the companion service, so the game runs without one.
 #include <QApplication>
 #include <QTimer>
@@ -23,6 +29,26 @@
 #include "ui/GameDlg.h"
 #include "ui/SessionGuard.h"
 
+namespace {
+
+std::string Hex(const qb::PlayerRecord& record) {
+  static const char digits[] = "0123456789abcdef";
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+  std::string text;
+  for (std::size_t i = 0; i < sizeof record; ++i) {
+    text += digits[bytes[i] >> 4];
+    text += digits[bytes[i] & 15];
+  }
+  return text;
+}
+
+void Say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   QApplication app(argc, argv);
@@ -37,7 +63,7 @@ int main(int argc, char** argv) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* g = qobject_cast<qb::CGameDlg*>(w)) game = g;
     }
-    if (!game) return;
+    if (!game || game->playerFilePath.empty()) return;  // the record is read right after the path is set
     finder.stop();
     game->gameTimer().setInterval(1);  // the timed states pass in milliseconds
     child = std::make_unique<qbtest::ScriptedChild>(*game, qbtest::ScriptedChild::Habits{});
@@ -48,6 +74,22 @@ int main(int argc, char** argv) {
                   child->rewardsWon);
       std::fflush(stdout);
     };
+    if (mode == "play") {
+      Say("start " + Hex(game->records().player));
+      game->onProgressSave = [game](const qb::PlayerRecord& record) {
+        game->progressSaver().WaitUntilWritten();
+        Say("kept " + Hex(record));
+      };
+      auto thinking = std::make_shared<bool>(false);
+      child->onRewardChoice = [&, thinking] {
+        *thinking = !*thinking;
+        if (!*thinking) return;  // thought over: the child picks now
+        Say("choice");
+        child->Stop();
+        QTimer::singleShot(100, [&] { child->Resume(); });
+      };
+      return;
+    }
     if (mode == "choice") {
       child->onRewardChoice = [&, ready, game] {
         if (game->records().player.roundIndex > 0) ready();

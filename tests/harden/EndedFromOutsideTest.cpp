@@ -1,5 +1,4 @@
 // The running game ended by a signal, the session's end or exit() after some answers: the answers are saved, the music files gone.
-#include <poll.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,19 +15,18 @@
 #include <iterator>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/CardTable.h"
 #include "core/PlayerRecord.h"
 #include "core/SettingsStore.h"
+#include "tests/harden/DrivenProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using namespace qb;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int Cards = 6;
 
@@ -37,64 +35,12 @@ std::vector<char> ReadAll(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The driven game in `dir` (its home, config home and working directory), with its
-// standard output on a pipe.
-struct Game {
-  pid_t pid = -1;
-  int out = -1;
-};
-
-Game Start(const fs::path& dir, const char* mode) {
-  const std::string program = std::string(std::getenv("QB_BIN_DIR")) + "/harden/quillbee-driven";
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipeFds[1], 1);
-    close(pipeFds[0]);
-    close(pipeFds[1]);
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    // As a desktop starts it: whatever the test runner ignores, the game does not.
-    for (int sig : {SIGTERM, SIGHUP, SIGINT}) signal(sig, SIG_DFL);
-    setenv("HOME", dir.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string cards = std::to_string(Cards);
-    execl(program.c_str(), program.c_str(), cards.c_str(), mode, static_cast<char*>(nullptr));
-    _exit(121);
-  }
-  close(pipeFds[1]);
-  return {pid, pipeFds[0]};
+qbtest::DrivenProcess Start(const fs::path& dir, const char* mode) {
+  return qbtest::StartDriven(dir, mode, Cards);
 }
 
-// Everything the game printed until it printed `word` or ended, or the time ran out.
-std::string WaitForOutput(int fd, const std::string& word, std::chrono::seconds limit) {
-  std::string text;
-  const auto deadline = Clock::now() + limit;
-  while (text.find(word) == std::string::npos && Clock::now() < deadline) {
-    pollfd ready{fd, POLLIN, 0};
-    if (poll(&ready, 1, 200) <= 0) continue;
-    char chunk[256];
-    const ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got <= 0) break;
-    text.append(chunk, static_cast<size_t>(got));
-  }
-  return text;
-}
-
-// The exit status, or -1 when the game did not end in time (it is then killed).
-int WaitForEnd(pid_t pid, std::chrono::seconds limit) {
-  const auto deadline = Clock::now() + limit;
-  int status = 0;
-  while (Clock::now() < deadline) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  return -1;
-}
+using qbtest::WaitForEnd;
+using qbtest::WaitForOutput;
 
 struct Case {
   const char* name;
@@ -119,7 +65,7 @@ TEST_P(EndedFromOutside, SavesTheAnswersAndRemovesTheMusicFiles) {
   std::strcpy(settings.rewardDescription[2], "a story at bedtime");
   ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
 
-  Game game = Start(dir.path(), c.mode);
+  qbtest::DrivenProcess game = Start(dir.path(), c.mode);
   ASSERT_GT(game.pid, 0);
   const std::string said = WaitForOutput(game.out, "ready", std::chrono::seconds(60));
   ASSERT_NE(said.find("ready"), std::string::npos) << said;
@@ -185,7 +131,7 @@ TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterT
   SetDefaults(settings);
   ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
 
-  Game first = Start(dir.path(), "choice");
+  qbtest::DrivenProcess first = Start(dir.path(), "choice");
   ASSERT_GT(first.pid, 0);
   const std::string said = WaitForOutput(first.out, "ready", std::chrono::seconds(90));
   ASSERT_NE(said.find("ready"), std::string::npos) << said;
@@ -206,7 +152,7 @@ TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterT
   uncredited.roundIndex = 0;
   EXPECT_EQ(std::memcmp(&uncredited, &saved, sizeof saved), 0);
 
-  Game second = Start(dir.path(), "wait");
+  qbtest::DrivenProcess second = Start(dir.path(), "wait");
   ASSERT_GT(second.pid, 0);
   const std::string again = WaitForOutput(second.out, "ready", std::chrono::seconds(60));
   ASSERT_NE(again.find(" 1 won"), std::string::npos) << again;
@@ -231,7 +177,7 @@ namespace {
 // is killed then) or did not end.
 template <typename Look>
 int PlayAndEnd(const fs::path& folder, Look whileRunning) {
-  Game game = Start(folder, "wait");
+  qbtest::DrivenProcess game = Start(folder, "wait");
   if (game.pid <= 0) return -1;
   const std::string said = WaitForOutput(game.out, "ready", std::chrono::seconds(60));
   const bool ready = said.find("ready") != std::string::npos;

@@ -33,6 +33,8 @@ class ScriptedChild : public QObject {
 
   // Stops answering (the game then waits, as for a child who walked away).
   void Stop() { timer_.stop(); }
+  // Answers again after a Stop.
+  void Resume() { timer_.start(0); }
   // Presses Quit at the next chance.
   void QuitSoon() { quitSoon_ = true; }
 
