@@ -12,8 +12,8 @@ class CGameDlg;
 // While it lives, SIGTERM, SIGHUP and SIGINT, the session manager's request to save
 // before logout (commitDataRequest), the application's aboutToQuit and a call of exit()
 // (Qt's platform plugins call it when the display connection breaks) each run the game
-// window's shutdown saving (OnDestroy: the music files go, then the player file and
-// the settings are written) once, and then end the program at once. The farewell and
+// window's shutdown saving (OnDestroy: the music files go, then, after any save of the
+// play still under way, the player file and the settings are written) once, and then end the program at once. The farewell and
 // its pause are skipped, and nothing of the game runs after the saving. Ended while the
 // reward choice is open, the round just finished is saved as not yet credited
 // (SettleRoundStart), so the next start shows its reward won page and the reward choice again.
