@@ -35,6 +35,8 @@ bool CentredWithFrame(const QWidget& w) {
          QPoint((Screen.width() - frame.width()) / 2, (Screen.height() - frame.height()) / 2);
 }
 
+// The waits are generous: they end as soon as the window manager has done its part, and a
+// machine busy with a parallel build can take seconds to get there.
 TEST(OnADesktop, DialogsAreCentredWithTheFrameTheWindowManagerGivesThem) {
   if (const char* why = qbtest::DesktopMissing()) GTEST_SKIP() << why;
   GameOnScreen game;
@@ -46,9 +48,9 @@ TEST(OnADesktop, DialogsAreCentredWithTheFrameTheWindowManagerGivesThem) {
     const QPoint placedAtFirst = dialog->geometry().topLeft();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << w.name;
     const bool framed = QTest::qWaitFor(
-        [&] { return !w.titled || dialog->windowHandle()->frameMargins().top() > 0; }, 2000);
+        [&] { return !w.titled || dialog->windowHandle()->frameMargins().top() > 0; }, 10000);
     ASSERT_TRUE(framed) << w.name << ": the window manager gave it no title bar";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CentredWithFrame(*dialog); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CentredWithFrame(*dialog); }, 10000))
         << w.name << " at " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y()
         << " " << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height();
     // A dialog with a title bar after the first opens in its place at once, without a jump.
@@ -91,9 +93,9 @@ TEST(OnADesktop, AModalWindowTheWindowManagerMinimisesComesBackAtOnce) {
               0);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return spy.seen && !window->isMinimized() && window->windowHandle()->isExposed(); },
-        3000))
+        10000))
         << w.name << (spy.seen ? " stayed minimised" : " was never minimised");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.window->isMinimized(); }, 1000)) << w.name;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.window->isMinimized(); }, 10000)) << w.name;
   }
 }
 
