@@ -13,7 +13,7 @@ inline constexpr int NoControlId = -1;  // static texts and group boxes that not
 struct DialogControl {
   int id = NoControlId;
   QString kind;          // "button", "defbutton", "edit", "static", "checkbox", "listbox",
-                         // "groupbox", "frame", "icon"
+                         // "groupbox", "frame", "icon", "spinbox"
   QString text;          // caption, or the icon's resource number for "icon"
   int x = 0, y = 0, width = 0, height = 0;   // dialog units
   QStringList styles;    // e.g. "hidden", "border", "digits", "ownerdraw", "vscroll"

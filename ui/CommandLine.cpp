@@ -2,6 +2,7 @@
 #include "ui/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -12,6 +13,17 @@ QString ProgramName(const QStringList& arguments) {
   const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
   return name.isEmpty() ? QStringLiteral("quillbee") : name;
 }
+
+// A player file the game could never play: said at once, before a window opens. A file that
+// is not there yet is fine (a new player), as long as its folder is.
+QString PlayerFileError(const QString& file) {
+  const QFileInfo info(file);
+  if (file.isEmpty() || file.endsWith(u'/') || info.isDir())
+    return QStringLiteral("'%1' is a folder, not a player file.").arg(file);
+  if (!info.dir().exists())
+    return QStringLiteral("The folder of '%1' does not exist.").arg(file);
+  return {};
+}
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -20,23 +32,35 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
       QStringLiteral("A full-screen times-tables game for children.\n"
-                     "The child's progress is kept in Player.plr in the folder it starts in."));
+                     "Each child's progress is kept in a profile of their own under\n"
+                     "$XDG_DATA_HOME/Quillbee/players (~/.local/share when unset)."));
   // The help option is made here rather than with addHelpOption(), which would also offer
   // --help-all for Qt's own options, and the game takes none of those.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Shows this help and ends."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Shows the game's version and ends."));
+  const QCommandLineOption playerFile(
+      QStringLiteral("player-file"),
+      QStringLiteral("Plays this one player file, with no profiles, as the game always did:\n"
+                     "the game runs in the file's folder, and its music files go there too."),
+      QStringLiteral("FILE"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(playerFile);
 
   const QString program = ProgramName(arguments);
   CommandLine line;
   const bool parsed = parser.parse(arguments);
-  if (!parsed || !parser.positionalArguments().isEmpty()) {
-    const QString error = !parsed ? parser.errorText()
-                                  : QStringLiteral("Unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().first());
+  QString error;
+  if (!parsed) {
+    error = parser.errorText();
+  } else if (!parser.positionalArguments().isEmpty()) {
+    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+  } else if (parser.isSet(playerFile)) {
+    error = PlayerFileError(parser.value(playerFile));
+  }
+  if (!error.isEmpty()) {
     line.startGame = false;
     line.exitCode = UsageErrorExit;
     line.toStandardError = true;
@@ -57,6 +81,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.text = QStringLiteral("Quillbee %1\n").arg(QStringLiteral(QUILLBEE_VERSION));
     return line;
   }
+  line.playerFile = parser.value(playerFile);
   return line;
 }
 

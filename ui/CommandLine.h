@@ -13,6 +13,9 @@ struct CommandLine {
   QString text;
   bool toStandardError = false;
   // An option that changes how the game runs gets its field here.
+  // --player-file FILE: plays that one player file, in its folder, with no profiles; empty
+  // for the family's profiles.
+  QString playerFile;
 };
 
 // Exit code for a command line the game does not understand, as most command-line tools use.

@@ -16,11 +16,12 @@ int CGameApp::InitInstance(QApplication& app) {
   ApplyDialogColours(app);
   InstallFontSubstitutions();
   CGameDlg game;
+  if (!playerFile.isEmpty()) game.PlayOnlyFile(playerFile);
   // Ended by a signal, the desktop session's end or an exit() inside a library, the
   // game still saves as Quit would; the guard goes before the window it saves.
   SessionGuard guard(app, game);
   game.RunGame();
-  return 0;
+  return game.refusedStart() ? 1 : 0;
 }
 
 }  // namespace qb

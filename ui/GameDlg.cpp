@@ -11,8 +11,6 @@
 #include "companion/Companion.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
-#include "core/Statistics.h"
-#include "core/WorkingDirectory.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
 #include "platform/Drawing.h"
@@ -66,6 +64,14 @@ CGameDlg::~CGameDlg() {
   WireRound();
 }
 
+void CGameDlg::SetRecords(const GameRecords& records) {
+  records_ = records;
+  // The picker remembers that the last round of the record it had was credited.
+  picker_ = std::make_unique<CardPicker>(records_.player, records_.cards,
+                                         static_cast<RoundHost&>(*this),
+                                         static_cast<ProgressKeeper*>(this));
+}
+
 void CGameDlg::WireRound() {
   RoundPorts ports;
   ports.view = this;
@@ -99,6 +105,7 @@ const QImage& CGameDlg::faceImage(int index) const {
 
 int CGameDlg::RunGame() {
   InitDialog();
+  if (refusedStart_) return 0;  // nothing was played, so nothing is saved
   const int result = exec();
   OnDestroy();
   return result;
@@ -116,12 +123,14 @@ void CGameDlg::OnInitDialog() {
   BuildCardTable(r.cards, r.tips);
   SetDefaults(r.settings);
   const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings);
-  startDirectory = WorkingDirectoryText();
 
+  // The player's folder becomes the working directory, where the record is read from.
   ResetPlayerRecord(r.player);
-  playerFileName = "Player.plr";
-  playerFilePath = startDirectory + "/" + playerFileName;
-  ReadPlayerFile(playerFilePath, r.player, PlayerRecordSize);
+  PreparePlayers();
+  if (refusedStart_) {
+    ShowRefusal();
+    return;
+  }
 
   CompanionHooks hooks;
   hooks.pause = [this](int ms) { PauseGame(ms); };
@@ -136,10 +145,14 @@ void CGameDlg::OnInitDialog() {
   start.companionNeedsScreen = true;
   round_.SetUp(start);
 
-  const Statistics stats = ComputeStatistics(r.player, r.cards.cardCount);
-  if (companion_) companion_->Greet(stats.totalAsked, stats.totalCorrect);
-
+  // The greeting gives the chosen child's totals: before the start screen when the child
+  // is known, else once a name on it is chosen.
+  if (player_.taken()) GreetPlayer();
   RunStartScreen(firstRun);
+  if (refusedStart_) {
+    ShowRefusal();
+    return;
+  }
   if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
   if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
@@ -155,6 +168,7 @@ void CGameDlg::OnDestroy() {
   gameTimer_.stop();
   saver_.SaveLast(playerFilePath, RecordToSave());
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
+  player_.Release();  // saved: another game may play this profile now
 }
 
 PlayerRecord CGameDlg::RecordToSave() const {

@@ -2,6 +2,8 @@
 #pragma once
 #include <QBrush>
 #include <QImage>
+#include <QList>
+#include <QString>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -17,6 +19,8 @@
 #include "core/Ports.h"
 #include "core/RoundFlow.h"
 #include "core/SettingsRecord.h"
+#include "profiles/PlayingProfile.h"
+#include "profiles/ProfileStore.h"
 #include "ui/FullScreenPage.h"
 #include "ui/LinedText.h"
 
@@ -48,8 +52,9 @@ class CGameDlg : public FullScreenPage,
   explicit CGameDlg(QWidget* parent = nullptr);
   ~CGameDlg() override;
 
-  // The data of the run, besides the records: where the player file lies, and the
-  // character service program beside the game's executable (tests clear it).
+  // The data of the run, besides the records: where the player file lies (set once the
+  // player is taken: the working directory, the file's name, its path), and the character
+  // service program beside the game's executable (tests clear it).
   std::string startDirectory;
   std::string playerFileName;
   std::string playerFilePath;
@@ -57,8 +62,20 @@ class CGameDlg : public FullScreenPage,
 
   const GameRecords& records() const { return records_; }
   // Replaces the records before the run, as start-up's reading does: tests start from
-  // any record.
-  void SetRecords(const GameRecords& records) { records_ = records; }
+  // any record. Card picking starts afresh on the new record.
+  void SetRecords(const GameRecords& records);
+
+  // Who plays (GameDlgPlayers.cpp). Without this the run plays the family's profiles: one
+  // plays at once, several are chosen on the start screen. With it the run plays `file`
+  // alone (--player-file), in the file's folder, with no profiles. Set before RunGame.
+  void PlayOnlyFile(const QString& file) { onlyFile_ = file; }
+  // The player of the run once taken; its profile's id is empty for one file.
+  const PlayingProfile& player() const { return player_; }
+  // The start ended before the game: another game plays the profile. Nothing was written.
+  bool refusedStart() const { return refusedStart_; }
+  // The program settings renamed the profile this game plays: the record it saves takes the
+  // new name, or the save at the end would bring the old one back.
+  void TakeNewName(const QString& name);
 
   // The shared drawing objects.
   const LinedTextPens& linedTextPens() const { return pens_; }
@@ -142,6 +159,13 @@ class CGameDlg : public FullScreenPage,
   PlayerRecord RecordToSave() const;
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
+  // Start-up's choice of player (GameDlgPlayers.cpp): the profiles, or the one file, taken at
+  // once unless the start screen is to ask; then the record read from the player's folder.
+  void PreparePlayers();
+  bool TakePlayer(const Profile* profile);
+  bool ChoosePlayer(int index);
+  void GreetPlayer();
+  void ShowRefusal();
   void OnTimer();
 
   GameRecords records_;
@@ -157,6 +181,11 @@ class CGameDlg : public FullScreenPage,
   std::array<BitmapButton*, CommandButtonCount> buttons_{};
   QLineEdit* answerBox_ = nullptr;
   QTimer gameTimer_;
+  QString onlyFile_;
+  QList<Profile> choices_;   // the profiles the start screen offers, when it asks
+  PlayingProfile player_;
+  QString refusedName_;
+  bool refusedStart_ = false;
   int pauseDepth_ = 0;
   bool destroyed_ = false;
 };

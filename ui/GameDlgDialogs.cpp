@@ -1,6 +1,8 @@
 // The game window's way into the start screen and the program settings.
 #include "ui/GameDlg.h"
 
+#include "profiles/ParentPin.h"
+#include "ui/PinDialogs.h"
 #include "ui/SettingsDlg.h"
 #include "ui/StartScreenDlg.h"
 
@@ -9,14 +11,25 @@ namespace qb {
 void CGameDlg::RunStartScreen(bool firstRun) {
   CStartScreenDlg start(*this);
   start.setFirstRun(firstRun);
+  if (!player_.taken() && choices_.size() > 1) {
+    QStringList names;
+    for (const Profile& p : choices_) names << p.name;
+    start.setPlayers(names, [this](int index) { return ChoosePlayer(index); });
+  }
   start.exec();  // every way out leads into the game
+  // Closed without a name (only a test can): the first child plays.
+  if (!player_.taken() && !refusedStart_) ChoosePlayer(0);
 }
 
 void CGameDlg::RunSettingsDialog() {
+  // A parent's PIN keeps the rewards and the players from the children.
+  if (!AskParentPin(ParentPin::ForCurrentUser(), this)) return;
   SettingsRecord& settings = records_.settings;
   const bool musicBefore = settings.playMusic != 0;
   {
     CSettingsDlg dialog(settings, this);
+    dialog.setPlayingProfile(player_.profile().id,
+                             [this](const QString& name) { TakeNewName(name); });
     dialog.exec();
   }
   const bool musicNow = settings.playMusic != 0;

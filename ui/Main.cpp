@@ -27,5 +27,6 @@ int main(int argc, char** argv) {
   // Lets Wayland desktops match the window to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("com.dorvane.Quillbee"));
   qb::CGameApp game;
+  game.playerFile = line.playerFile;
   return game.InitInstance(app);
 }

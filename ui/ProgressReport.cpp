@@ -1,6 +1,7 @@
 // Draws the progress report from the player record, the settings and the card table.
 #include "ui/ProgressReport.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "core/Statistics.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
+#include "profiles/PlayerName.h"
 
 namespace qb {
 namespace {
@@ -93,6 +95,11 @@ Rect ProgressPrizeBoxRect(int W, int H, int i) {
 
 int ProgressPrizeBoxCount(const CardTable& cards) { return (cards.cardCount + 24) / 25; }
 
+QString ProgressTitleText(const PlayerRecord& player) {
+  return QCoreApplication::translate("ProgressReport", "Progress report: %1")
+      .arg(ListedPlayerName(player));
+}
+
 std::string ProgressCellText(const PlayerRecord& player, int card) {
   const int correct = player.timesCorrect[card];
   const int asked = player.timesAsked[card];
@@ -162,7 +169,16 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
   p.setFont(fontTitle);
   const Rect title = ProgressTitleRect(W, H);
   DrawBox(p, title, Qt::white);
-  DrawTextIn(p, title, Qt::AlignHCenter | Qt::AlignTop, "Progress report");
+  {
+    // The child's name is the record's, in any script; a long one is cut short with "…".
+    const QRect box = ToQRect(title);
+    const QString text = QFontMetrics(fontTitle).elidedText(ProgressTitleText(player),
+                                                            Qt::ElideRight, box.width() - 4);
+    p.save();
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+    p.restore();
+  }
 
   p.setFont(fontCell);
   const Rect stats = ProgressStatisticsRect(W, H);

@@ -1,5 +1,6 @@
 // The progress report's picture: fact grid, title, statistics and prize boxes, drawn from the records.
 #pragma once
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,8 @@ Rect ProgressStatisticsRect(int W, int H);
 Rect ProgressPrizeBoxRect(int W, int H, int i);         // round i, from 0
 int ProgressPrizeBoxCount(const CardTable& cards);      // rounds of 25 cards, rounded up
 
-// The texts of the report.
+// The texts of the report. The title names the child whose record it shows.
+QString ProgressTitleText(const PlayerRecord& player);
 std::string ProgressCellText(const PlayerRecord& player, int card);          // "2/3\n66.7"
 std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards);
 // The prize box of round i, or nothing for a round not yet reached.

@@ -1,13 +1,16 @@
-// The program settings dialog: the owner-drawn reward list, the selected reward's picture, description and offer.
+// The program settings dialog: the owner-drawn reward list, the selected reward's picture, description and offer, and the family's part.
 #include "ui/SettingsDlg.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <algorithm>
 #include <cstring>
 
@@ -15,6 +18,9 @@
 #include "platform/DialogWindow.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
+#include "core/Fluency.h"
+#include "ui/MessageDialog.h"
+#include "ui/PinDialogs.h"
 #include "ui/TemplateControls.h"
 
 namespace qb {
@@ -28,6 +34,19 @@ inline constexpr int IdDescription = 4014;
 inline constexpr int IdOffer = 4006;
 inline constexpr int IdPlaySounds = 1002;
 inline constexpr int IdPlayMusic = 1001;
+inline constexpr int IdPlayerList = 4021;
+inline constexpr int IdNameLabel = 4022;
+inline constexpr int IdName = 4023;
+inline constexpr int IdAddPlayer = 4024;
+inline constexpr int IdRenamePlayer = 4025;
+inline constexpr int IdRemovePlayer = 4026;
+inline constexpr int IdPlayerMessage = 4027;
+inline constexpr int IdPinState = 4028;
+inline constexpr int IdSetPin = 4029;
+inline constexpr int IdRemovePin = 4030;
+inline constexpr int IdFluencyLabel = 4031;
+inline constexpr int IdFluency = 4032;
+inline constexpr int IdReadAloud = 4033;
 inline constexpr int CheckMarkNotOffered = 1054;
 inline constexpr int CheckMarkOffered = 1055;
 inline constexpr int RowHeight = 20;
@@ -115,6 +134,19 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   musicBox_ = controls.getOrMake<QCheckBox>(IdPlayMusic, this);
   doneButton_ = controls.getOrMake<QPushButton>(IdDone, this);
   pictureFrame_ = controls.getOrMake<QWidget>(IdPicture, this);
+  playerList_ = controls.getOrMake<QListWidget>(IdPlayerList, this);
+  nameEdit_ = controls.getOrMake<QLineEdit>(IdName, this);
+  addButton_ = controls.getOrMake<QPushButton>(IdAddPlayer, this);
+  renameButton_ = controls.getOrMake<QPushButton>(IdRenamePlayer, this);
+  removeButton_ = controls.getOrMake<QPushButton>(IdRemovePlayer, this);
+  playerMessage_ = controls.getOrMake<QLabel>(IdPlayerMessage, this);
+  pinState_ = controls.getOrMake<QLabel>(IdPinState, this);
+  setPinButton_ = controls.getOrMake<QPushButton>(IdSetPin, this);
+  removePinButton_ = controls.getOrMake<QPushButton>(IdRemovePin, this);
+  fluencyBox_ = controls.getOrMake<QSpinBox>(IdFluency, this);
+  readAloudBox_ = controls.getOrMake<QCheckBox>(IdReadAloud, this);
+  if (auto* label = controls.get<QLabel>(IdNameLabel)) label->setBuddy(nameEdit_);
+  if (auto* label = controls.get<QLabel>(IdFluencyLabel)) label->setBuddy(fluencyBox_);
 
   checkMarks_[0] = LoadBitmap(CheckMarkNotOffered);
   checkMarks_[1] = LoadBitmap(CheckMarkOffered);
@@ -144,10 +176,58 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   connect(descriptionEdit_, &QLineEdit::textChanged, this,
           [this](const QString& text) { OnDescriptionChange(text); });
   connect(doneButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The family's players.
+  playerList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  playerList_->setAccessibleName(tr("Players"));
+  nameEdit_->setAccessibleName(tr("Player's name"));
+  nameEdit_->installEventFilter(this);
+  playerMessage_->setAccessibleName(tr("About the players"));
+  connect(playerList_, &QListWidget::currentRowChanged, this, [this] { OnPlayerSelected(); });
+  connect(addButton_, &QPushButton::clicked, this, [this] { OnAddPlayer(); });
+  connect(renameButton_, &QPushButton::clicked, this, [this] { OnRenamePlayer(); });
+  connect(removeButton_, &QPushButton::clicked, this, [this] { OnRemovePlayer(); });
+  ListPlayers({});
+
+  // The parent's PIN.
+  connect(setPinButton_, &QPushButton::clicked, this, [this] { OnSetPin(); });
+  connect(removePinButton_, &QPushButton::clicked, this, [this] { OnRemovePin(); });
+  ShowPinState();
+
+  // The fluency threshold and reading aloud, kept in the program settings file as they change.
+  fluencyBox_->setRange(MinFluencySeconds, MaxFluencySeconds);
+  fluencyBox_->setSuffix(tr(" seconds"));
+  fluencyBox_->setValue(program_.fluencySeconds());
+  fluencyBox_->setAccessibleName(tr("Answer speed for fluent facts"));
+  readAloudBox_->setChecked(program_.readQuestionsAloud());
+  connect(fluencyBox_, &QSpinBox::valueChanged, this,
+          [this](int seconds) { program_.setFluencySeconds(seconds); });
+  connect(readAloudBox_, &QCheckBox::toggled, this,
+          [this](bool on) { program_.setReadQuestionsAloud(on); });
+
+  rewardList_->setAccessibleName(tr("Rewards"));
+  descriptionEdit_->setAccessibleName(tr("Reward description"));
+  SetTabOrder();
+}
+
+void CSettingsDlg::SetTabOrder() {
+  // Down the rewards' side, then down the right-hand side, then Done.
+  QWidget* const order[] = {rewardList_,   offerBox_,      descriptionEdit_, soundsBox_,
+                            musicBox_,     playerList_,    nameEdit_,        addButton_,
+                            renameButton_, removeButton_,  setPinButton_,    removePinButton_,
+                            fluencyBox_,   readAloudBox_,  doneButton_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void CSettingsDlg::setPlayingProfile(const QString& id,
+                                     std::function<void(const QString&)> renamed) {
+  playingId_ = id;
+  renamedPlaying_ = std::move(renamed);
 }
 
 CSettingsDlg::~CSettingsDlg() {
   descriptionEdit_->removeEventFilter(this);
+  nameEdit_->removeEventFilter(this);
   TakeOverSoundSwitches();
 }
 
@@ -186,6 +266,12 @@ void CSettingsDlg::OnDescriptionKillFocus() {
 
 bool CSettingsDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == descriptionEdit_ && event->type() == QEvent::FocusOut) OnDescriptionKillFocus();
+  // Enter in the name box would press Done and close the dialog with the name unused; the
+  // name is taken by Add or Rename.
+  if (watched == nameEdit_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -201,6 +287,101 @@ void CSettingsDlg::TakeOverSoundSwitches() {
   switchesTaken_ = true;
   settings_.playSounds = soundsBox_->isChecked() ? 1 : 0;
   settings_.playMusic = musicBox_->isChecked() ? 1 : 0;
+}
+
+// ---- the players ----
+
+void CSettingsDlg::ListPlayers(const QString& selectId) {
+  const QSignalBlocker quiet(playerList_);
+  playerList_->clear();
+  int select = -1;
+  for (const Profile& p : profiles_.list()) {
+    auto* item = new QListWidgetItem(p.name, playerList_);
+    item->setData(Qt::UserRole, p.id);
+    if (p.id == selectId) select = playerList_->count() - 1;
+  }
+  playerList_->setCurrentRow(select);
+  if (select >= 0) nameEdit_->setText(playerList_->item(select)->text());
+  renameButton_->setEnabled(select >= 0);
+  removeButton_->setEnabled(select >= 0);
+}
+
+QString CSettingsDlg::selectedPlayerId() const {
+  const QListWidgetItem* item = playerList_->currentItem();
+  return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void CSettingsDlg::OnPlayerSelected() {
+  const QListWidgetItem* item = playerList_->currentItem();
+  if (item) nameEdit_->setText(item->text());
+  renameButton_->setEnabled(item != nullptr);
+  removeButton_->setEnabled(item != nullptr);
+  SayAboutPlayers({});
+}
+
+void CSettingsDlg::SayAboutPlayers(const QString& text) { playerMessage_->setText(text); }
+
+void CSettingsDlg::OnAddPlayer() {
+  const ProfileResult added = profiles_.add(nameEdit_->text());
+  if (!added.ok()) {
+    SayAboutPlayers(added.message());
+    return;
+  }
+  ListPlayers(added.profile.id);
+  SayAboutPlayers(tr("%1 was added.").arg(added.profile.name));
+}
+
+void CSettingsDlg::OnRenamePlayer() {
+  const QString id = selectedPlayerId();
+  if (id.isEmpty()) return;
+  const ProfileResult renamed = profiles_.rename(id, nameEdit_->text());
+  if (!renamed.ok()) {
+    SayAboutPlayers(renamed.message());
+    return;
+  }
+  if (id == playingId_ && renamedPlaying_) renamedPlaying_(renamed.profile.name);
+  ListPlayers(id);
+  SayAboutPlayers(tr("The name is now %1.").arg(renamed.profile.name));
+}
+
+void CSettingsDlg::OnRemovePlayer() {
+  const QString id = selectedPlayerId();
+  if (id.isEmpty()) return;
+  const QString name = playerList_->currentItem()->text();
+  if (!AskParentPin(pin_, this)) return;
+  if (!Confirm(tr("Move %1 to the trash? %1's progress can be brought back from the "
+                  "desktop's trash.")
+                   .arg(name),
+               tr("Move to the trash"), tr("Keep"), this))
+    return;
+  const ProfileResult removed = profiles_.remove(id);
+  if (!removed.ok()) {
+    SayAboutPlayers(removed.message());
+    return;
+  }
+  ListPlayers({});
+  nameEdit_->clear();
+  SayAboutPlayers(tr("%1 was moved to the trash.").arg(removed.profile.name));
+}
+
+// ---- the PIN ----
+
+void CSettingsDlg::ShowPinState() {
+  const bool set = pin_.isSet();
+  pinState_->setText(set ? tr("A PIN is set.") : tr("No PIN is set."));
+  setPinButton_->setText(set ? tr("Change PIN...") : tr("Set PIN..."));
+  removePinButton_->setEnabled(set);
+}
+
+void CSettingsDlg::OnSetPin() {
+  NewPinDialog dialog(pin_, this);
+  dialog.exec();
+  ShowPinState();
+}
+
+void CSettingsDlg::OnRemovePin() {
+  pin_.clear();
+  ShowPinState();
 }
 
 void CSettingsDlg::done(int result) {

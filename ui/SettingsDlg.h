@@ -1,15 +1,21 @@
-// The program settings: which rewards are offered, their descriptions, and the sound and music switches.
+// The program settings: the rewards offered and their descriptions, sound and music, the family's players, the parent's PIN, fluency and reading aloud.
 #pragma once
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <functional>
 
 #include "core/SettingsRecord.h"
+#include "platform/ProgramSettings.h"
+#include "profiles/ParentPin.h"
+#include "profiles/ProfileStore.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 namespace qb {
 
@@ -19,9 +25,13 @@ class CSettingsDlg : public QDialog {
  public:
   // Edits `settings` in place: offers and descriptions change the moment they are
   // changed; the two sound switches are taken over when the dialog ends, however
-  // it ends (Done, Escape, the close box).
+  // it ends (Done, Escape, the close box). The players, the PIN and the program settings
+  // are the current user's, and change the moment their buttons are pressed.
   CSettingsDlg(SettingsRecord& settings, QWidget* parent = nullptr);
   ~CSettingsDlg() override;
+
+  // The profile the game plays (empty: none) and how its record takes a new name.
+  void setPlayingProfile(const QString& id, std::function<void(const QString&)> renamed);
 
   // The controls, for the program's own tests.
   QListWidget* rewardList() const { return rewardList_; }
@@ -30,6 +40,17 @@ class CSettingsDlg : public QDialog {
   QCheckBox* soundsBox() const { return soundsBox_; }
   QCheckBox* musicBox() const { return musicBox_; }
   QPushButton* doneButton() const { return doneButton_; }
+  QListWidget* playerList() const { return playerList_; }
+  QLineEdit* nameEdit() const { return nameEdit_; }
+  QPushButton* addButton() const { return addButton_; }
+  QPushButton* renameButton() const { return renameButton_; }
+  QPushButton* removeButton() const { return removeButton_; }
+  QLabel* playerMessage() const { return playerMessage_; }
+  QLabel* pinState() const { return pinState_; }
+  QPushButton* setPinButton() const { return setPinButton_; }
+  QPushButton* removePinButton() const { return removePinButton_; }
+  QSpinBox* fluencyBox() const { return fluencyBox_; }
+  QCheckBox* readAloudBox() const { return readAloudBox_; }
   // Where the picture of the selected reward is drawn, in dialog coordinates.
   QRect pictureRect() const;
 
@@ -50,6 +71,19 @@ class CSettingsDlg : public QDialog {
   void OnDescriptionChange(const QString& text);
   void OnDescriptionKillFocus();
   void TakeOverSoundSwitches();
+  // The players.
+  void ListPlayers(const QString& selectId);
+  QString selectedPlayerId() const;
+  void OnPlayerSelected();
+  void OnAddPlayer();
+  void OnRenamePlayer();
+  void OnRemovePlayer();
+  void SayAboutPlayers(const QString& text);
+  // The PIN.
+  void ShowPinState();
+  void OnSetPin();
+  void OnRemovePin();
+  void SetTabOrder();
 
   SettingsRecord& settings_;
   std::array<QImage, 2> checkMarks_;
@@ -60,7 +94,24 @@ class CSettingsDlg : public QDialog {
   QCheckBox* musicBox_ = nullptr;
   QPushButton* doneButton_ = nullptr;
   QWidget* pictureFrame_ = nullptr;
+  QListWidget* playerList_ = nullptr;
+  QLineEdit* nameEdit_ = nullptr;
+  QPushButton* addButton_ = nullptr;
+  QPushButton* renameButton_ = nullptr;
+  QPushButton* removeButton_ = nullptr;
+  QLabel* playerMessage_ = nullptr;
+  QLabel* pinState_ = nullptr;
+  QPushButton* setPinButton_ = nullptr;
+  QPushButton* removePinButton_ = nullptr;
+  QSpinBox* fluencyBox_ = nullptr;
+  QCheckBox* readAloudBox_ = nullptr;
   bool switchesTaken_ = false;
+
+  ProfileStore profiles_ = ProfileStore::ForCurrentUser();
+  ParentPin pin_ = ParentPin::ForCurrentUser();
+  ProgramSettings program_ = ProgramSettings::ForCurrentUser();
+  QString playingId_;
+  std::function<void(const QString&)> renamedPlaying_;
 };
 
 }  // namespace qb

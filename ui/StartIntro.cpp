@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Random.h"
@@ -53,6 +54,33 @@ Rect PlayGameButtonRect(int W, int H) {
 
 Rect SettingsButtonRect(int W, int H) {
   return {W / 16, H * 17 / 20, W * 5 / 16, H * 17 / 20 + H / 8};
+}
+
+namespace {
+
+// Where the names may go: from under the banner and the question to the bottom of
+// "Play Game", with a small gap between two names.
+int PlayerGap(int H) { return H / 60; }
+int PlayersTop(int W, int H) { return IntroBannerRect(W, H).bottom + H / 12; }
+int PlayerButtonHeight(int W, int H, int count) {
+  const Rect last = PlayGameButtonRect(W, H);
+  if (count <= 1) return last.height();
+  const int room = last.bottom - PlayersTop(W, H) - (count - 1) * PlayerGap(H);
+  return std::max(std::min(last.height(), room / count), 1);
+}
+
+}  // namespace
+
+Rect PlayerButtonRect(int W, int H, int index, int count) {
+  const Rect last = PlayGameButtonRect(W, H);
+  const int h = PlayerButtonHeight(W, H, count);
+  const int bottom = last.bottom - (count - 1 - index) * (h + PlayerGap(H));
+  return {last.left, bottom - h, last.right, bottom};
+}
+
+Rect WhoIsPlayingRect(int W, int H, int count) {
+  const Rect first = PlayerButtonRect(W, H, 0, std::max(count, 1));
+  return {first.left, first.top - PlayerGap(H) - H / 12, first.right, first.top - PlayerGap(H)};
 }
 
 QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {

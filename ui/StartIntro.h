@@ -61,5 +61,10 @@ Rect IntroBannerRect(int W, int H);
 Rect IntroPrizeBoxRect(int W, int H);
 Rect PlayGameButtonRect(int W, int H);
 Rect SettingsButtonRect(int W, int H);
+// "Who is playing?": the children's names in place of "Play Game", one above the other and
+// the last where "Play Game" stands, each as big as "Play Game" while `count` of them fit
+// under the title banner, smaller when more must; the question stands above the first.
+Rect PlayerButtonRect(int W, int H, int index, int count);
+Rect WhoIsPlayingRect(int W, int H, int count);
 
 }  // namespace qb

@@ -2,11 +2,13 @@
 #include "ui/StartScreenDlg.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
+#include <algorithm>
 
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
@@ -49,8 +51,9 @@ void CStartScreenDlg::OnInitDialog() {
 }
 
 IntroScene CStartScreenDlg::Scene() {
+  // A family's first run waits for a name too: the screen never closes by itself then.
   return IntroScene{screenWidth(), screenHeight(), game_.records().cards, game_.sounds(),
-                    game_.linedTextPens(), firstRun_};
+                    game_.linedTextPens(), firstRun_ && !asksWhoIsPlaying()};
 }
 
 void CStartScreenDlg::paintEvent(QPaintEvent* event) {
@@ -97,38 +100,141 @@ void CStartScreenDlg::timerEvent(QTimerEvent* event) {
   QDialog::timerEvent(event);
 }
 
+void CStartScreenDlg::setPlayers(const QStringList& names, std::function<bool(int)> choose) {
+  qDeleteAll(playerButtons_);
+  playerButtons_.clear();
+  names_ = names;
+  choose_ = std::move(choose);
+  if (names_.isEmpty()) return;
+  if (!whoIsPlaying_) {
+    whoIsPlaying_ = new QLabel(tr("Who is playing?"), this);
+    whoIsPlaying_->setAlignment(Qt::AlignCenter);
+    whoIsPlaying_->setAutoFillBackground(true);  // legible over the dealt cards
+    whoIsPlaying_->hide();
+  }
+  for (int i = 0; i < names_.size(); ++i) {
+    auto* button = new QPushButton(names_[i], this);
+    button->setAccessibleName(names_[i]);
+    button->setAutoDefault(false);
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this, i] { OnPlayer(i); });
+    playerButtons_.append(button);
+  }
+  // Tab goes down the names, then to "Settings".
+  for (int i = 1; i < playerButtons_.size(); ++i) setTabOrder(playerButtons_[i - 1], playerButtons_[i]);
+  setTabOrder(playerButtons_.last(), settings_);
+}
+
 void CStartScreenDlg::ShowStartButtons() {
+  if (buttonsShown_) return;
+  buttonsShown_ = true;
   const int32_t w = screenWidth(), h = screenHeight();
   buttonFont_ = CreateGameFont(QStringLiteral("Times New Roman"), h / 20, 400);
-  playGame_->setFont(buttonFont_);
-  playGame_->setGeometry(ToQRect(PlayGameButtonRect(w, h)));
-  playGame_->show();
   settings_->setFont(buttonFont_);
   settings_->setGeometry(ToQRect(SettingsButtonRect(w, h)));
   settings_->show();
+  if (!asksWhoIsPlaying()) {
+    playGame_->setFont(buttonFont_);
+    playGame_->setGeometry(ToQRect(PlayGameButtonRect(w, h)));
+    playGame_->show();
+    return;
+  }
+  const int count = static_cast<int>(playerButtons_.size());
+  whoIsPlaying_->setFont(CreateGameFont(QStringLiteral("Times New Roman"), h / 20, 700));
+  whoIsPlaying_->setGeometry(ToQRect(WhoIsPlayingRect(w, h, count)));
+  whoIsPlaying_->show();
+  // The names keep the font of "Play Game" until so many must fit that it would not.
+  const int height = PlayerButtonRect(w, h, 0, count).height();
+  const QFont nameFont = height * 2 / 5 < h / 20
+                             ? CreateGameFont(QStringLiteral("Times New Roman"),
+                                              std::max(height * 2 / 5, 8), 400)
+                             : buttonFont_;
+  for (int i = 0; i < count; ++i) {
+    playerButtons_[i]->setFont(nameFont);
+    playerButtons_[i]->setGeometry(ToQRect(PlayerButtonRect(w, h, i, count)));
+    playerButtons_[i]->show();
+  }
+  playerButtons_.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void CStartScreenDlg::keyPressEvent(QKeyEvent* event) {
-  // Enter starts the game at any moment, also while the buttons are still hidden.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  const int key = event->key();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (asksWhoIsPlaying()) {
+    // Enter presses the name (or "Settings") that has the focus; during the intro it
+    // brings the names at once. The arrows go from name to name.
+    if (enter) {
+      auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      if (!buttonsShown_) ShowStartButtons();
+      else if (focused && focused->isVisible() &&
+               (focused == settings_ || playerButtons_.contains(focused)))
+        focused->click();
+      else
+        playerButtons_.first()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    if (buttonsShown_ && (key == Qt::Key_Up || key == Qt::Key_Left)) {
+      MovePlayerFocus(-1);
+      return;
+    }
+    if (buttonsShown_ && (key == Qt::Key_Down || key == Qt::Key_Right)) {
+      MovePlayerFocus(1);
+      return;
+    }
+  } else if (enter) {
+    // Enter starts the game at any moment, also while the buttons are still hidden.
     OnOK();
     return;
   }
-  FullScreenPage::keyPressEvent(event);  // Escape closes the screen
+  FullScreenPage::keyPressEvent(event);  // Escape closes the screen, unless a child is still to be chosen
+}
+
+void CStartScreenDlg::MovePlayerFocus(int step) {
+  const int count = static_cast<int>(playerButtons_.size());
+  const int at = static_cast<int>(playerButtons_.indexOf(qobject_cast<QPushButton*>(focusWidget())));
+  const int next = at < 0 ? (step > 0 ? 0 : count - 1) : (at + step + count) % count;
+  playerButtons_[next]->setFocus(Qt::TabFocusReason);
 }
 
 void CStartScreenDlg::OnOK() {
+  if (asksWhoIsPlaying() && chosen_ < 0) return;  // a name is the way in
   StopTimer();
+  accept();
+}
+
+void CStartScreenDlg::OnPlayer(int index) {
+  if (chosen_ >= 0 || index < 0 || index >= names_.size()) return;
+  StopTimer();
+  if (!choose_ || !choose_(index)) {
+    done(QDialog::Rejected);  // that child cannot play now; the game says why
+    return;
+  }
+  chosen_ = index;
+  if (reportWanted_) RunReport();
   accept();
 }
 
 void CStartScreenDlg::OnSettings() {
-  {
-    CProgressDlg report(game_, this);
-    report.exec();
+  if (asksWhoIsPlaying() && chosen_ < 0) {
+    // The report shows one child's progress: the next name chosen opens theirs.
+    reportWanted_ = true;
+    whoIsPlaying_->setText(tr("Whose progress?"));
+    playerButtons_.first()->setFocus(Qt::OtherFocusReason);
+    return;
   }
+  RunReport();
   StopTimer();
   accept();
+}
+
+void CStartScreenDlg::RunReport() {
+  CProgressDlg report(game_, this);
+  report.exec();
+}
+
+void CStartScreenDlg::reject() {
+  if (asksWhoIsPlaying() && chosen_ < 0) return;
+  FullScreenPage::reject();
 }
 
 void CStartScreenDlg::StopTimer() {

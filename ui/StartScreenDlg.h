@@ -1,11 +1,15 @@
-// The start screen: the intro of dealt cards, title and prize box, then "Play Game" and "Settings".
+// The start screen: the intro of dealt cards, title and prize box, then "Play Game" (or "Who is playing?") and "Settings".
 #pragma once
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QRegion>
+#include <QStringList>
+#include <functional>
 
 #include "ui/FullScreenPage.h"
 
+class QLabel;
 class QPushButton;
 
 namespace qb {
@@ -26,6 +30,17 @@ class CStartScreenDlg : public FullScreenPage {
   void setFirstRun(bool firstRun) { firstRun_ = firstRun; }
   bool firstRun() const { return firstRun_; }
 
+  // Set before the screen runs, for a family of several children: after the intro the
+  // screen asks "Who is playing?" with one big button per name in place of "Play Game", and
+  // never closes by itself. A name's button calls `choose` with its index: true when that
+  // child plays now, and the game begins (after the report, when "Settings" was pressed
+  // first); false when that child cannot play now, and the screen closes.
+  void setPlayers(const QStringList& names, std::function<bool(int)> choose);
+  bool asksWhoIsPlaying() const { return !names_.isEmpty(); }
+  const QList<QPushButton*>& playerButtons() const { return playerButtons_; }
+  QLabel* whoIsPlayingLabel() const { return whoIsPlaying_; }
+  int chosenPlayer() const { return chosen_; }
+
   // The intro's tick timer (0 when stopped), and the two buttons, for the program's tests.
   int timerId() const { return timerId_; }
   QPushButton* playGameButton() const { return playGame_; }
@@ -40,6 +55,8 @@ class CStartScreenDlg : public FullScreenPage {
   void OnOK();
 
   void done(int result) override;
+  // Escape and the close request end nothing while a child is still to be chosen.
+  void reject() override;
 
  protected:
   void OnInitDialog() override;
@@ -51,6 +68,9 @@ class CStartScreenDlg : public FullScreenPage {
   IntroScene Scene();
   void ShowStartButtons();
   void OnSettings();
+  void OnPlayer(int index);
+  void RunReport();
+  void MovePlayerFocus(int step);
   void StopTimer();
 
   CGameDlg& game_;
@@ -60,6 +80,13 @@ class CStartScreenDlg : public FullScreenPage {
   bool firstRun_ = false;
   QPushButton* playGame_ = nullptr;
   QPushButton* settings_ = nullptr;
+  QStringList names_;
+  std::function<bool(int)> choose_;
+  QList<QPushButton*> playerButtons_;
+  QLabel* whoIsPlaying_ = nullptr;
+  bool buttonsShown_ = false;
+  bool reportWanted_ = false;   // "Settings" was pressed before a child was chosen
+  int chosen_ = -1;
   // The window's picture: the intro draws onto it and the window shows it.
   QImage canvas_;
   // Areas the timer's steps drew and asked to be shown: not damage to repair.

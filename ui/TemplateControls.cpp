@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "platform/Resources.h"
 
@@ -57,6 +58,7 @@ QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
                                       : Qt::ScrollBarAlwaysOff);
     return l;
   }
+  if (c.kind == QLatin1String("spinbox")) return new QSpinBox(&parent);
   if (c.kind == QLatin1String("groupbox")) return new QGroupBox(Translated(c.text), &parent);
   if (c.kind == QLatin1String("frame")) {
     auto* f = new QFrame(&parent);

@@ -39,9 +39,10 @@ constexpr DialogControlData kRewardWon[] = {
     {1, "defbutton", "Done", 136, 180, 50, 14, "tabstop"},
 };
 
-// Program settings.
+// Program settings: the rewards on the left as they always were, and on the right the
+// family's players, the parent's PIN, the fluency threshold and reading aloud.
 constexpr DialogControlData kSettings[] = {
-    {1, "defbutton", "Done", 208, 225, 50, 14, "tabstop"},
+    {1, "defbutton", "Done", 384, 236, 50, 14, "tabstop"},
     {None, "static",
      "Select which rewards you are willing to offer for round completion. A round "
      "consists of 25 flash cards and some review questions.  You may customize the "
@@ -56,6 +57,27 @@ constexpr DialogControlData kSettings[] = {
     {None, "groupbox", "Sound and Music Settings ", 18, 217, 167, 26, ""},
     {1002, "checkbox", "Play Sounds", 30, 229, 73, 10, "auto tabstop"},
     {1001, "checkbox", "Play Music", 107, 229, 50, 10, "auto tabstop"},
+    {None, "groupbox", QT_TRANSLATE_NOOP("DialogTemplate", "Players"), 292, 7, 142, 133, ""},
+    {4021, "listbox", "", 299, 18, 128, 50, "vscroll border tabstop"},
+    {4022, "static", QT_TRANSLATE_NOOP("DialogTemplate", "Name:"), 299, 74, 24, 8, ""},
+    {4023, "edit", "", 325, 72, 102, 14, "border tabstop"},
+    {4024, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Add"), 299, 90, 40, 14, "tabstop"},
+    {4025, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Rename"), 343, 90, 40, 14, "tabstop"},
+    {4026, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Remove..."), 387, 90, 40, 14,
+     "tabstop"},
+    {4027, "static", "", 299, 108, 128, 28, ""},
+    {None, "groupbox", QT_TRANSLATE_NOOP("DialogTemplate", "Parent's PIN"), 292, 143, 142, 40,
+     ""},
+    {4028, "static", "", 299, 154, 128, 8, ""},
+    {4029, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Set PIN..."), 299, 165, 62, 14,
+     "tabstop"},
+    {4030, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Remove PIN"), 365, 165, 62, 14,
+     "tabstop"},
+    {4031, "static", QT_TRANSLATE_NOOP("DialogTemplate", "Answer speed for fluent facts:"), 292,
+     190, 142, 8, ""},
+    {4032, "spinbox", "", 292, 200, 60, 14, "tabstop"},
+    {4033, "checkbox", QT_TRANSLATE_NOOP("DialogTemplate", "Read questions aloud"), 292, 220,
+     142, 10, "auto tabstop"},
 };
 
 // Start screen; full screen at run time and its buttons are placed when the intro
@@ -86,7 +108,7 @@ constexpr DialogData kDialogs[] = {
      "popup caption sysmenu modalframe", kAbout},
     {102, "", "MS Sans Serif", 8, 322, 202, "popup visible border appwindow", kGame},
     {130, "", "MS Sans Serif", 8, 322, 202, "popup", kRewardWon},
-    {131, "Program Settings", "Courier New", 8, 291, 255,
+    {131, "Program Settings", "Courier New", 8, 441, 255,
      "popup caption sysmenu modalframe systemmodal", kSettings},
     {132, "", "MS Sans Serif", 8, 322, 202, "popup", kStart},
     {139, "", "MS Sans Serif", 8, 267, 177, "popup modalframe", kTip},

@@ -9,7 +9,7 @@ inline constexpr int NoDialogControlId = -1;
 struct DialogControlData {
   int id;            // NoDialogControlId for texts and frames that nothing addresses
   const char* kind;  // "button", "defbutton", "edit", "static", "checkbox", "listbox",
-                     // "groupbox", "frame", "icon"
+                     // "groupbox", "frame", "icon", "spinbox"
   const char* text;  // UTF-8 caption; for "icon" the icon's resource number
   int x, y, width, height;
   const char* styles;  // space-separated style words

@@ -1,6 +1,6 @@
-// quillbee-driven: the real game, through the same application object, played by the scripted child, for the tests that end it from outside.
+// quillbee-driven: the real game, through the same application object, played by the scripted child, for the tests that end it from outside and the family's tests.
 //
-// Usage: quillbee-driven CARDS MODE
+// Usage: quillbee-driven CARDS MODE [PLAYER]
 // After CARDS cards answered right it writes the record it holds to expected.plr in the
 // working directory, prints "ready" and stops answering. Then, by MODE:
 //   wait     waits to be ended from outside (a signal);
@@ -14,6 +14,10 @@
 //            over for 100 ms. Each keeping first waits for the one before it to be
 //            written, as the real game's timed states (two seconds between two answers)
 //            give the saver time; here they last 20 ms. CARDS is not used.
+// These five play Player.plr in the working directory alone, as --player-file does.
+//   profile  plays the family's profiles, choosing the PLAYER-th name (from 0) when the
+//            start screen asks who is playing, and presses Quit after "ready".
+// Every message the game shows is printed as "message: TEXT" and answered with OK.
 // It lives in a folder without the companion service, so the game runs without one.
 #include <QApplication>
 #include <QTimer>
@@ -50,11 +54,13 @@ void Say(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 2;
+  if (argc != 3 && argc != 4) return 2;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillbee"));
   const int cards = std::atoi(argv[1]);
   const std::string mode = argv[2];
+  qbtest::ScriptedChild::Habits habits;
+  if (argc == 4) habits.player = std::atoi(argv[3]);
 
   std::unique_ptr<qbtest::ScriptedChild> child;
   QTimer finder;
@@ -63,10 +69,16 @@ int main(int argc, char** argv) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* g = qobject_cast<qb::CGameDlg*>(w)) game = g;
     }
-    if (!game || game->playerFilePath.empty()) return;  // the record is read right after the path is set
+    // The record is read right after the path is set; a family's child must be there to
+    // choose a name before any record is read, and to answer a refusal.
+    if (!game || (mode != "profile" && game->playerFilePath.empty())) return;
     finder.stop();
     game->gameTimer().setInterval(1);  // the timed states pass in milliseconds
-    child = std::make_unique<qbtest::ScriptedChild>(*game, qbtest::ScriptedChild::Habits{});
+    child = std::make_unique<qbtest::ScriptedChild>(*game, habits);
+    child->onMessage = [](const QString& text) {
+      std::printf("message: %s\n", text.toUtf8().constData());
+      std::fflush(stdout);
+    };
     auto ready = [&, game] {
       child->Stop();
       qb::WritePlayerFile("expected.plr", game->records().player, qb::PlayerRecordSize, true);
@@ -99,6 +111,10 @@ int main(int argc, char** argv) {
     child->onCard = [&, ready] {
       if (child->cards < cards) return;
       ready();
+      if (mode == "profile") {
+        child->QuitSoon();
+        child->Resume();
+      }
       if (mode == "exit") std::exit(3);
       if (mode == "session") {
         if (qb::SessionGuard* guard = qb::SessionGuard::Active()) guard->EndSession();
@@ -109,5 +125,6 @@ int main(int argc, char** argv) {
   finder.start(0);
 
   qb::CGameApp game;
+  if (mode != "profile") game.playerFile = QStringLiteral("Player.plr");
   return game.InitInstance(app);
 }

@@ -2,6 +2,7 @@
 #include "tests/harden/ScriptedChild.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "core/Random.h"
 #include "platform/BitmapButton.h"
 #include "ui/GameDlg.h"
+#include "ui/MessageDialog.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
 #include "ui/SettingsDlg.h"
@@ -44,7 +46,14 @@ void ScriptedChild::Act() {
   QWidget* top = QApplication::activeModalWidget();
   if (!top) return;
   if (auto* start = qobject_cast<CStartScreenDlg*>(top)) {
+    // Asked who is playing, the first Enter brings the names; then down to the child's own.
+    const bool namesShown =
+        start->asksWhoIsPlaying() && start->playerButtons().first()->isVisible();
+    for (int i = 0; namesShown && i < habits_.player; ++i) QTest::keyClick(start, Qt::Key_Down);
     QTest::keyClick(start, Qt::Key_Return);
+  } else if (auto* message = qobject_cast<MessageDialog*>(top)) {
+    if (onMessage) onMessage(message->textLabel()->text());
+    QTest::mouseClick(message->button(0), Qt::LeftButton);
   } else if (auto* won = qobject_cast<CRewardWonDlg*>(top)) {
     ++rewardsWon;
     QTest::mouseClick(won->doneButton(), Qt::LeftButton);

@@ -97,6 +97,7 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
     const bool restart = ReadPlayerFile(playerPath, saved, PlayerRecordSize) == 0;
 
     CGameDlg game;
+    game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the working directory's, with no profiles
     game.companionServicePath.clear();  // no companion, so no pauses
     game.gameTimer().setInterval(0);    // the timed states pass as fast as the loop turns
     qbtest::ScriptedChild child(game, {70, 5});

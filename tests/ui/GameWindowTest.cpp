@@ -209,6 +209,7 @@ TEST(GameWindow, WholeRoundPlayedByClicksEndsInTheRewardAndIsSaved) {
   ASSERT_EQ(WritePlayerFile(path, before, PlayerRecordSize, true), 0);
 
   CGameDlg game;
+  game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the working directory's, with no profiles
   game.companionServicePath.clear();
   Player child(game);
   EXPECT_EQ(game.RunGame(), 1);
