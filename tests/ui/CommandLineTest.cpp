@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ TEST(CommandLine, ReadsTheGamesOptionsAndRefusesEverythingElse) {
   const LineCase cases[] = {
       {{"quillbee"}, true, 0, false, {}},
       {{"/usr/games/quillbee", "--help"}, false, 0, false,
-       {"Usage: quillbee [options]", "-h, --help", "-v, --version", "Player.plr"}},
+       {"Usage: quillbee [options]", "-h, --help", "-v, --version", "--player-file <FILE>",
+        "Quillbee/players"}},
       {{"quillbee", "-h"}, false, 0, false, {"Usage: quillbee [options]"}},
       {{"quillbee", "--version"}, false, 0, false, {"Quillbee 2.0\n"}},
       {{"quillbee", "-v"}, false, 0, false, {"Quillbee 2.0\n"}},
@@ -39,6 +41,11 @@ TEST(CommandLine, ReadsTheGamesOptionsAndRefusesEverythingElse) {
       {{"quillbee", "-style=fusion"}, false, 2, true, {"Unknown option 'style'."}},
       {{"quillbee", "Player.plr"}, false, 2, true, {"Unexpected argument 'Player.plr'."}},
       {{"quillbee", "--help", "extra"}, false, 2, true, {"Unexpected argument 'extra'."}},
+      {{"quillbee", "--player-file"}, false, 2, true, {"Missing value after '--player-file'."}},
+      {{"quillbee", "--player-file", "/no/such/folder/anna.plr"}, false, 2, true,
+       {"The folder of '/no/such/folder/anna.plr' does not exist."}},
+      {{"quillbee", "--player-file", "/tmp"}, false, 2, true, {"'/tmp' is a folder"}},
+      {{"quillbee", "--player-file", "/tmp/"}, false, 2, true, {"'/tmp/' is a folder"}},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -51,7 +58,19 @@ TEST(CommandLine, ReadsTheGamesOptionsAndRefusesEverythingElse) {
     }
     for (const QString& part : c.printed)
       EXPECT_TRUE(line.text.contains(part)) << line.text.toStdString();
+    EXPECT_TRUE(line.playerFile.isEmpty());
   }
+}
+
+TEST(CommandLine, APlayerFileIsTakenAsItIsNamed) {
+  // A file not there yet is a new player; only its folder must be there.
+  for (const QString& file : {QStringLiteral("/tmp/new-player.plr"), QStringLiteral("Player.plr"),
+                              QStringLiteral("./anna.plr")}) {
+    const CommandLine line = ParseCommandLine({"quillbee", "--player-file", file});
+    EXPECT_TRUE(line.startGame) << line.text.toStdString();
+    EXPECT_EQ(line.playerFile, file);
+  }
+  EXPECT_EQ(ParseCommandLine({"quillbee", "--player-file=/tmp/x.plr"}).playerFile, "/tmp/x.plr");
 }
 
 // The real program run from a folder of its own, with its home and every XDG folder inside a
@@ -133,13 +152,27 @@ TEST_F(ProgramRun, PrintsAndEndsWithoutStartingAnything) {
 }
 
 // The check above would be empty if the game kept its files elsewhere: started without
-// options in the same place, it runs until ended and leaves its settings and player file here.
+// options in the same place, it runs until ended and leaves its settings and the first
+// child's profile here, and nothing in the folder it was started in.
 TEST_F(ProgramRun, AStartedGameRunsAndLeavesItsFilesInTheScratchFolder) {
   EXPECT_FALSE(Run({}, 1500));
   const QStringList after = Entries();
-  EXPECT_TRUE(after.contains("/cwd/Player.plr")) << after.join(' ').toStdString();
+  const QStringList players = after.filter(QRegularExpression("^/data/Quillbee/players/[0-9a-f]{8}/Player.plr$"));
+  EXPECT_EQ(players.size(), 1) << after.join(' ').toStdString();
+  EXPECT_TRUE(after.filter(QRegularExpression("^/cwd/.")).isEmpty()) << after.join(' ').toStdString();
   EXPECT_TRUE(after.contains("/config/Software/Dorvane/Quillbee/Version 2.0/installdata"))
       << after.join(' ').toStdString();
+}
+
+// --player-file plays that one file in its own folder, as the game did before profiles.
+TEST_F(ProgramRun, APlayerFileIsPlayedAloneInItsFolder) {
+  ASSERT_TRUE(QDir(root_).mkdir("anna"));
+  EXPECT_FALSE(Run({"--player-file", root_ + "/anna/anna.plr"}, 1500));
+  const QStringList after = Entries();
+  EXPECT_TRUE(after.contains("/anna/anna.plr")) << after.join(' ').toStdString();
+  EXPECT_TRUE(after.filter(QRegularExpression("^/anna/.")).size() == 1) << after.join(' ').toStdString();
+  EXPECT_TRUE(after.filter(QRegularExpression("^/data/.")).isEmpty()) << after.join(' ').toStdString();
+  EXPECT_TRUE(after.filter(QRegularExpression("^/cwd/.")).isEmpty()) << after.join(' ').toStdString();
 }
 
 }  // namespace
