@@ -16,7 +16,8 @@
 //            give the saver time; here they last 20 ms. CARDS is not used.
 // These five play Player.plr in the working directory alone, as --player-file does.
 //   profile  plays the family's profiles, choosing the PLAYER-th name (from 0) when the
-//            start screen asks who is playing, and presses Quit after "ready".
+//            start screen asks who is playing, and presses Quit after "ready"; with CARDS
+//            0 "ready" comes at the first card after the first round is complete.
 // Every message the game shows is printed as "message: TEXT" and answered with OK.
 // It lives in a folder without the companion service, so the game runs without one.
 #include <QApplication>
@@ -108,8 +109,11 @@ int main(int argc, char** argv) {
       };
       return;
     }
-    child->onCard = [&, ready] {
-      if (child->cards < cards) return;
+    child->onCard = [&, ready, game] {
+      // A profile's game with CARDS 0 plays its first round through to the next round's card.
+      const bool played = mode == "profile" && cards == 0 ? game->records().player.roundIndex > 0
+                                                          : child->cards >= cards;
+      if (!played) return;
       ready();
       if (mode == "profile") {
         child->QuitSoon();

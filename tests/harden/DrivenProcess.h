@@ -19,9 +19,11 @@ struct DrivenProcess {
   int out = -1;  // its standard output
 };
 
-// The driven game in `dir` (its home, config home and working directory), started with
-// `cards` and `mode`, with its standard output on a pipe. It dumps no core file.
-inline DrivenProcess StartDriven(const std::filesystem::path& dir, const char* mode, int cards) {
+// The driven game in `dir` (its home, config home, data home and working directory), started
+// with `cards` and `mode` (and `player`, the name it chooses, when not negative), with its
+// standard output on a pipe. It dumps no core file.
+inline DrivenProcess StartDriven(const std::filesystem::path& dir, const char* mode, int cards,
+                                 int player = -1) {
   const std::string program = std::string(std::getenv("QB_BIN_DIR")) + "/harden/quillbee-driven";
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
@@ -37,10 +39,12 @@ inline DrivenProcess StartDriven(const std::filesystem::path& dir, const char* m
     setrlimit(RLIMIT_CORE, &noCore);
     setenv("HOME", dir.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string count = std::to_string(cards);
-    execl(program.c_str(), program.c_str(), count.c_str(), mode, static_cast<char*>(nullptr));
+    const std::string count = std::to_string(cards), chosen = std::to_string(player);
+    execl(program.c_str(), program.c_str(), count.c_str(), mode,
+          player < 0 ? static_cast<char*>(nullptr) : chosen.c_str(), static_cast<char*>(nullptr));
     _exit(121);
   }
   close(pipeFds[1]);
