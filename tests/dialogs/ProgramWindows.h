@@ -8,7 +8,10 @@
 #include "null/NullPorts.h"
 #include "platform/Screen.h"
 #include "ui/AboutDlg.h"
+#include "profiles/ParentPin.h"
 #include "ui/GameDlg.h"
+#include "ui/MessageDialog.h"
+#include "ui/PinDialogs.h"
 #include "ui/ProgressDlg.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
@@ -68,6 +71,21 @@ inline const std::vector<ProgramWindow>& ModalWindows() {
       {"program settings", Placement::Centred, true,
        [](CGameDlg& g) { return std::make_unique<qbtest::SettingsDlgOnCopy>(g); }},
       {"About", Placement::Centred, true, [](CGameDlg& g) { return std::make_unique<CAboutDlg>(&g); }},
+      {"already playing", Placement::Centred, true,
+       [](CGameDlg&) {
+         return std::make_unique<MessageDialog>(QStringLiteral("Ben is already playing."),
+                                                QStringList{QStringLiteral("OK")});
+       }},
+      {"PIN prompt", Placement::Centred, true,
+       [](CGameDlg& g) {
+         static const ParentPin pin(QStringLiteral("/nonexistent/parent-pin"));
+         return std::make_unique<PinPrompt>(pin, &g);
+       }},
+      {"new PIN", Placement::Centred, true,
+       [](CGameDlg& g) {
+         static ParentPin pin(QStringLiteral("/nonexistent/parent-pin"));
+         return std::make_unique<NewPinDialog>(pin, &g);
+       }},
       {"tip", Placement::Centred, false,
        [](CGameDlg& g) {
          auto tip = std::make_unique<CTipDlg>(&g);

@@ -61,6 +61,23 @@ TEST(ProgressReportGeometry, PlacesOn800x600) {
   EXPECT_EQ(ProgressPrizeBoxCount(r.cards), 7);
 }
 
+TEST(ProgressReportText, TheTitleNamesTheChildWhoseRecordItShows) {
+  struct Case {
+    const char* recordName;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"Ben", "Progress report: Ben"},
+      {"Zo\xC3\xAB Lef\xC3\xA8vre", "Progress report: Zo\u00EB Lef\u00E8vre"},  // UTF-8, as profiles keep it
+      {"", "Progress report: player"},  // the name the game gives an unnamed record
+  };
+  for (const Case& c : cases) {
+    Records r;
+    std::strcpy(r.player.playerName, c.recordName);
+    EXPECT_EQ(ProgressTitleText(r.player), QString::fromUtf8(c.title)) << c.title;
+  }
+}
+
 TEST(ProgressReportText, NeverPlayedRecordReadsZerosPadded) {
   Records r;
   EXPECT_EQ(ProgressStatisticsText(r.player, r.cards),
