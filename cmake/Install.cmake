@@ -55,6 +55,8 @@ or, once a fact is well known, by typing the answer. Review questions, tips,
 an animated bee, sound effects and music come along, and a progress report
 shows the adult every fact's score.
 
-The child's progress is kept in Player.plr in the folder the game is started
-in: the home folder when it is started from the desktop's menu.")
+Each child has a profile of their own under ~/.local/share/Quillbee/players,
+chosen on the start screen; a parent's PIN can keep the settings from the
+children. A Player.plr of an earlier version in the home folder is copied into
+the first profile once.")
 include(CPack)
