@@ -32,7 +32,7 @@ namespace {
 // Once a modal window of type T is open, `act` runs on it from inside its loop.
 template <class T>
 void WhenOpen(std::function<void(T*)> act) {
-  auto* poll = new QTimer;
+  auto* poll = new QTimer(qApp);  // gone with the application if it never fires
   poll->setInterval(5);
   QObject::connect(poll, &QTimer::timeout, [poll, act] {
     if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
