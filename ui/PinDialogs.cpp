@@ -50,8 +50,8 @@ QLabel* MakeMessage(QWidget* parent) {
 
 // OK (the default) and Cancel, on the right.
 QHBoxLayout* ButtonRow(QDialog& dialog, QPushButton*& ok, QPushButton*& cancel) {
-  ok = new QPushButton(QDialog::tr("OK"), &dialog);
-  cancel = new QPushButton(QDialog::tr("Cancel"), &dialog);
+  ok = new QPushButton(PinPrompt::tr("OK"), &dialog);
+  cancel = new QPushButton(PinPrompt::tr("Cancel"), &dialog);
   ok->setDefault(true);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   auto* row = new QHBoxLayout;
