@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   int kept = 0;
   {
     qb::CGameDlg game;
+    game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the scratch folder's, with no profiles
     game.companionServicePath.clear();
     game.gameTimer().setInterval(1);
     game.onProgressSave = [&](const qb::PlayerRecord&) { ++kept; };
