@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "AnswerLog.h"
 #include "Grid.h"
 
 namespace qb {
@@ -92,6 +93,14 @@ class MusicPlayer {
   virtual void StopMusic() = 0;
   virtual void PollMusic() = 0;        // once per game tick
   virtual void DeleteMusicTracks() = 0;
+};
+
+// Where each counted first answer goes: the answer log beside the player file in the game,
+// a list in tests.
+class AnswerRecorder {
+ public:
+  virtual ~AnswerRecorder() = default;
+  virtual void RecordAnswer(const AnswerRecord& answer) = 0;
 };
 
 class CompanionActions {

@@ -1,6 +1,7 @@
 // The round flow: presenting cards, checking answers, scoring, the timed states and the companion rotation.
 #include "RoundFlow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -53,6 +54,33 @@ void RoundFlow::ShowButtons(int first, int last, bool show) {
   for (int i = first; i <= last; ++i) ports_.view->ShowCommandButton(i, show);
 }
 
+void RoundFlow::HoldAnswerTimer(TimerHold why) {
+  if (ports_.clock) timer_.Hold(why, ports_.clock->NowMs());
+}
+
+void RoundFlow::ReleaseAnswerTimer(TimerHold why) {
+  if (ports_.clock) timer_.Release(why, ports_.clock->NowMs());
+}
+
+void RoundFlow::StartAnswerTimer() {
+  if (ports_.clock) timer_.Start(ports_.clock->NowMs());
+}
+
+void RoundFlow::RecordFirstAnswer(bool right) {
+  if (!ports_.clock) return;
+  const std::optional<int64_t> ms = timer_.Stop(ports_.clock->NowMs());
+  // A card the flow did not put up (a state set up from outside) has no time to record.
+  if (!ms || !ports_.answers) return;
+  AnswerRecord answer;
+  answer.time = ports_.clock->WallNow();
+  answer.a = state_.currentCard / 13;
+  answer.b = state_.currentCard % 13;
+  answer.mode = state_.gameState == StateTyping ? AnswerMode::Typed : AnswerMode::Choice;
+  answer.right = right;
+  answer.responseMs = static_cast<int32_t>(std::clamp<int64_t>(*ms, 0, AnswerTimeLimitMs));
+  ports_.answers->RecordAnswer(answer);
+}
+
 void RoundFlow::ShowNextCard() {
   RoundState& s = state_;
   RoundView& view = *ports_.view;
@@ -70,6 +98,7 @@ void RoundFlow::ShowNextCard() {
     view.ClearAnswerBox();
     view.ShowAnswerBox(true);
     view.FocusAnswerBox();
+    StartAnswerTimer();
     return;
   }
 
@@ -94,8 +123,13 @@ void RoundFlow::ShowNextCard() {
     view.DrawButtonFace(k, cards_.cards[s.choiceCards[k]].answer, FaceRole::Answer);
   }
   s.gameState = StateChoosing;
-  // A fact just introduced or just missed is shown whole before its choices.
-  if (player_.mastery[s.currentCard] == MasteryIntroduced) EnterShowingAnswer();
+  // A fact just introduced or just missed is shown whole before its choices, and can
+  // be answered only when they come back.
+  if (player_.mastery[s.currentCard] == MasteryIntroduced) {
+    EnterShowingAnswer();
+  } else {
+    StartAnswerTimer();
+  }
 }
 
 void RoundFlow::EnterShowingAnswer() {
@@ -123,6 +157,8 @@ void RoundFlow::LeaveShowingAnswer() {
     view.ShowAnswerBox(true);
   }
   view.RepaintAll();
+  // Shown whole before its first answer (a new or just-missed fact): it can be answered now.
+  if (state_.attempts == 0) StartAnswerTimer();
 }
 
 void RoundFlow::EnterCelebrating() {
@@ -203,7 +239,10 @@ void RoundFlow::OnCommandButton(int index) {
 
   const int32_t card = s.currentCard;
   const bool counted = s.attempts == 0;
-  if (counted) CountUp(player_.timesAsked[card]);
+  if (counted) {
+    CountUp(player_.timesAsked[card]);
+    RecordFirstAnswer(right);
+  }
   if (right) {
     if (counted) {
       CountUp(player_.timesCorrect[card]);
@@ -233,7 +272,9 @@ void RoundFlow::ShowTip() {
   if (tipIndex < 0 || tipIndex >= TipSlots) return;
   const char* text = tips_.slots[tipIndex];
   ReactWithCompanion(Reaction::ReactToMistake, text);
+  HoldAnswerTimer(TimerHold::Tip);
   ports_.view->RunTipDialog(text);
+  ReleaseAnswerTimer(TimerHold::Tip);
 }
 
 void RoundFlow::ReactWithCompanion(Reaction reaction, const char* tipText) {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "AnswerTimer.h"
 #include "CardTable.h"
+#include "Clock.h"
 #include "Grid.h"
 #include "PlayerRecord.h"
 #include "Ports.h"
@@ -27,6 +29,10 @@ struct RoundPorts {
   // card picking in the game, a script in tests.
   std::function<int32_t(RoundState&)> pickCard;
   ProgressKeeper* progress = nullptr;     // none: the progress is only saved at the end
+  // The clock answers are timed by and where the counted first answers go: without
+  // both, nothing is timed or recorded.
+  const Clock* clock = nullptr;
+  AnswerRecorder* answers = nullptr;
 };
 
 // a + b, wrapped to 0..TickWrap-1.
@@ -71,8 +77,23 @@ class RoundFlow {
   enum class Reaction { Congratulate, ReactToMistake };
   void ReactWithCompanion(Reaction reaction, const char* tipText = nullptr);
 
+  // The answer timer runs from the moment a card can first be answered (its question and
+  // its buttons or box are up: at once for a card asked straight away, when the choices
+  // come back for a fact shown whole first) to the click on an answer or on OK. Only that
+  // first answer is counted and recorded; after a peek the timer is never read, and the
+  // next card starts it afresh. Whatever takes the child's attention from the card holds
+  // it meanwhile: the flow itself while a tip is on screen, the window while the companion
+  // pauses the game or the focus is elsewhere, the reading aloud while the question is
+  // spoken. Holds outlive a card.
+  void HoldAnswerTimer(TimerHold why);
+  void ReleaseAnswerTimer(TimerHold why);
+  const AnswerTimer& answerTimer() const { return timer_; }
+
  private:
   void ShowButtons(int first, int last, bool show);
+  void StartAnswerTimer();
+  // The counted first answer: stops the timer and hands the answer to the recorder.
+  void RecordFirstAnswer(bool right);
   const FlashCard& Current() const { return cards_.cards[state_.currentCard]; }
 
   PlayerRecord& player_;
@@ -80,6 +101,7 @@ class RoundFlow {
   const TipTable& tips_;
   RoundPorts ports_;
   RoundState state_;
+  AnswerTimer timer_;
   int32_t screenWidth_ = 0;
   int32_t screenHeight_ = 0;
 };

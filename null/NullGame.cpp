@@ -12,7 +12,7 @@ NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
       flow_(player, cards_, tips_,
             RoundPorts{&view, &sounds, &music, &companion,
                        [this](RoundState& state) { return picker_.PickCard(state); },
-                       &progress}) {
+                       &progress, &clock, &answers}) {
   BuildCardTable(cards_, tips_);
   flow_.SetScreenSize(640, 480);
 }

@@ -34,6 +34,8 @@ class NullGame {
   SilentSounds sounds;
   SilentMusic music;
   RecordingCompanion companion;
+  ScriptedClock clock;
+  RecordingAnswers answers;
   ScriptedHost host;
   RecordingProgress progress;
 

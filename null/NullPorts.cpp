@@ -65,6 +65,12 @@ void ScriptedHost::StartMusic(int track) {
   events.push_back(track == 0 ? '0' : 'T');
 }
 
+TimeStamp ScriptedClock::WallNow() const {
+  TimeStamp now = start;
+  now.unixSeconds += nowMs_ / 1000;
+  return now;
+}
+
 void RecordingCompanion::Greet(int asked, int correct) {
   calls.push_back("greet " + std::to_string(asked) + " " + std::to_string(correct));
 }

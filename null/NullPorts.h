@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Clock.h"
 #include "core/PlayerRecord.h"
 #include "core/Ports.h"
 
@@ -134,6 +135,26 @@ class RecordingCompanion final : public CompanionActions {
   void Farewell() override { calls.push_back("farewell"); }
 
   std::vector<std::string> calls;
+};
+
+// A clock that moves only when told: the monotonic reading and the time of day advance together.
+class ScriptedClock final : public Clock {
+ public:
+  int64_t NowMs() const override { return nowMs_; }
+  TimeStamp WallNow() const override;
+  void Advance(int64_t ms) { nowMs_ += ms; }
+
+  TimeStamp start{1797622265, 3600};  // 2026-12-18T20:31:05+01:00 at reading 0
+
+ private:
+  int64_t nowMs_ = 0;
+};
+
+// Every counted first answer the flow recorded, in order.
+class RecordingAnswers final : public AnswerRecorder {
+ public:
+  void RecordAnswer(const AnswerRecord& answer) override { answers.push_back(answer); }
+  std::vector<AnswerRecord> answers;
 };
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 #include "ui/GameDlg.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "companion/Companion.h"
+#include "core/AnswerLog.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "media/Media.h"
@@ -80,6 +82,8 @@ void CGameDlg::WireRound() {
   ports.companion = companion_.get();
   ports.pickCard = [this](RoundState& state) { return picker_->PickCard(state); };
   ports.progress = this;
+  ports.clock = &clock_;
+  ports.answers = this;
   round_.SetPorts(std::move(ports));
 }
 
@@ -156,6 +160,8 @@ void CGameDlg::OnInitDialog() {
   if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
   if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
+  // The window is shown once start-up is over: the first card waits for it.
+  if (!isActiveWindow()) round_.HoldAnswerTimer(TimerHold::FocusLost);
   round_.ShowNextCard();
   music().ExtractMusicTracks();
   music().StartMusic(0);
@@ -220,11 +226,24 @@ void CGameDlg::CreateCommandButtons() {
 
 void CGameDlg::PauseGame(int ms) {
   const bool ticking = gameTimer_.isActive() || pauseDepth_ > 0;
-  ++pauseDepth_;
+  if (pauseDepth_++ == 0) round_.HoldAnswerTimer(TimerHold::Companion);
   gameTimer_.stop();
   PauseWithoutInput(ms);
-  --pauseDepth_;
+  if (--pauseDepth_ == 0) round_.ReleaseAnswerTimer(TimerHold::Companion);
   if (ticking && pauseDepth_ == 0 && !destroyed_) gameTimer_.start();
+}
+
+void CGameDlg::changeEvent(QEvent* event) {
+  // The answer timer stands while the keyboard and the child's eyes may be elsewhere;
+  // the game's own dialogs over a card hold it for themselves as well.
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      round_.ReleaseAnswerTimer(TimerHold::FocusLost);
+    } else {
+      round_.HoldAnswerTimer(TimerHold::FocusLost);
+    }
+  }
+  FullScreenPage::changeEvent(event);
 }
 
 void CGameDlg::OnTimer() {
@@ -310,5 +329,13 @@ void CGameDlg::RunRewardWon() {
 
 void CGameDlg::StartMusic(int track) { music().StartMusic(track); }
 int CGameDlg::trackCount() const { return music_->trackCount(); }
+
+// AnswerRecorder
+
+void CGameDlg::RecordAnswer(const AnswerRecord& answer) {
+  // The player file's folder as it is now, and a failed append is only a line lost:
+  // the game goes on.
+  if (!playerFilePath.empty()) AppendAnswer(AnswerLogPathFor(playerFilePath), answer);
+}
 
 }  // namespace qb

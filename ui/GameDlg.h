@@ -14,6 +14,7 @@
 #include "core/CardPicker.h"
 #include "core/CardTable.h"
 #include "core/PlayerFileSaver.h"
+#include "core/Clock.h"
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"
 #include "core/Ports.h"
@@ -42,7 +43,8 @@ struct GameRecords {
 class CGameDlg : public FullScreenPage,
                  private RoundView,
                  private RoundHost,
-                 private ProgressKeeper {
+                 private ProgressKeeper,
+                 private AnswerRecorder {
   Q_OBJECT
 
  public:
@@ -93,7 +95,8 @@ class CGameDlg : public FullScreenPage,
   void RunSettingsDialog();
 
   // Holds the game for `ms` milliseconds without freezing the window: no tick is
-  // counted and no key or mouse input reaches the game's windows meanwhile.
+  // counted, no key or mouse input reaches the game's windows and no answer time
+  // passes meanwhile.
   void PauseGame(int ms);
   QTimer& gameTimer() { return gameTimer_; }
 
@@ -133,6 +136,7 @@ class CGameDlg : public FullScreenPage,
  protected:
   void OnInitDialog() override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // RoundView
@@ -154,6 +158,8 @@ class CGameDlg : public FullScreenPage,
   // ProgressKeeper
   void AnswerCounted() override { SaveProgress(); }
   void RoundChanged() override { SaveProgress(); }
+  // AnswerRecorder: appends the answer to the log beside the player file.
+  void RecordAnswer(const AnswerRecord& answer) override;
 
   // The player record as it is saved: a round start cut short is not yet credited.
   PlayerRecord RecordToSave() const;
@@ -180,6 +186,7 @@ class CGameDlg : public FullScreenPage,
   std::array<Rect, CommandButtonCount> buttonRects_{};
   std::array<BitmapButton*, CommandButtonCount> buttons_{};
   QLineEdit* answerBox_ = nullptr;
+  SystemClock clock_;
   QTimer gameTimer_;
   QString onlyFile_;
   QList<Profile> choices_;   // the profiles the start screen offers, when it asks

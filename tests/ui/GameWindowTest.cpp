@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AnswerLog.h"
 #include "core/SettingsStore.h"
 #include "platform/BitmapButton.h"
 #include "platform/Screen.h"
@@ -244,6 +245,15 @@ TEST(GameWindow, WholeRoundPlayedByClicksEndsInTheRewardAndIsSaved) {
     expected.timesCorrect[k] = after.timesCorrect[k];
   }
   EXPECT_EQ(std::memcmp(&expected, file.data(), PlayerRecordSize), 0);
+
+  // The one counted answer is in the log beside the player file.
+  std::ifstream log(dir.file("answers.csv"));
+  std::string header, line, more;
+  std::getline(log, header);
+  std::getline(log, line);
+  EXPECT_EQ(header, AnswerLogHeader);
+  EXPECT_NE(line.find(",7,8,typed,right,"), std::string::npos) << line;
+  EXPECT_FALSE(std::getline(log, more)) << more;
   SetScreenSizeForTesting({});
 }
 
