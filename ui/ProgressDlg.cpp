@@ -8,6 +8,7 @@
 
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
+#include "platform/ProgramSettings.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressReport.h"
@@ -34,11 +35,32 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   about_ = controls.getOrMake<QPushButton>(IdAbout, this);
   print_ = new QPushButton(QStringLiteral("Print..."), this);
   print_->setAutoDefault(false);
+  viewButton_ = new QPushButton(this);
+  viewButton_->setAutoDefault(false);
   done_->setDefault(true);
   connect(done_, &QPushButton::clicked, this, &QDialog::accept);
   connect(settings_, &QPushButton::clicked, this, &CProgressDlg::OnProgramSettings);
   connect(about_, &QPushButton::clicked, this, &CProgressDlg::OnAbout);
   connect(print_, &QPushButton::clicked, this, &CProgressDlg::OnPrint);
+  connect(viewButton_, &QPushButton::clicked, this, [this] {
+    ShowView(view_ == ReportView::Speed ? ReportView::Mastery : ReportView::Speed);
+  });
+
+  // Read when the report opens: the profile being played decides where the log lies.
+  if (!game.playerFilePath.empty()) {
+    answers_ = ReadAnswerLog(AnswerLogPathFor(game.playerFilePath)).records;
+  }
+  speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  ShowView(ReportView::Mastery);
+}
+
+void CProgressDlg::ShowView(ReportView view) {
+  view_ = view;
+  const bool speed = view == ReportView::Speed;
+  viewButton_->setText(speed ? QStringLiteral("Mastery") : QStringLiteral("Speed"));
+  viewButton_->setAccessibleName(speed ? QStringLiteral("Show the Mastery view")
+                                       : QStringLiteral("Show the Speed view"));
+  update();
 }
 
 void CProgressDlg::OnInitDialog() {
@@ -47,12 +69,14 @@ void CProgressDlg::OnInitDialog() {
   settings_->setGeometry(ToQRect(places.settings));
   about_->setGeometry(ToQRect(places.about));
   print_->setGeometry(ToQRect(places.print));
+  viewButton_->setGeometry(ToQRect(places.view));
 }
 
 void CProgressDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const GameRecords& r = game_.records();
-  PaintProgressReport(p, screenWidth(), screenHeight(), r.player, r.settings, r.cards);
+  PaintProgressReport(p, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
+                      view_ == ReportView::Speed ? &speed_ : nullptr);
 }
 
 void CProgressDlg::OnProgramSettings() {
@@ -60,7 +84,9 @@ void CProgressDlg::OnProgramSettings() {
   settingsGuard = true;
   game_.RunSettingsDialog();
   settingsGuard = false;
-  update();  // descriptions of the prizes may have changed
+  // The descriptions of the prizes or the fluency threshold may have changed.
+  speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  update();
 }
 
 void CProgressDlg::OnAbout() {
@@ -79,7 +105,8 @@ void CProgressDlg::OnPrint() {
   KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   const GameRecords& r = game_.records();
-  PrintProgressReport(printer, screenWidth(), screenHeight(), r.player, r.settings, r.cards);
+  PrintProgressReport(printer, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
+                      view_ == ReportView::Speed ? &speed_ : nullptr);
 }
 
 }  // namespace qb

@@ -1,6 +1,10 @@
-// The progress report window: the report, "Done", "Program Settings", "About..." and "Print...".
+// The progress report window: the report in its two views, "Done", "Program Settings", "About...", "Print..." and the switch between the views.
 #pragma once
+#include <vector>
+
+#include "core/AnswerLog.h"
 #include "ui/FullScreenPage.h"
+#include "ui/ReportCells.h"
 
 class QPushButton;
 
@@ -16,17 +20,24 @@ class CProgressDlg : public FullScreenPage {
   Q_OBJECT
 
  public:
-  // Reads the player record, the settings and the card table of `game`; changes neither.
+  // Reads the player record, the settings and the card table of `game`, and the answer
+  // log beside its player file; changes nothing.
   CProgressDlg(CGameDlg& game, QWidget* parent = nullptr);
 
   QPushButton* doneButton() const { return done_; }
   QPushButton* settingsButton() const { return settings_; }
   QPushButton* aboutButton() const { return about_; }
   QPushButton* printButton() const { return print_; }
+  // "Speed" in the mastery view, "Mastery" in the Speed view: the view it switches to.
+  QPushButton* viewButton() const { return viewButton_; }
+
+  ReportView view() const { return view_; }
+  const SpeedFacts& speed() const { return speed_; }
+  void ShowView(ReportView view);
 
   void OnProgramSettings();
   void OnAbout();
-  // Opens the print dialog and prints the report, scaled to one landscape page.
+  // Opens the print dialog and prints the view on screen, scaled to one landscape page.
   void OnPrint();
 
  protected:
@@ -39,6 +50,10 @@ class CProgressDlg : public FullScreenPage {
   QPushButton* settings_ = nullptr;
   QPushButton* about_ = nullptr;
   QPushButton* print_ = nullptr;
+  QPushButton* viewButton_ = nullptr;
+  ReportView view_ = ReportView::Mastery;
+  std::vector<AnswerRecord> answers_;  // read once, judged again when the threshold changes
+  SpeedFacts speed_;
 };
 
 }  // namespace qb

@@ -15,9 +15,6 @@
 namespace qb {
 namespace {
 
-const QColor kMastered(190, 255, 190);
-const QColor kNeverIntroduced(192, 192, 192);
-
 // A box with a one-pixel black outline on its outermost pixels, filled with `fill`.
 void DrawBox(QPainter& p, const Rect& r, const QColor& fill) {
   DrawRectangle(p, r, QPen(Qt::black), QBrush(fill));
@@ -42,6 +39,44 @@ void DrawTextIn(QPainter& p, const Rect& r, int flags, const std::string& text) 
   p.restore();
 }
 
+// A cell's two lines: the first in the cell's font, the second smaller, so a state's
+// mark fits beside a percentage of five characters. Cell texts are UTF-8.
+void DrawCellText(QPainter& p, const Rect& r, const QFont& first, const QFont& second,
+                  const std::string& text) {
+  p.save();
+  p.setClipRect(ToQRect(r), Qt::IntersectClip);
+  p.setPen(Qt::black);
+  const QStringList lines = QString::fromUtf8(text.data(), static_cast<int>(text.size()))
+                                .split(QLatin1Char('\n'));
+  int top = r.top;
+  for (int i = 0; i < lines.size() && i < 2; ++i) {
+    p.setFont(i == 0 ? first : second);
+    const int cell = QFontMetrics(p.font()).height();
+    p.drawText(QRect(r.left, top, r.width(), cell),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, lines[i]);
+    top += cell;
+  }
+  p.restore();
+}
+
+// The legend's entries in a row: a swatch of the state's colour, then its text.
+void DrawLegend(QPainter& p, const Rect& r, const std::vector<LegendEntry>& entries) {
+  const int side = r.height();
+  const QFontMetrics metrics(p.font());
+  int x = r.left;
+  for (const LegendEntry& e : entries) {
+    DrawBox(p, {x, r.top, x + side, r.top + side}, CellStateColour(e.state));
+    x += side + side / 3;
+    const QString text = QString::fromUtf8(e.text.c_str());
+    p.save();
+    p.setClipRect(ToQRect(r), Qt::IntersectClip);
+    p.setPen(Qt::black);
+    p.drawText(QRect(x, r.top, r.right - x, side), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.restore();
+    x += metrics.horizontalAdvance(text) + side * 3 / 2;
+  }
+}
+
 float Percent(int correct, int asked) {
   return asked == 0 ? 0.0f : static_cast<float>(correct) * 100.0f / static_cast<float>(asked);
 }
@@ -57,9 +92,14 @@ ProgressButtonRects ProgressButtonPlacement(int W, int H) {
   auto at = [&](int left) { return Rect{left, 10, left + w, 10 + h}; };
   // "Print..." goes under the last prize box, in line with the boxes: one more step to
   // the left of "About..." would cover the end of the title box.
+  // The two share the boxes' width: a button one width to the right would reach into
+  // the grid's row labels on a 4:3 screen.
   const Rect lastPrize = ProgressPrizeBoxRect(W, H, 6);
-  const Rect print{lastPrize.left, lastPrize.bottom + 10, lastPrize.left + w, lastPrize.bottom + 10 + h};
-  return {at(start), at(start - t), at(start - 2 * t), print};
+  const int half = (lastPrize.width() - 10) / 2;
+  const int top = lastPrize.bottom + 10;
+  const Rect print{lastPrize.left, top, lastPrize.left + half, top + h};
+  const Rect view{lastPrize.right - half, top, lastPrize.right, top + h};
+  return {at(start), at(start - t), at(start - 2 * t), print, view};
 }
 
 Rect ProgressCellRect(int W, int H, int a, int b) {
@@ -95,9 +135,29 @@ Rect ProgressPrizeBoxRect(int W, int H, int i) {
 
 int ProgressPrizeBoxCount(const CardTable& cards) { return (cards.cardCount + 24) / 25; }
 
-QString ProgressTitleText(const PlayerRecord& player) {
-  return QCoreApplication::translate("ProgressReport", "Progress report: %1")
-      .arg(ListedPlayerName(player));
+QString ProgressTitleText(const PlayerRecord& player, ReportView view) {
+  const QString name = ListedPlayerName(player);
+  return view == ReportView::Speed
+             ? QCoreApplication::translate("ProgressReport", "Speed report: %1").arg(name)
+             : QCoreApplication::translate("ProgressReport", "Progress report: %1").arg(name);
+}
+
+Rect ProgressLegendRect(int W, int H) {
+  const Rect first = ProgressCellRect(W, H, 12, 0);
+  const Rect last = ProgressCellRect(W, H, 12, 12);
+  const int top = last.bottom + H / 64;
+  return {first.left, top, last.right, top + H / 40};
+}
+
+Rect ProgressSpeedStatisticsRect(int W, int H) {
+  Rect r = ProgressStatisticsRect(W, H);
+  r.bottom += H / 40;
+  return r;
+}
+
+Rect ProgressSpeedNotesRect(int W, int H) {
+  const Rect stats = ProgressSpeedStatisticsRect(W, H);
+  return {stats.left, stats.bottom + 10, stats.right, stats.bottom + 10 + H / 5};
 }
 
 std::string ProgressCellText(const PlayerRecord& player, int card) {
@@ -121,6 +181,19 @@ std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& 
   return text;
 }
 
+std::string ProgressSpeedStatisticsText(const PlayerRecord& player, const CardTable& cards,
+                                        const SpeedFacts& speed) {
+  return ProgressStatisticsText(player, cards) + "\n Fluent facts: " +
+         std::to_string(FluentFactCount(speed)) + " of " + std::to_string(cards.cardCount);
+}
+
+std::string ProgressSpeedNotesText(const SpeedFacts& speed) {
+  const std::string s = std::to_string(speed.thresholdSeconds);
+  return " Each fact shows the median\n  time of its last three\n  answers, right or wrong.\n"
+         " Fluent: right within " + s + " s\n  in two of the last three.\n"
+         " Slow: right in two of three,\n  but not that quickly.";
+}
+
 std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
                                              const SettingsRecord& settings, int i) {
   // The record keeps ten rounds; a box past them has no round to show.
@@ -135,10 +208,15 @@ std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
 }
 
 void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
-                         const SettingsRecord& settings, const CardTable& cards) {
+                         const SettingsRecord& settings, const CardTable& cards,
+                         const SpeedFacts* speed) {
   const QFont fontGrid = CreateGameFont("Times New Roman", H / 32, 500);
   const QFont fontTitle = CreateGameFont("Times New Roman", H / 24, 700);
   const QFont fontCell = CreateGameFont("Times New Roman", H / 40, 500);
+  const QFont fontCellSecond = CreateGameFont("Times New Roman", H / 52, 500);
+  const ReportView view = speed ? ReportView::Speed : ReportView::Mastery;
+  const SpeedFacts none;
+  const SpeedFacts& speeds = speed ? *speed : none;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
 
@@ -149,22 +227,20 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
     std::snprintf(label, sizeof label, "%d ", a);
     DrawTextIn(p, ProgressRowLabelRect(W, H, a), Qt::AlignRight | Qt::AlignTop, label);
     for (int b = 0; b <= 12; ++b) {
-      const int k = CardIndex(a, b);
       if (a == 0) {
-        p.setFont(fontGrid);
         std::snprintf(label, sizeof label, "%d", b);
         DrawTextIn(p, ProgressColumnHeaderRect(W, H, b), Qt::AlignHCenter | Qt::AlignTop, label);
       }
-      p.setFont(fontCell);
-      const int level = player.mastery[k];
-      const QColor fill = level == 0 ? kNeverIntroduced : level == 4 ? kMastered : QColor(Qt::white);
       Rect cell = ProgressCellRect(W, H, a, b);
-      DrawBox(p, cell, fill);
+      DrawBox(p, cell, CellStateColour(ReportCellState(view, player, speeds, a, b)));
       cell.top += H / 128;
       cell.bottom += H / 128;
-      DrawTextIn(p, cell, Qt::AlignHCenter | Qt::AlignTop, ProgressCellText(player, k));
+      DrawCellText(p, cell, fontCell, fontCellSecond,
+                   ReportCellText(view, player, speeds, a, b));
     }
   }
+  p.setFont(fontCell);
+  DrawLegend(p, ProgressLegendRect(W, H), ReportLegend(view, speeds));
 
   p.setFont(fontTitle);
   const Rect title = ProgressTitleRect(W, H);
@@ -172,7 +248,7 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
   {
     // The child's name is the record's, in any script; a long one is cut short with "…".
     const QRect box = ToQRect(title);
-    const QString text = QFontMetrics(fontTitle).elidedText(ProgressTitleText(player),
+    const QString text = QFontMetrics(fontTitle).elidedText(ProgressTitleText(player, view),
                                                             Qt::ElideRight, box.width() - 4);
     p.save();
     p.setPen(Qt::black);
@@ -181,6 +257,17 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
   }
 
   p.setFont(fontCell);
+  if (speed) {
+    const Rect stats = ProgressSpeedStatisticsRect(W, H);
+    DrawBox(p, stats, Qt::white);
+    DrawTextIn(p, stats, Qt::AlignLeft | Qt::AlignTop,
+               ProgressSpeedStatisticsText(player, cards, *speed));
+    const Rect notes = ProgressSpeedNotesRect(W, H);
+    DrawBox(p, notes, Qt::white);
+    DrawTextIn(p, notes, Qt::AlignLeft | Qt::AlignTop, ProgressSpeedNotesText(*speed));
+    p.restore();
+    return;
+  }
   const Rect stats = ProgressStatisticsRect(W, H);
   DrawBox(p, stats, Qt::white);
   DrawTextIn(p, stats, Qt::AlignLeft | Qt::AlignTop, ProgressStatisticsText(player, cards));
@@ -196,7 +283,8 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
 }
 
 bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
-                         const SettingsRecord& settings, const CardTable& cards) {
+                         const SettingsRecord& settings, const CardTable& cards,
+                         const SpeedFacts* speed) {
   if (W <= 0 || H <= 0) return false;
   QPainter p;
   if (!p.begin(&printer)) return false;
@@ -204,7 +292,7 @@ bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerR
   const double scale = std::min(double(page.width()) / W, double(page.height()) / H);
   p.translate((page.width() - W * scale) / 2, (page.height() - H * scale) / 2);
   p.scale(scale, scale);
-  PaintProgressReport(p, W, H, player, settings, cards);
+  PaintProgressReport(p, W, H, player, settings, cards, speed);
   return p.end();
 }
 

@@ -1,4 +1,4 @@
-// The progress report's picture: fact grid, title, statistics and prize boxes, drawn from the records.
+// The progress report's picture in either view: fact grid and its legend, title, statistics and prize boxes, drawn from the records.
 #pragma once
 #include <QString>
 #include <optional>
@@ -8,16 +8,18 @@
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"
 #include "core/SettingsRecord.h"
+#include "ui/ReportCells.h"
 
 class QPainter;
 class QPagedPaintDevice;
 
 namespace qb {
 
-// The four buttons at the top right, all of one size: "Done" in cell 5 of 6 across
-// the width, each further button one width and a tenth to the left of the last.
+// Three buttons at the top right, all of one size: "Done" in cell 5 of 6 across the
+// width, each further button one width and a tenth to the left of the last. "Print..."
+// and the button that switches the view share the line under the last prize box.
 struct ProgressButtonRects {
-  Rect done, settings, about, print;
+  Rect done, settings, about, print, view;
 };
 ProgressButtonRects ProgressButtonPlacement(int W, int H);
 
@@ -29,23 +31,36 @@ Rect ProgressTitleRect(int W, int H);
 Rect ProgressStatisticsRect(int W, int H);
 Rect ProgressPrizeBoxRect(int W, int H, int i);         // round i, from 0
 int ProgressPrizeBoxCount(const CardTable& cards);      // rounds of 25 cards, rounded up
+Rect ProgressLegendRect(int W, int H);                  // one line under the grid
+// The Speed view has no prize boxes: its statistics box is a line taller, and a box of
+// notes on how to read the times stands under it.
+Rect ProgressSpeedStatisticsRect(int W, int H);
+Rect ProgressSpeedNotesRect(int W, int H);
 
 // The texts of the report. The title names the child whose record it shows.
-QString ProgressTitleText(const PlayerRecord& player);
+// "Progress report: Anna" in the mastery view, "Speed report: Anna" in the Speed view.
+QString ProgressTitleText(const PlayerRecord& player, ReportView view);
 std::string ProgressCellText(const PlayerRecord& player, int card);          // "2/3\n66.7"
 std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards);
+// The statistics and " Fluent facts: N of 169".
+std::string ProgressSpeedStatisticsText(const PlayerRecord& player, const CardTable& cards,
+                                        const SpeedFacts& speed);
+std::string ProgressSpeedNotesText(const SpeedFacts& speed);
 // The prize box of round i, or nothing for a round not yet reached.
 std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
                                              const SettingsRecord& settings, int i);
 
-// Draws the whole report (not the background, not the buttons) for a W x H surface.
+// Draws the whole report (not the background, not the buttons) for a W x H surface: the
+// mastery view, or with `speed` the Speed view of those speeds.
 void PaintProgressReport(QPainter& surface, int W, int H, const PlayerRecord& player,
-                         const SettingsRecord& settings, const CardTable& cards);
+                         const SettingsRecord& settings, const CardTable& cards,
+                         const SpeedFacts* speed = nullptr);
 
 // Prints the report as drawn for W x H, scaled to fit one page and centred on it.
 // The caller has set up the printer (orientation, output); returns false when the
 // printer could not be started.
 bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
-                         const SettingsRecord& settings, const CardTable& cards);
+                         const SettingsRecord& settings, const CardTable& cards,
+                         const SpeedFacts* speed = nullptr);
 
 }  // namespace qb

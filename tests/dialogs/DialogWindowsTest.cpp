@@ -15,10 +15,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/AnswerLog.h"
 #include "platform/DialogTemplate.h"
+#include "platform/ProgramSettings.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "tests/dialogs/ProgramWindows.h"
+#include "tests/support/TempDir.h"
 #include "ui/AboutDlg.h"
 #include "ui/ProgressDlg.h"
 #include "ui/SettingsDlg.h"
@@ -156,13 +159,64 @@ TEST(ProgressDialog, FourButtonsAtTheTopRight) {
   EXPECT_EQ(report.doneButton()->geometry(), QRect(662, 10, 102, 30));
   EXPECT_EQ(report.settingsButton()->geometry(), QRect(550, 10, 102, 30));
   EXPECT_EQ(report.aboutButton()->geometry(), QRect(438, 10, 102, 30));
-  EXPECT_EQ(report.printButton()->geometry(), QRect(12, 565, 102, 30));
+  EXPECT_EQ(report.printButton()->geometry(), QRect(12, 565, 82, 30));
+  EXPECT_EQ(report.viewButton()->geometry(), QRect(105, 565, 82, 30));
   EXPECT_EQ(report.doneButton()->text(), QStringLiteral("Done"));
   EXPECT_EQ(report.settingsButton()->text(), QStringLiteral("Program Settings"));
   EXPECT_EQ(report.aboutButton()->text(), QStringLiteral("About..."));
   EXPECT_EQ(report.printButton()->text(), QStringLiteral("Print..."));
+  EXPECT_EQ(report.viewButton()->text(), QStringLiteral("Speed"));
   QTest::keyClick(&report, Qt::Key_Escape);
   EXPECT_FALSE(report.isVisible());
+}
+
+// The log beside the player file and the threshold in Quillbee.conf, read as the report
+// opens; the view button switches by a click and from the keyboard.
+TEST(ProgressDialog, SpeedViewFromTheLogBesideThePlayerFile) {
+  Game game;
+  qbtest::TempDir dir;
+  (*game).playerFilePath = dir.file("Player.plr");
+  for (int32_t ms : {2500, 3500, 2900}) {
+    AnswerRecord answer;
+    answer.a = 4;
+    answer.b = 6;
+    answer.right = true;
+    answer.responseMs = ms;
+    ASSERT_TRUE(AppendAnswer(dir.file("answers.csv"), answer));
+  }
+  ProgramSettings::ForCurrentUser().setFluencySeconds(2);
+  CProgressDlg report(*game);
+  report.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
+  EXPECT_EQ(report.view(), ReportView::Mastery);
+  EXPECT_EQ(report.speed().thresholdSeconds, 2);
+  EXPECT_EQ(ReportCellText(ReportView::Speed, (*game).records().player, report.speed(), 4, 6),
+            "2.9 s\nslow");
+
+  QPushButton* view = report.viewButton();
+  EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Speed view"));
+  view->click();
+  EXPECT_EQ(report.view(), ReportView::Speed);
+  EXPECT_EQ(view->text(), QStringLiteral("Mastery"));
+  EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Mastery view"));
+
+  // Tab reaches it; Space presses it.
+  report.doneButton()->setFocus();
+  for (int i = 0; i < 8 && QApplication::focusWidget() != view; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), view);
+  QTest::keyClick(view, Qt::Key_Space);
+  EXPECT_EQ(report.view(), ReportView::Mastery);
+  EXPECT_EQ(view->text(), QStringLiteral("Speed"));
+
+  // A threshold changed in the program settings is taken at once.
+  OnNextModal([](QWidget* modal) {
+    ProgramSettings::ForCurrentUser().setFluencySeconds(3);
+    if (modal) modal->close();
+  });
+  report.settingsButton()->click();
+  EXPECT_EQ(ReportCellText(ReportView::Speed, (*game).records().player, report.speed(), 4, 6),
+            "2.9 s\nfluent");
 }
 
 TEST(ProgressDialog, ProgramSettingsOpensOneSettingsDialogAtATime) {

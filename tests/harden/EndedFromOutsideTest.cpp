@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AnswerLog.h"
 #include "core/CardTable.h"
 #include "core/PlayerRecord.h"
 #include "core/SettingsStore.h"
@@ -94,6 +95,12 @@ TEST_P(EndedFromOutside, SavesTheAnswersAndRemovesTheMusicFiles) {
   for (int k = 0; k < FactSlots; ++k) correct += record.timesCorrect[k];
   EXPECT_GE(correct, 1);
   EXPECT_STREQ(record.playerName, "player");
+  // Every counted answer is in the log beside it, one whole line each.
+  const AnswerLog log = ReadAnswerLog(dir.file("answers.csv"));
+  int asked = 0;
+  for (int k = 0; k < FactSlots; ++k) asked += record.timesAsked[k];
+  EXPECT_EQ(static_cast<int>(log.records.size()), asked);
+  EXPECT_EQ(log.skippedLines, 0);
 
   // The settings were saved too (as they were), and no music file stays behind.
   const std::vector<char> value = ReadAll(SettingsStore::ForCurrentUser().valuePath());
@@ -102,7 +109,8 @@ TEST_P(EndedFromOutside, SavesTheAnswersAndRemovesTheMusicFiles) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     const std::string name = entry.path().filename().string();
-    if (name != "Player.plr" && name != "expected.plr" && name != "config") left.push_back(name);
+    if (name != "Player.plr" && name != "expected.plr" && name != "config" && name != "answers.csv")
+      left.push_back(name);
   }
   EXPECT_EQ(left, std::vector<std::string>{});
 }
@@ -241,7 +249,8 @@ TEST(StartedInAnOddFolder, AWorkingFolderLongerThan1024CharactersIsTakenWhole) {
   EXPECT_STREQ(record.playerName, "Ann");
   EXPECT_GE(record.timesAsked[fact], 40);
   EXPECT_EQ(Names(outer), std::vector<std::string>{folder.filename().string()});
-  EXPECT_EQ(Names(folder), (std::vector<std::string>{"Player.plr", "config", "expected.plr"}));
+  EXPECT_EQ(Names(folder),
+            (std::vector<std::string>{"Player.plr", "answers.csv", "config", "expected.plr"}));
 }
 
 // FIFOs where the player file, the settings value and a song file belong: a read or a
@@ -266,7 +275,8 @@ TEST(StartedInAnOddFolder, FifosAtTheFilesNamesNeitherStopTheGameNorAreReplaced)
   ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
   EXPECT_STREQ(held.playerName, "player");
   EXPECT_EQ(Names(dir.path()),
-            (std::vector<std::string>{"Player.plr", "TEMP2.MID", "config", "expected.plr"}));
+            (std::vector<std::string>{"Player.plr", "TEMP2.MID", "answers.csv", "config",
+                                      "expected.plr"}));
   EXPECT_EQ(Names(fs::path(value).parent_path()), std::vector<std::string>{"installdata"});
 }
 
