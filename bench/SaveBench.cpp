@@ -1,10 +1,11 @@
-// How long one save of the player file and of the settings value takes on the thread that calls it, on the disk of a given folder.
+// How long one save of the player file and of the settings value, and one line appended to the answer log, take on the thread that calls it, on the disk of a given folder.
 //
 // Usage: save_bench [FOLDER] [SAVES]
 // Saves a record SAVES times (default 1000) in a scratch folder made inside FOLDER
 // (default: the current folder, so the disk the game would be started on), each save
 // exactly as the game makes it: a new file, flushed to disk, renamed over the old one,
-// the folder flushed. Prints the median, 90th and 99th percentiles and the maximum, in
+// the folder flushed; the answer log's line is appended and flushed as after every
+// counted answer. Prints the median, 90th and 99th percentiles and the maximum, in
 // milliseconds, and how many took longer than a frame at 60 Hz. The scratch folder is removed afterwards.
 #include <stdlib.h>
 
@@ -12,11 +13,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/AnswerLog.h"
 #include "core/PlayerRecord.h"
 #include "core/SettingsStore.h"
 
@@ -71,6 +74,14 @@ int main(int argc, char** argv) {
   Report("settings value (1628 B)", saves, [&](int i) {
     settings.playMusic = i % 2;
     return SaveSettings(store, settings);
+  });
+  AnswerRecord answer;
+  answer.time = LocalTimeStamp(std::time(nullptr));
+  const std::string logPath = AnswerLogPathFor(playerPath);
+  Report("answer log line", saves, [&](int i) {
+    answer.a = i % 13;
+    answer.responseMs = 1000 + i;
+    return AppendAnswer(logPath, answer);
   });
   std::printf("a frame at 60 Hz: %.3f ms; disk of %s\n", FrameMs, base.c_str());
 
