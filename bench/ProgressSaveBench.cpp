@@ -1,4 +1,4 @@
-// What keeping the progress during play costs: the UI thread's part of each save request in the real game window, and the time until the saver thread has the file on disk.
+// What keeping the progress during play costs: the UI thread's part of each save request and of each answer logged in the real game window, and the time until the saver thread has them on disk.
 //
 // Usage: progress_save_bench [FOLDER] [CARDS]
 // Plays CARDS cards (default 500) through the real game window (offscreen, no companion,
@@ -7,8 +7,9 @@
 // on). The game keeps its progress as always; besides, each time a card waits for its
 // answer the benchmark lets the saver finish, then times one SaveProgress call (what each
 // counted answer and each change of round runs on the UI thread) and the wait until that
-// record is on disk (the saver thread's write, and its wake-up). Prints the median, 90th
-// and 99th percentiles and the maximum of both. The scratch folder is removed afterwards.
+// record is on disk (the saver thread's write, and its wake-up), then the same for one
+// answer handed over for the answer log, as each counted answer does. Prints the median,
+// 90th and 99th percentiles and the maximum of each. The scratch folder is removed afterwards.
 #include <stdlib.h>
 
 #include <QApplication>
@@ -17,10 +18,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/AnswerLog.h"
 #include "core/SettingsStore.h"
 #include "tests/harden/ScriptedChild.h"
 #include "ui/GameDlg.h"
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
   qb::SetDefaults(settings);
   qb::SaveSettings(qb::SettingsStore::ForCurrentUser(), settings);  // not a first run
 
-  std::vector<double> requestUs, writtenUs;
+  std::vector<double> requestUs, writtenUs, appendUs, appendedUs;
   int kept = 0;
   {
     qb::CGameDlg game;
@@ -81,6 +84,17 @@ int main(int argc, char** argv) {
       const auto written = Clock::now();
       requestUs.push_back(Micros(start, requested));
       writtenUs.push_back(Micros(requested, written));
+
+      qb::AnswerRecord answer;
+      answer.time = qb::LocalTimeStamp(std::time(nullptr));
+      answer.responseMs = 1500;
+      const auto handing = Clock::now();
+      game.progressSaver().Append(qb::AnswerLogPathFor(game.playerFilePath), answer);
+      const auto handed = Clock::now();
+      game.progressSaver().WaitUntilWritten();
+      const auto appended = Clock::now();
+      appendUs.push_back(Micros(handing, handed));
+      appendedUs.push_back(Micros(handed, appended));
     };
     child.onCard = [&] {
       if (child.cards >= cards) child.QuitSoon();
@@ -93,6 +107,8 @@ int main(int argc, char** argv) {
   if (!requestUs.empty()) std::printf("first request (starts the saver thread): %.1f us\n", requestUs.front());
   Report("save request on the UI thread", requestUs, 1, "us");
   Report("request to written (saver thread)", writtenUs, 1000, "ms");
+  Report("answer handed over on the UI thread", appendUs, 1, "us");
+  Report("handed to appended (saver thread)", appendedUs, 1000, "ms");
   std::printf("disk of %s\n", base.c_str());
 
   std::error_code ec;

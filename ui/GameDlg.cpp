@@ -333,9 +333,10 @@ int CGameDlg::trackCount() const { return music_->trackCount(); }
 // AnswerRecorder
 
 void CGameDlg::RecordAnswer(const AnswerRecord& answer) {
-  // The player file's folder as it is now, and a failed append is only a line lost:
-  // the game goes on.
-  if (!playerFilePath.empty()) AppendAnswer(AnswerLogPathFor(playerFilePath), answer);
+  // The player file's folder as it is now. The saver thread appends it, since the flush
+  // to disk can take longer than a frame; a failed append is only a line lost.
+  if (!destroyed_ && !playerFilePath.empty())
+    saver_.Append(AnswerLogPathFor(playerFilePath), answer);
 }
 
 }  // namespace qb

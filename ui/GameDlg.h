@@ -158,7 +158,7 @@ class CGameDlg : public FullScreenPage,
   // ProgressKeeper
   void AnswerCounted() override { SaveProgress(); }
   void RoundChanged() override { SaveProgress(); }
-  // AnswerRecorder: appends the answer to the log beside the player file.
+  // AnswerRecorder: hands the answer to the saver thread for the log beside the player file.
   void RecordAnswer(const AnswerRecord& answer) override;
 
   // The player record as it is saved: a round start cut short is not yet credited.

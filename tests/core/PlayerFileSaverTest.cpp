@@ -1,4 +1,4 @@
-// The player file's saver thread: the newest record waiting wins, waiting for the writes, and the last save that comes after every other.
+// The player file's saver thread: the newest record waiting wins, every answer is appended, waiting for the writes, and the last save that comes after every other.
 #include "core/PlayerFileSaver.h"
 
 #include <signal.h>
@@ -131,6 +131,39 @@ TEST(PlayerFileSaver, TheLastSaveWaitsForTheWriteUnderWayDropsTheOneWaitingAndCo
   EXPECT_EQ(result, 0);
   ASSERT_EQ(held.order(), (std::vector<int>{1, 9}));
   EXPECT_EQ(held.writes()[1].thread, lastThread);
+}
+
+TEST(PlayerFileSaver, EveryAnswerIsAppendedInOrderOffTheCallersThreadBeforeTheLastSave) {
+  HeldWrites held;
+  std::mutex mutex;
+  std::vector<int32_t> appended;
+  bool offTheCaller = true;
+  const std::thread::id caller = std::this_thread::get_id();
+  PlayerFileSaver saver(held.Writer(), [&](const std::string&, const AnswerRecord& answer) {
+    std::lock_guard lock(mutex);
+    appended.push_back(answer.responseMs);
+    offTheCaller = offTheCaller && std::this_thread::get_id() != caller;
+    return true;
+  });
+  saver.Save("Player.plr", Numbered(1));
+  held.WaitUntilRecord1IsBeingWritten();
+  AnswerRecord answer;
+  for (int32_t ms : {700, 1200, 900, 4000}) {
+    answer.responseMs = ms;
+    saver.Append("answers.csv", answer);  // none replaces another, as records do
+  }
+  std::thread last([&] { saver.SaveLast("Player.plr", Numbered(9)); });
+  GiveAWrongSaverTime();
+  held.Release();
+  last.join();
+  answer.responseMs = 1;
+  saver.Append("answers.csv", answer);  // after the last save: not appended
+  saver.WaitUntilWritten();
+
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(appended, (std::vector<int32_t>{700, 1200, 900, 4000}));
+  EXPECT_TRUE(offTheCaller);
+  EXPECT_EQ(held.order(), (std::vector<int>{1, 9}));
 }
 
 TEST(PlayerFileSaver, TheFileHoldsTheNewestRecordOnceWrittenAndWhenTheSaverGoes) {

@@ -75,6 +75,7 @@ TEST_F(AnswerTimes, OneLinePerCountedAnswerNoneForTheSecondAnswerOrAPeek) {
   w.Ticks(TimedStateTicks);
   w.Click(w.state().correctSlot);  // after the peek: not counted
 
+  w.game.progressSaver().WaitUntilWritten();  // the saver thread appends the lines
   const std::vector<std::string> lines = Lines(w.log);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], AnswerLogHeader);
@@ -96,6 +97,7 @@ TEST_F(AnswerTimes, TypedAnswerIsLoggedAsTyped) {
   ASSERT_EQ(w.state().gameState, StateTyping);
   QTest::keyClicks(w.game.answerBox(), QStringLiteral("42"));
   w.Click(ButtonOk);
+  w.game.progressSaver().WaitUntilWritten();
   const std::vector<std::string> lines = Lines(w.log);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[1].find(",6,7,typed,right,"), std::string::npos) << lines[1];
@@ -132,6 +134,7 @@ TEST_F(AnswerTimes, AnUnwritableLogLeavesTheGameAsItWas) {
   w.Click(w.state().correctSlot);
   EXPECT_EQ(w.state().gameState, StateCelebrating);
   EXPECT_EQ(w.game.records().player.timesCorrect[CardIndex(6, 7)], 1);
+  w.game.progressSaver().WaitUntilWritten();
   EXPECT_TRUE(std::filesystem::is_directory(w.log));
 }
 
