@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
   const std::string mode = argv[2];
   qbtest::ScriptedChild::Habits habits;
   if (argc == 4) habits.player = std::atoi(argv[3]);
+  // A family's child never peeks: a card peeked at first is not counted, and the tests of
+  // whose file changed need every card played to leave its answer in the record and the log.
+  if (mode == "profile") habits.peekPercent = 0;
 
   std::unique_ptr<qbtest::ScriptedChild> child;
   QTimer finder;

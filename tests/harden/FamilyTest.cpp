@@ -104,12 +104,13 @@ TEST_F(Family, TheSecondChildChosenPlaysACardAndOnlyTheirFileChanges) {
 
   EXPECT_EQ(Take(Folder(anna)), annaBefore);
   const Snapshot benAfter = Take(Folder(ben));
-  // The game ran in Ben's folder (its record was written there on "ready") and saved there;
-  // the music's files and the lock are gone with the game.
+  // The game ran in Ben's folder (its record was written there on "ready") and saved there,
+  // with his answer log beside it; the music's files and the lock are gone with the game.
   ASSERT_TRUE(benAfter.count("expected.plr"));
   EXPECT_EQ(benAfter.at("Player.plr").first, benAfter.at("expected.plr").first);
   EXPECT_NE(benAfter.at("Player.plr").first, benBefore);
-  EXPECT_EQ(benAfter.size(), 2u);
+  EXPECT_TRUE(benAfter.count("answers.csv"));
+  EXPECT_EQ(benAfter.size(), 3u);
   EXPECT_STREQ(RecordIn(ben.playerFile().toStdString()).playerName, "Ben");
   EXPECT_GE(Asked(RecordIn(ben.playerFile().toStdString())), 1);
   EXPECT_FALSE(fs::exists(dir_.path() / "Player.plr"));
