@@ -30,6 +30,18 @@ std::string MoveRequest(int x, int y, int speed) {
   return "move " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(speed);
 }
 
+std::string ScreenRequest(const CompanionScreen& screen) {
+  std::string line = "screen " + std::to_string(screen.read.size());
+  const auto add = [&](const std::vector<Rect>& rects) {
+    for (const Rect& r : rects) {
+      for (int32_t v : {r.left, r.top, r.right, r.bottom}) line += " " + std::to_string(v);
+    }
+  };
+  add(screen.read);
+  add(screen.seen);
+  return line;
+}
+
 std::string VisibleQuery() { return "visible?"; }
 std::string UnloadRequest() { return "unload"; }
 

@@ -12,23 +12,39 @@
 //   play NAME         play the animation NAME (Greet, GreetReturn, Wave, ...)
 //   speak TEXT        speak TEXT in a balloon and aloud; alternatives separated by '|'
 //                     are choices, and one of them is spoken
-//   move X Y SPEED    glide so that the character's frame has its top left at X, Y
+//   move X Y SPEED    glide so that the character's frame (FrameSide pixels square) has its
+//                     top left at the free place nearest X, Y (see screen); SPEED 0 puts
+//                     it there at once
+//   screen N L T R B ...
+//                     the rectangles the screen the game shows now uses (L, T to R, B,
+//                     exclusive), the first N of them read: the frame keeps off all of
+//                     them, the speech balloon off the read ones. It acts at once: the
+//                     character glides to the free place nearest it, or leaves the screen
+//                     while it has none (visible? does not count that) and is back where
+//                     it was when one comes. Until the first one the whole screen is free
 //   visible?          the service answers at once "visible 0" or "visible 1": whether
 //                     the character is on screen once the requests before it are done
 //   unload            release the character; the service ends
 //
 // The service queues show, hide, play, speak and move and carries them out one after
-// another in the order received; load, language, visible? and unload act at once.
+// another in the order received; load, language, screen, visible? and unload act at once.
+// A move is brought to the free place when it begins, on the screen shown then.
 // Unknown requests and animation names the character does not have are ignored.
 // The service ends when its input closes, so it never outlives the game.
 #pragma once
 #include <string>
 #include <string_view>
 
+#include "core/FreePlace.h"
+
 namespace qb::protocol {
 
 inline constexpr std::string_view ReadyAnswer = "ready";
 inline constexpr std::string_view VisibleAnswer = "visible";
+
+// The side of the character's square frame, in pixels: what a move places, and what the
+// game keeps clear of its text and controls.
+inline constexpr int FrameSide = 184;
 
 std::string LoadRequest();
 std::string LanguageRequest(int languageId);
@@ -37,6 +53,7 @@ std::string HideRequest(bool atOnce);
 std::string PlayRequest(std::string_view animation);
 std::string SpeakRequest(std::string_view text);
 std::string MoveRequest(int x, int y, int speed);
+std::string ScreenRequest(const CompanionScreen& screen);
 std::string VisibleQuery();
 std::string UnloadRequest();
 

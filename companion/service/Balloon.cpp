@@ -10,6 +10,7 @@ namespace qb::service {
 namespace {
 
 constexpr int MaxTextWidth = 340;
+constexpr int MinTextWidth = 60;
 constexpr int Padding = 14;
 constexpr int TailLength = 22;
 constexpr int Margin = 4;  // room for the outline inside the window
@@ -23,21 +24,22 @@ QFont BalloonFont() {
 }
 
 BalloonLayout LayOutBalloon(const QString& text, const QFont& font, const QRect& beeFrame,
-                            const QRect& screen) {
+                            const QRect& room) {
   const QFontMetrics metrics(font);
-  const QRect textBox = metrics.boundingRect(QRect(0, 0, MaxTextWidth, 10000),
+  const int widest = std::clamp(room.width() - 2 * (Padding + Margin), MinTextWidth, MaxTextWidth);
+  const QRect textBox = metrics.boundingRect(QRect(0, 0, widest, 10000),
                                              Qt::TextWordWrap | Qt::AlignLeft, text);
-  const int bubbleW = std::max(textBox.width(), 60) + 2 * Padding;
+  const int bubbleW = std::max(textBox.width(), MinTextWidth) + 2 * Padding;
   const int bubbleH = textBox.height() + 2 * Padding;
   const int windowW = bubbleW + 2 * Margin;
   const int windowH = bubbleH + TailLength + 2 * Margin;
 
-  // Above the bee if it fits, otherwise below; centred on it, then pushed on screen.
-  const bool below = beeFrame.top() - windowH < screen.top();
+  // Above the bee if it fits, otherwise below; centred on it, then pushed into the room.
+  const bool below = beeFrame.top() - windowH < room.top();
   int x = beeFrame.center().x() - windowW / 2;
   int y = below ? beeFrame.bottom() - beeFrame.height() / 8 : beeFrame.top() + beeFrame.height() / 10 - windowH;
-  x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - windowW));
-  y = std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - windowH));
+  x = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - windowW));
+  y = std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - windowH));
 
   BalloonLayout layout;
   layout.window = QRect(x, y, windowW, windowH);

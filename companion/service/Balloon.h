@@ -18,9 +18,10 @@ struct BalloonLayout {
 QFont BalloonFont();
 
 // Places a balloon for `text` above the bee's frame, or below it when there is no room,
-// kept wholly on `screen`.
+// kept wholly inside `room` (the screen, or the part of it the game leaves the balloon)
+// as far as it fits; the text is wrapped narrower where the room is narrow.
 BalloonLayout LayOutBalloon(const QString& text, const QFont& font, const QRect& beeFrame,
-                            const QRect& screen);
+                            const QRect& room);
 
 // The balloon as a picture with a transparent surround (its window's pixels and shape).
 QImage RenderBalloon(const QString& text, const QFont& font, const BalloonLayout& layout);

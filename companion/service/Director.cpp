@@ -39,6 +39,17 @@ const AnimationEntry* FindAnimation(std::string_view name) {
 
 double EaseInOut(double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }
 
+// The game's own glides go at speed 2; a glide the screen asks for goes as fast.
+constexpr int DriftSpeed = 2;
+
+double GlideMs(double fromX, double fromY, double toX, double toY, int speed) {
+  const double distance = std::hypot(toX - fromX, toY - fromY);
+  if (speed <= 0 || distance <= 0.5) return 0;
+  return std::max(150.0, 1000 * distance / (GlidePixelsPerSecondPerSpeed * speed));
+}
+
+double Heading(double t, double dx) { return t < 1 && dx != 0 ? std::sin(t * M_PI) * (dx > 0 ? 1 : -1) : 0; }
+
 }  // namespace
 
 int AnimationLength(std::string_view name) {
@@ -56,12 +67,18 @@ Director::Director(Voice& voice, int screenWidth, int screenHeight, int frameSiz
   // Until it is told where to go the character waits near the upper left.
   state_.x = screenWidth / 20;
   state_.y = screenHeight / 10;
+  // Until the game shows a screen, all of it is free.
+  screen_.width = screenWidth;
+  screen_.height = screenHeight;
 }
 
 void Director::Receive(const Request& request) {
   switch (request.kind) {
     case RequestKind::Language:
       voice_.SetLanguage(request.first);
+      return;
+    case RequestKind::Screen:
+      ShowScreen(request.screen);
       return;
     case RequestKind::Play:
       if (AnimationLength(request.text) == 0) return;  // a name the character lacks
@@ -109,6 +126,7 @@ void Director::Advance(double ms) {
     state_.animation.clear();
     state_.animationTime = 0;
   }
+  ProgressDrift();
 }
 
 bool Director::Begin(const Request& request) {
@@ -152,13 +170,11 @@ bool Director::Begin(const Request& request) {
     case RequestKind::Move: {
       performance.what = "move " + std::to_string(request.first) + " " + std::to_string(request.second) +
                          " " + std::to_string(request.third);
+      // The queue's glide takes over from wherever a glide of the screen has got to.
+      drifting_ = false;
       fromX_ = state_.x, fromY_ = state_.y;
-      toX_ = std::clamp(request.first, 0, std::max(0, screenWidth_ - frameSize_));
-      toY_ = std::clamp(request.second, 0, std::max(0, screenHeight_ - frameSize_));
-      const double distance = std::hypot(toX_ - fromX_, toY_ - fromY_);
-      if (request.third > 0 && distance > 0.5) {
-        lengthMs_ = std::max(150.0, 1000 * distance / (GlidePixelsPerSecondPerSpeed * request.third));
-      }
+      FreeNear(request.first, request.second, toX_, toY_);
+      lengthMs_ = GlideMs(fromX_, fromY_, toX_, toY_, request.third);
       break;
     }
     default:
@@ -189,8 +205,7 @@ void Director::Progress() {
       const double eased = EaseInOut(t);
       state_.x = fromX_ + (toX_ - fromX_) * eased;
       state_.y = fromY_ + (toY_ - fromY_) * eased;
-      const double dx = toX_ - fromX_;
-      state_.heading = t < 1 && dx != 0 ? std::sin(t * M_PI) * (dx > 0 ? 1 : -1) : 0;
+      state_.heading = Heading(t, toX_ - fromX_);
       break;
     }
     default:
@@ -223,6 +238,82 @@ void Director::Finish() {
       break;
   }
   if (!performed_.empty()) performed_.back().endedMs = state_.clockMs;
+}
+
+bool Director::FreeNear(double x, double y, double& toX, double& toY) const {
+  const std::optional<Rect> place = FreePlace(screen_, frameSize_, static_cast<int32_t>(std::lround(x)),
+                                              static_cast<int32_t>(std::lround(y)));
+  if (place) {
+    toX = place->left, toY = place->top;
+    return true;
+  }
+  toX = std::clamp(x, 0.0, double(std::max(0, screenWidth_ - frameSize_)));
+  toY = std::clamp(y, 0.0, double(std::max(0, screenHeight_ - frameSize_)));
+  return false;
+}
+
+void Director::ShowScreen(const CompanionScreen& shown) {
+  screen_.read = shown.read;
+  screen_.seen = shown.seen;
+  double x, y;
+  if (!FreeNear(state_.x, state_.y, x, y)) {
+    // Nowhere to stand: the character stays where it is, out of sight, and its queue goes on.
+    state_.away = true;
+    drifting_ = false;
+    return;
+  }
+  const bool unseen = state_.away || !state_.onScreen;
+  state_.away = false;
+  if (unseen) {
+    // Back where it was, or put on this screen's nearest free place while nobody sees it.
+    state_.x = x, state_.y = y;
+    drifting_ = false;
+  }
+  if (busy_ && current_.kind == RequestKind::Move) {
+    // The glide under way ends on this screen's free place nearest its own point.
+    fromX_ = state_.x, fromY_ = state_.y;
+    FreeNear(current_.first, current_.second, toX_, toY_);
+    beganMs_ = state_.clockMs;
+    lengthMs_ = GlideMs(fromX_, fromY_, toX_, toY_, current_.third);
+    Progress();
+    return;
+  }
+  if (!unseen) Drift(x, y);
+}
+
+void Director::Drift(double toX, double toY) {
+  const double length = GlideMs(state_.x, state_.y, toX, toY, DriftSpeed);
+  if (length <= 0) {
+    drifting_ = false;
+    return;
+  }
+  drifting_ = true;
+  driftBeganMs_ = state_.clockMs;
+  driftLengthMs_ = length;
+  driftFromX_ = state_.x, driftFromY_ = state_.y;
+  driftToX_ = toX, driftToY_ = toY;
+}
+
+void Director::ProgressDrift() {
+  if (!drifting_) return;
+  const double t = std::clamp((state_.clockMs - driftBeganMs_) / driftLengthMs_, 0.0, 1.0);
+  const double eased = EaseInOut(t);
+  state_.x = driftFromX_ + (driftToX_ - driftFromX_) * eased;
+  state_.y = driftFromY_ + (driftToY_ - driftFromY_) * eased;
+  state_.heading = Heading(t, driftToX_ - driftFromX_);
+  if (t >= 1) drifting_ = false;
+}
+
+Rect Director::balloonRoom() const {
+  double x = state_.x, y = state_.y;
+  if (drifting_) {
+    x = driftToX_, y = driftToY_;
+  } else if (busy_ && current_.kind == RequestKind::Move) {
+    x = toX_, y = toY_;
+  }
+  const auto left = static_cast<int32_t>(std::lround(x));
+  const auto top = static_cast<int32_t>(std::lround(y));
+  return BalloonRoom(screen_, {left, top, left + frameSize_, top + frameSize_});
 }
 
 }  // namespace qb::service

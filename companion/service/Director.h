@@ -7,6 +7,7 @@
 
 #include "companion/service/Request.h"
 #include "companion/service/Voice.h"
+#include "core/FreePlace.h"
 
 namespace qb::service {
 
@@ -20,6 +21,7 @@ struct CharacterState {
   double animationTime = 0; // 0 .. 1 through it
   std::string balloon;      // the text being said, empty when the balloon is closed
   bool speaking = false;
+  bool away = false;        // the screen shown has no free place: nothing of the character is up
   double clockMs = 0;       // time since start, for the wings and the hovering
 };
 
@@ -45,8 +47,9 @@ class Director {
   // screenWidth/Height bound every move so the frame (frameSize square) stays on screen.
   Director(Voice& voice, int screenWidth, int screenHeight, int frameSize);
 
-  // Takes one request: show, hide, play, speak and move join the queue; language acts
-  // at once; the others are the caller's to answer. Unknown animations are dropped.
+  // Takes one request: show, hide, play, speak and move join the queue; language and
+  // screen act at once; the others are the caller's to answer. Unknown animations are
+  // dropped.
   void Receive(const Request& request);
   // Moves the queue's clock on by `ms`, finishing and starting requests as their time comes.
   void Advance(double ms);
@@ -56,11 +59,22 @@ class Director {
   bool Idle() const { return !busy_ && queue_.empty(); }
   const CharacterState& state() const { return state_; }
   const std::vector<Performance>& performed() const { return performed_; }
+  // Where the balloon keeps inside: beside the frame where it stands or is gliding to,
+  // clear of what the screen shown has to be read.
+  Rect balloonRoom() const;
 
  private:
   bool Begin(const Request& request);  // false when it finished at once
   void Progress();                     // applies the current request at the clock's time
   void Finish();
+  // The screen the game shows now: the character glides off what it uses at once.
+  void ShowScreen(const CompanionScreen& shown);
+  // The top left of the free frame nearest x, y on the screen shown; false when it has
+  // none, and then x, y kept on the screen.
+  bool FreeNear(double x, double y, double& toX, double& toY) const;
+  // A glide the screen asked for, beside the queue, and its progress at the clock's time.
+  void Drift(double toX, double toY);
+  void ProgressDrift();
 
   Voice& voice_;
   int screenWidth_, screenHeight_, frameSize_;
@@ -72,6 +86,10 @@ class Director {
   Request current_;
   double beganMs_ = 0, lengthMs_ = 0;
   double fromX_ = 0, fromY_ = 0, toX_ = 0, toY_ = 0;
+  CompanionScreen screen_;
+  bool drifting_ = false;
+  double driftBeganMs_ = 0, driftLengthMs_ = 0;
+  double driftFromX_ = 0, driftFromY_ = 0, driftToX_ = 0, driftToY_ = 0;
   std::vector<Performance> performed_;
 };
 

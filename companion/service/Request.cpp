@@ -24,6 +24,24 @@ bool NextNumber(std::string_view& rest, int& value) {
 
 bool OnlySpaces(std::string_view rest) { return rest.find_first_not_of(' ') == std::string_view::npos; }
 
+// The count of read rectangles, then whole rectangles of four numbers, at least that many.
+bool ReadScreen(std::string_view rest, CompanionScreen& screen) {
+  int read = 0;
+  if (!NextNumber(rest, read) || read < 0) return false;
+  std::vector<Rect> rects;
+  while (!OnlySpaces(rest)) {
+    Rect r;
+    if (!NextNumber(rest, r.left) || !NextNumber(rest, r.top) || !NextNumber(rest, r.right) ||
+        !NextNumber(rest, r.bottom))
+      return false;
+    rects.push_back(r);
+  }
+  if (static_cast<size_t>(read) > rects.size()) return false;
+  screen.read.assign(rects.begin(), rects.begin() + read);
+  screen.seen.assign(rects.begin() + read, rects.end());
+  return true;
+}
+
 }  // namespace
 
 Request ParseRequest(std::string_view line) {
@@ -48,6 +66,8 @@ Request ParseRequest(std::string_view line) {
     if (NextNumber(rest, request.first) && NextNumber(rest, request.second) &&
         NextNumber(rest, request.third) && OnlySpaces(rest))
       request.kind = RequestKind::Move;
+  } else if (keyword == "screen") {
+    if (ReadScreen(rest, request.screen)) request.kind = RequestKind::Screen;
   } else if (keyword == "play" && !rest.empty()) {
     request.kind = RequestKind::Play;
     request.text = std::string(rest);

@@ -3,9 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/FreePlace.h"
+
 namespace qb::service {
 
-enum class RequestKind { Load, Language, Show, Hide, Play, Speak, Move, VisibleQuery, Unload, Unknown };
+enum class RequestKind {
+  Load, Language, Show, Hide, Play, Speak, Move, Screen, VisibleQuery, Unload, Unknown
+};
 
 struct Request {
   RequestKind kind = RequestKind::Unknown;
@@ -13,6 +17,7 @@ struct Request {
   int second = 0;   // move: y
   int third = 0;    // move: speed
   std::string text; // play: the animation name; speak: the text
+  CompanionScreen screen;  // screen: the rectangles in use (its size is the service's own)
 };
 
 // A line that does not spell a known request, or whose numbers do not parse, is Unknown.

@@ -109,7 +109,7 @@ void Stage::NextFrame() {
 
 void Stage::Draw() {
   const CharacterState& state = director_->state();
-  if (!state.onScreen) {
+  if (!state.onScreen || state.away) {
     bee_.Withdraw();
     balloon_.Withdraw();
     return;
@@ -118,15 +118,20 @@ void Stage::Draw() {
   bee_.ShowPicture(RenderBee(state, FrameSide), frame.topLeft());
 
   const QString text = QString::fromStdString(state.balloon);
+  const QRect screen = ScreenRect();
+  const Rect r = director_->balloonRoom();
+  const QRect room = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top) & screen;
   if (text.isEmpty() || state.presence < 1) {
     balloon_.Withdraw();
     balloonText_.clear();
-  } else if (text != balloonText_ || frame != balloonFor_ || !balloon_.isVisible()) {
+  } else if (text != balloonText_ || frame != balloonFor_ || room != balloonRoom_ ||
+             !balloon_.isVisible()) {
     const QFont font = BalloonFont();
-    const BalloonLayout layout = LayOutBalloon(text, font, frame, ScreenRect());
+    const BalloonLayout layout = LayOutBalloon(text, font, frame, room.isEmpty() ? screen : room);
     balloon_.ShowPicture(RenderBalloon(text, font, layout), layout.window.topLeft());
     balloonText_ = text;
     balloonFor_ = frame;
+    balloonRoom_ = room;
   }
   // Every dialog the game opens is stacked above the bee; raised again at each frame,
   // the bee is hidden behind it for one frame at most instead of blinking out. Raising

@@ -7,13 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "companion/Protocol.h"
 #include "companion/service/Director.h"
 #include "companion/service/ShapedWindow.h"
 #include "companion/service/Voice.h"
 
 namespace qb::service {
 
-inline constexpr int FrameSide = 184;  // the bee's square frame, in pixels
+inline constexpr int FrameSide = protocol::FrameSide;  // the bee's square frame, in pixels
 
 class Stage final : public QObject {
  public:
@@ -42,6 +43,7 @@ class Stage final : public QObject {
   ShapedWindow balloon_;
   QString balloonText_;
   QRect balloonFor_;
+  QRect balloonRoom_;
 };
 
 }  // namespace qb::service

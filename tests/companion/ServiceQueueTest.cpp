@@ -159,6 +159,59 @@ TEST_F(ServiceQueue, AtOnceShowsAndHidesWithoutAnimation) {
   EXPECT_LT(director.state().presence, 1);
 }
 
+// A screen whose right-hand column is free, bar a box at its top: what the queue's
+// screens below are made of.
+const char* const LeftTaken = "screen 1 0 0 784 768";
+const char* const BoxTopRight = "screen 1 700 0 1024 400";
+
+TEST_F(ServiceQueue, AMoveEndsOnTheFreePlaceNearestItsPointOnTheScreenShown) {
+  Feed(director, {LeftTaken, "show 1", "move 600 35 2", "move 900 35 2"});
+  RunDry(director);
+  // The game's moves as it sent them; the frame beside what is in use, kept on screen.
+  EXPECT_EQ(What(director), (std::vector<std::string>{"show 1", "move 600 35 2", "move 900 35 2"}));
+  EXPECT_EQ(director.state().x, 1024 - 160);
+  EXPECT_EQ(director.state().y, 35);
+  Feed(director, {"move 600 35 2"});
+  RunDry(director);
+  EXPECT_EQ(director.state().x, 784);
+}
+
+TEST_F(ServiceQueue, ANewScreenTakesTheBeeOffItAtOnceWhileItSpeaks) {
+  Feed(director, {"show 1", "move 800 300 0", "speak Hello there!"});
+  director.Advance(10);
+  ASSERT_TRUE(director.state().speaking);
+  // The box covers the bee: it glides down under it, still speaking, and its balloon
+  // keeps below the box.
+  Feed(director, {BoxTopRight});
+  director.Advance(500);
+  EXPECT_TRUE(director.state().speaking);
+  EXPECT_EQ(director.state().x, 800);
+  EXPECT_EQ(director.state().y, 400);
+  EXPECT_EQ(director.balloonRoom(), (qb::Rect{0, 400, 1024, 768}));
+  // A screen with no free place: away at once, the speech goes on; back where it was.
+  Feed(director, {"screen 1 0 0 1024 768"});
+  EXPECT_TRUE(director.state().away);
+  director.Advance(100);
+  EXPECT_TRUE(director.state().speaking);
+  Feed(director, {BoxTopRight});
+  EXPECT_FALSE(director.state().away);
+  EXPECT_EQ(director.state().y, 400);
+  EXPECT_TRUE(director.VisibleAfterQueue());
+}
+
+TEST_F(ServiceQueue, AGlideUnderWayEndsOnTheNewScreensFreePlace) {
+  Feed(director, {"show 1", "move 800 300 1"});
+  director.Advance(200);
+  Feed(director, {BoxTopRight});
+  RunDry(director);
+  EXPECT_EQ(director.state().x, 800);
+  EXPECT_EQ(director.state().y, 400);
+  // Unseen, a new place is taken at once.
+  Feed(director, {"hide 1", "screen 1 0 300 850 768"});
+  EXPECT_EQ(director.state().x, 850);
+  EXPECT_EQ(director.state().y, 400);
+}
+
 TEST(ServiceRequests, LinesAreReadStrictly) {
   struct Case {
     const char* line;
@@ -187,8 +240,16 @@ TEST(ServiceRequests, LinesAreReadStrictly) {
     EXPECT_EQ(request.third, c.third);
     EXPECT_EQ(request.text, c.text);
   }
-  // A number missing or malformed, a flag out of range, a name missing, a word unknown.
-  for (const char* line : {"move 600 35", "move 6x0 35 2", "show 2", "play", "dance"})
+  // A screen: how many are read, then whole rectangles.
+  const Request screen = ParseRequest("screen 1 0 0 784 768 812 68 981 237");
+  ASSERT_EQ(screen.kind, RequestKind::Screen);
+  EXPECT_EQ(screen.screen.read, (std::vector<qb::Rect>{{0, 0, 784, 768}}));
+  EXPECT_EQ(screen.screen.seen, (std::vector<qb::Rect>{{812, 68, 981, 237}}));
+  EXPECT_EQ(ParseRequest("screen 0").kind, RequestKind::Screen);
+  // A number missing or malformed, a flag out of range, a rectangle cut short or fewer
+  // than the count read, a name missing, a word unknown.
+  for (const char* line : {"move 600 35", "move 6x0 35 2", "show 2", "screen", "screen 0 0 0 10",
+                           "screen 2 0 0 10 10", "screen -1", "play", "dance"})
     EXPECT_EQ(ParseRequest(line).kind, RequestKind::Unknown) << line;
 }
 
@@ -295,6 +356,18 @@ TEST(ServiceArt, TheBeeComesFromNothingAndTheBalloonStaysOnScreen) {
     EXPECT_TRUE(layout.window.bottom() < bee.top() + bee.height() / 4 ||
                 layout.window.top() > bee.bottom() - bee.height() / 4);
   }
+}
+
+TEST(ServiceArt, InANarrowRoomTheBalloonWrapsItsTextAndKeepsInside) {
+  const QString text = "Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)";
+  const QRect bee(784, 278, FrameSide, FrameSide);
+  const QRect column(784, 0, 240, 549);  // beside the question, above Quit
+  const BalloonLayout narrow = LayOutBalloon(text, BalloonFont(), bee, column);
+  EXPECT_TRUE(column.contains(narrow.window));
+  EXPECT_LT(narrow.window.bottom(), bee.top() + bee.height() / 4);  // above the bee
+  const BalloonLayout wide = LayOutBalloon(text, BalloonFont(), bee, QRect(0, 0, 1024, 768));
+  EXPECT_GT(narrow.window.height(), wide.window.height());  // more lines, not cut off
+  EXPECT_FALSE(column.contains(wide.window));
 }
 
 }  // namespace
