@@ -130,4 +130,19 @@ void CAgentCompanion::Farewell() {
   Pause(CompanionFarewellPause);
 }
 
+// The screens are followed even without a character: only the requests are left out.
+void CAgentCompanion::StandOnBoard(const CompanionScreen& board) {
+  RequestScreen(screens_.StandOnBoard(board));
+}
+
+void CAgentCompanion::EnterScreen(const CompanionScreen& screen) {
+  RequestScreen(screens_.Enter(screen));
+}
+
+void CAgentCompanion::LeaveScreen() { RequestScreen(screens_.Leave()); }
+
+void CAgentCompanion::RequestScreen(const std::optional<std::string>& line) {
+  if (line && Usable()) Request(*line);
+}
+
 }  // namespace qb

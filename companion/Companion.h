@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/FreePlace.h"
 #include "core/Ports.h"
 
 namespace qb {
@@ -19,6 +20,16 @@ struct CompanionHooks {
   int readyTimeoutMs = 3000;
 };
 
-std::unique_ptr<CompanionActions> MakeCompanion(CompanionHooks hooks);
+// The round's reactions, and the screens the companion stands on, as the game window
+// shows them: the board under everything, and the pages and dialogs opened over it. On
+// each the companion keeps to the free area, or keeps away while it has none.
+class Companion : public CompanionActions {
+ public:
+  virtual void StandOnBoard(const CompanionScreen& board) = 0;
+  virtual void EnterScreen(const CompanionScreen& screen) = 0;
+  virtual void LeaveScreen() = 0;  // the last screen entered has closed
+};
+
+std::unique_ptr<Companion> MakeCompanion(CompanionHooks hooks);
 
 }  // namespace qb

@@ -6,7 +6,7 @@
 
 namespace qb {
 
-std::unique_ptr<CompanionActions> MakeCompanion(CompanionHooks hooks) {
+std::unique_ptr<Companion> MakeCompanion(CompanionHooks hooks) {
   auto service = std::make_unique<ServiceProcess>(hooks.servicePath);
   return std::make_unique<CAgentCompanion>(std::move(hooks), std::move(service));
 }

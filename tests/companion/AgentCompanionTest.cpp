@@ -104,6 +104,30 @@ TEST_F(CompanionTest, EachRollChoosesTheSceneOfItsReaction) {
   }
 }
 
+TEST_F(CompanionTest, TheScreenOnTopIsToldOnceEachTimeItChangesAndTheRotationTurnsOn) {
+  auto companion = Make();
+  const auto after = [&](auto step) {
+    startRequests = script.requests.size();
+    step();
+    return Made();
+  };
+  const qb::CompanionScreen board{1024, 768, {{48, 54, 784, 390}}, {{812, 68, 981, 237}}};
+  const qb::CompanionScreen covered = qb::CompanionScreen::Full(1024, 768);
+  EXPECT_EQ(after([&] { companion->StandOnBoard(board); }),
+            Lines{"screen 1 48 54 784 390 812 68 981 237"});
+  EXPECT_EQ(after([&] { companion->StandOnBoard(board); }), Lines{});  // nothing new
+  EXPECT_EQ(after([&] { companion->EnterScreen(covered); }), Lines{"screen 1 0 0 1024 768"});
+  EXPECT_EQ(after([&] { companion->EnterScreen(covered); }), Lines{});  // a dialog over it
+  // The round's rotation goes on as ever, whatever the screen.
+  EXPECT_EQ(after([&] { companion->Hide(), companion->Show(); }), (Lines{"hide 0", "show 0"}));
+  // The board changes under the pages: the service hears of it when they have closed.
+  const qb::CompanionScreen celebrating{1024, 768, {{48, 54, 784, 390}}, {}};
+  EXPECT_EQ(after([&] { companion->StandOnBoard(celebrating); }), Lines{});
+  EXPECT_EQ(after([&] { companion->LeaveScreen(); }), Lines{});
+  EXPECT_EQ(after([&] { companion->LeaveScreen(); }), Lines{"screen 1 48 54 784 390"});
+  EXPECT_EQ(after([&] { companion->LeaveScreen(); }), Lines{});  // nothing left open
+}
+
 TEST_F(CompanionTest, PraisesSpeakThePhraseListsInRotation) {
   auto companion = Make();
   companion->SetScreenArea(800, 600);
