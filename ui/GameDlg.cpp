@@ -9,7 +9,6 @@
 #include <QRegularExpressionValidator>
 #include <cstring>
 
-#include "companion/Companion.h"
 #include "core/AnswerLog.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
@@ -21,6 +20,7 @@
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "ui/CommandButtons.h"
+#include "ui/CompanionScreens.h"
 #include "ui/MainPainter.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
@@ -157,6 +157,7 @@ void CGameDlg::OnInitDialog() {
     ShowRefusal();
     return;
   }
+  ShowBoardToCompanion();
   if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
   if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
@@ -296,7 +297,15 @@ void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
 
 // The window erases nothing before a repaint: every paint covers what it repaints.
 void CGameDlg::RepaintRect(Rect rect) { update(ToQRect(rect)); }
-void CGameDlg::RepaintAll() { update(); }
+void CGameDlg::RepaintAll() {
+  update();
+  // Every change of the round's state repaints the whole board.
+  ShowBoardToCompanion();
+}
+
+void CGameDlg::ShowBoardToCompanion() {
+  if (companion_) companion_->StandOnBoard(BoardScreen(round_.state().gameState, screenWidth(), screenHeight()));
+}
 
 void CGameDlg::RunTipDialog(const char* tipText) {
   if (runTip) {
@@ -314,6 +323,7 @@ void CGameDlg::EndModalRun() { done(1); }
 
 int CGameDlg::RunRewardChoice() {
   if (runRewardChoice) return runRewardChoice();
+  CompanionScreenScope covered(companion_.get(), CompanionScreen::Full(screenWidth(), screenHeight()));
   CRewardChoiceDlg dialog(this);
   return dialog.exec();
 }
@@ -323,6 +333,7 @@ void CGameDlg::RunRewardWon() {
     runRewardWon();
     return;
   }
+  CompanionScreenScope onPage(companion_.get(), RewardWonScreen(screenWidth(), screenHeight()));
   CRewardWonDlg dialog(this);
   dialog.exec();
 }

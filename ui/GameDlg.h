@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "companion/Companion.h"
 #include "core/CardPicker.h"
 #include "core/CardTable.h"
 #include "core/PlayerFileSaver.h"
@@ -85,7 +86,7 @@ class CGameDlg : public FullScreenPage,
 
   SoundEffects& sounds();
   MusicPlayer& music();
-  CompanionActions* companion() { return companion_.get(); }
+  Companion* companion() { return companion_.get(); }
 
   // Start-up in order (OnInitDialog), then the modal run until Quit; then the shutdown saving.
   int RunGame();
@@ -172,6 +173,8 @@ class CGameDlg : public FullScreenPage,
   bool ChoosePlayer(int index);
   void GreetPlayer();
   void ShowRefusal();
+  // Tells the companion what the board shows in the round's state now.
+  void ShowBoardToCompanion();
   void OnTimer();
 
   GameRecords records_;
@@ -179,7 +182,7 @@ class CGameDlg : public FullScreenPage,
   QBrush brushLightGrey_;
   std::unique_ptr<SoundEffects> sounds_;
   std::unique_ptr<MusicPlayer> music_;
-  std::unique_ptr<CompanionActions> companion_;
+  std::unique_ptr<Companion> companion_;
   RoundFlow round_;
   std::unique_ptr<CardPicker> picker_;
   PlayerFileSaver saver_;

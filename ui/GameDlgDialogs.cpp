@@ -2,6 +2,7 @@
 #include "ui/GameDlg.h"
 
 #include "profiles/ParentPin.h"
+#include "ui/CompanionScreens.h"
 #include "ui/PinDialogs.h"
 #include "ui/SettingsDlg.h"
 #include "ui/StartScreenDlg.h"
@@ -11,11 +12,14 @@ namespace qb {
 void CGameDlg::RunStartScreen(bool firstRun) {
   CStartScreenDlg start(*this);
   start.setFirstRun(firstRun);
+  int asking = 0;
   if (!player_.taken() && choices_.size() > 1) {
     QStringList names;
     for (const Profile& p : choices_) names << p.name;
     start.setPlayers(names, [this](int index) { return ChoosePlayer(index); });
+    asking = static_cast<int>(names.size());
   }
+  CompanionScreenScope onStart(companion(), StartScreen(screenWidth(), screenHeight(), asking));
   start.exec();  // every way out leads into the game
   // Closed without a name (only a test can): the first child plays.
   if (!player_.taken() && !refusedStart_) ChoosePlayer(0);
@@ -27,6 +31,7 @@ void CGameDlg::RunSettingsDialog() {
   SettingsRecord& settings = records_.settings;
   const bool musicBefore = settings.playMusic != 0;
   {
+    CompanionScreenScope covered(companion(), CompanionScreen::Full(screenWidth(), screenHeight()));
     CSettingsDlg dialog(settings, this);
     dialog.setPlayingProfile(player_.profile().id,
                              [this](const QString& name) { TakeNewName(name); });

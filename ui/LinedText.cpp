@@ -11,15 +11,31 @@ LinedTextPens MakeLinedTextPens() {
   return {MakeSolidPen(blue), MakeDottedPen(blue), MakeSolidPen(QColor(196, 196, 196))};
 }
 
+namespace {
+
+QFont LinedTextFont(Rect rect, int divisor) {
+  return CreateGameFont(QStringLiteral("Times New Roman"), rect.height() / (divisor > 0 ? divisor : 1));
+}
+
+int32_t LinedTextTop(Rect rect, const TextMetrics& tm) { return (rect.height() - tm.height) / 2 + rect.top; }
+
+}  // namespace
+
+Rect LinedTextBand(Rect rect, int divisor) {
+  const TextMetrics tm = MetricsOf(LinedTextFont(rect, divisor));
+  const int32_t top = LinedTextTop(rect, tm);
+  return {rect.left, top, rect.right, top + tm.height};
+}
+
 void DrawLinedText(QPainter& surface, const QString& text, Rect rect, int divisor,
                    LinedTextStyle style, QColor colour, const LinedTextPens& pens) {
   const int32_t w = rect.width();
   const int32_t h = rect.height();
-  const QFont font = CreateGameFont(QStringLiteral("Times New Roman"), h / (divisor > 0 ? divisor : 1));
+  const QFont font = LinedTextFont(rect, divisor);
   const TextMetrics tm = MetricsOf(font);
   const int32_t textWidth = TextWidth(font, text);
 
-  const int32_t y = (h - tm.height) / 2 + rect.top;
+  const int32_t y = LinedTextTop(rect, tm);
   const int32_t base = y + tm.ascent;
   const int32_t middle = (y + base) / 2;
   const int32_t x = (w - textWidth) / 2 + rect.left;

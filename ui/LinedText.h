@@ -32,6 +32,10 @@ LinedTextPens MakeLinedTextPens();
 void DrawLinedText(QPainter& surface, const QString& text, Rect rect, int divisor,
                    LinedTextStyle style, QColor colour, const LinedTextPens& pens);
 
+// The band across the whole of `rect` that DrawLinedText writes its text and its writing
+// lines in: one line of its font's height, centred from top to bottom.
+Rect LinedTextBand(Rect rect, int divisor);
+
 // Stretches the whole `source` onto (x, y, w, h) of the destination, leaving the
 // destination unchanged wherever the source pixel equals `key` (alpha ignored).
 // A null source draws nothing.

@@ -1,6 +1,8 @@
 // The game window's painting: board, puzzle pieces growing with mastery, pulse, banner and whole fact.
 #include "ui/MainPainter.h"
 
+#include <algorithm>
+
 #include "core/RoundFlow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
@@ -14,6 +16,11 @@ namespace {
 constexpr int TitleBitmap = 144;
 constexpr int ReviewBitmap = 350;
 constexpr int PuzzleSide = 5;
+constexpr int WholeFactDivisor = 5;  // the fact's font is a fifth of the screen's height
+
+QFont DescriptionFont(Rect panel) {
+  return CreateGameFont(QStringLiteral("Kidprint"), DescriptionFontHeight(panel), 400);
+}
 
 // Lines from the top-left corner round to the top-left again: every pixel of the
 // rectangle's border with right and bottom included.
@@ -79,13 +86,22 @@ Rect ReviewBannerRect(Rect panel) {
 
 int DescriptionFontHeight(Rect panel) { return (panel.bottom - panel.top + 1) / 8; }
 
+Rect DescriptionRect(int32_t screenWidth) {
+  const Rect panel = RewardPanelRect(screenWidth);
+  const int32_t line = MetricsOf(DescriptionFont(panel)).height;
+  return {panel.left, panel.bottom + line, std::max(screenWidth, panel.left), panel.bottom + 2 * line};
+}
+
+Rect WholeFactRect(int32_t screenWidth, int32_t screenHeight) {
+  return LinedTextBand({0, 0, screenWidth, screenHeight}, WholeFactDivisor);
+}
+
 void PaintBoard(QPainter& painter, const BoardState& s) {
   const Rect title = TitleRect(s.screenWidth, s.screenHeight);
   TransparentStretchBlt(painter, title.left, title.top, title.width(), title.height(),
                         BitmapFor(painter, TitleBitmap, title), qRgb(255, 255, 255));
 
   const Rect panel = RewardPanelRect(s.screenWidth);
-  const QFont font = CreateGameFont(QStringLiteral("Kidprint"), DescriptionFontHeight(panel), 400);
   DrawSunkenEdge(painter, Inflate(panel, 4));
 
   const RoundBlock* round = CurrentRound(s.player);
@@ -122,7 +138,8 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
   if (knownReward) {
     const QString description = QString::fromLatin1(
         RewardDescriptionText(s.settings, round->rewardId - FirstRewardBitmap).c_str());
-    TextOut(painter, panel.left, panel.bottom + MetricsOf(font).height, description, font);
+    const Rect line = DescriptionRect(s.screenWidth);
+    TextOut(painter, line.left, line.top, description, DescriptionFont(panel));
   }
 }
 
@@ -139,7 +156,7 @@ void PaintMain(QPainter& painter, const BoardState& s) {
       const FlashCard& card = s.cards.cards[s.round.currentCard];
       const QString fact = QString::fromLatin1(card.question) + QLatin1Char(' ') +
                            QString::fromLatin1(card.answer);
-      DrawLinedText(painter, fact, {0, 0, s.screenWidth, s.screenHeight}, 5, StyleWritingLines,
+      DrawLinedText(painter, fact, {0, 0, s.screenWidth, s.screenHeight}, WholeFactDivisor, StyleWritingLines,
                     Qt::white, s.pens);
       break;
     }

@@ -32,6 +32,11 @@ Rect ShrinkByQuarters(Rect r, int n);
 Rect ReviewBannerRect(Rect panel);
 // The description font's height for a panel.
 int DescriptionFontHeight(Rect panel);
+// Where the reward's description is written under the panel: one line of its font, from
+// the panel's left edge to the screen's right edge, however long the text.
+Rect DescriptionRect(int32_t screenWidth);
+// The fact written whole while the answer is shown: its band across the screen.
+Rect WholeFactRect(int32_t screenWidth, int32_t screenHeight);
 
 // The game window's paint by state.
 void PaintMain(QPainter& painter, const BoardState& state);

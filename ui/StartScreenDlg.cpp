@@ -13,6 +13,7 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "ui/CompanionScreens.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressDlg.h"
 #include "ui/StartIntro.h"
@@ -228,6 +229,7 @@ void CStartScreenDlg::OnSettings() {
 }
 
 void CStartScreenDlg::RunReport() {
+  CompanionScreenScope covered(game_.companion(), CompanionScreen::Full(screenWidth(), screenHeight()));
   CProgressDlg report(game_, this);
   report.exec();
 }

@@ -19,7 +19,16 @@ constexpr int BoardBitmap = 138;
 constexpr int TextMargin = 30;
 // The raised frame round the dialog; the board and OK keep their places inside it.
 constexpr int FrameWidth = 2;
+
+// The template's client size (its layout is for the dialog font's 6 x 13 base units).
+QSize ClientSize() {
+  if (const DialogTemplate* t = FindDialogTemplate(TipTemplate)) return DialogSizeInPixels(*t);
+  return QSize(400, 287);
+}
+
 }  // namespace
+
+QSize TipDialogSize() { return ClientSize() + QSize(2 * FrameWidth, 2 * FrameWidth); }
 
 CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -29,15 +38,13 @@ CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
   ok_->setDefault(true);
   ok_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  QSize client(400, 287);
-  QRect ok(67, 248, 263, 27);  // the template's layout for the dialog font's 6 x 13 base units
+  QRect ok(67, 248, 263, 27);
   if (const DialogTemplate* t = FindDialogTemplate(TipTemplate)) {
-    client = DialogSizeInPixels(*t);
     if (const DialogControl* c = t->control(1)) ok = ControlRectInPixels(*t, *c);
   }
   // A frameless window has no frame of its own; without one the dialog's silver would
   // run into the silver game window under it.
-  setFixedSize(client + QSize(2 * FrameWidth, 2 * FrameWidth));
+  setFixedSize(TipDialogSize());
   ok_->setGeometry(ok.translated(FrameWidth, FrameWidth));
 }
 

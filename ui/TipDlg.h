@@ -1,6 +1,7 @@
 // The tip dialog: the tip sentence in white on a blackboard, until OK.
 #pragma once
 #include <QDialog>
+#include <QSize>
 
 class QPushButton;
 
@@ -23,6 +24,9 @@ class CTipDlg : public QDialog {
  private:
   QPushButton* ok_ = nullptr;
 };
+
+// The dialog's whole size, its raised frame included; it opens centred on the screen.
+QSize TipDialogSize();
 
 // Paints the board and the text at the surface's origin.
 void PaintTip(QPainter& painter, const char* tipText);
