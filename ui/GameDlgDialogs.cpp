@@ -26,12 +26,13 @@ void CGameDlg::RunStartScreen(bool firstRun) {
 }
 
 void CGameDlg::RunSettingsDialog() {
+  // The bee keeps away from the PIN's prompt and the settings alike.
+  CompanionScreenScope covered(companion(), CompanionScreen::Full(screenWidth(), screenHeight()));
   // A parent's PIN keeps the rewards and the players from the children.
   if (!AskParentPin(ParentPin::ForCurrentUser(), this)) return;
   SettingsRecord& settings = records_.settings;
   const bool musicBefore = settings.playMusic != 0;
   {
-    CompanionScreenScope covered(companion(), CompanionScreen::Full(screenWidth(), screenHeight()));
     CSettingsDlg dialog(settings, this);
     dialog.setPlayingProfile(player_.profile().id,
                              [this](const QString& name) { TakeNewName(name); });
