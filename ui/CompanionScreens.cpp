@@ -44,7 +44,7 @@ Rect TipBoxRect(int32_t width, int32_t height) {
 
 CompanionScreen RewardWonScreen(int32_t width, int32_t height) {
   const RewardWonLayout l = RewardWonLayoutFor(width, height);
-  return {width, height, {l.text, l.done}, {l.picture}};
+  return {width, height, {RewardWonTitleRect(width, height), l.text, l.done}, {l.picture}};
 }
 
 CompanionScreen StartScreen(int32_t width, int32_t height, int asking) {

@@ -16,7 +16,7 @@ CompanionScreen BoardScreen(GameState state, int32_t width, int32_t height);
 // The tip dialog's box, centred on a screen of width x height.
 Rect TipBoxRect(int32_t width, int32_t height);
 
-// The reward won page: the reward's picture, "you win ... !" and Done.
+// The reward won page: "Congratulations!", the reward's picture, "you win ... !" and Done.
 CompanionScreen RewardWonScreen(int32_t width, int32_t height);
 
 // The start screen: the title banner, the prize box and its buttons, with the names of

@@ -17,6 +17,11 @@ namespace {
 constexpr int BackgroundBitmap = 352;
 }
 
+Rect RewardWonTitleRect(int32_t width, int32_t height) {
+  // The picture is 1024 x 768; its lettering and the sparkles round it end above row 224.
+  return {0, 0, width, height * 224 / 768};
+}
+
 RewardWonLayout RewardWonLayoutFor(int32_t width, int32_t height) {
   RewardWonLayout l;
   int32_t unused = 0;

@@ -15,6 +15,9 @@ struct RewardWonLayout {
   Rect picture, text, done;
 };
 RewardWonLayout RewardWonLayoutFor(int32_t width, int32_t height);
+// The background picture's "Congratulations!" as it is stretched over the screen: the
+// band across its top that holds the lettering and its sparkles.
+Rect RewardWonTitleRect(int32_t width, int32_t height);
 
 class CRewardWonDlg : public FullScreenPage {
   Q_OBJECT

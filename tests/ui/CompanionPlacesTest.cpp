@@ -14,6 +14,7 @@
 #include "companion/Protocol.h"
 #include "core/FreePlace.h"
 #include "core/RoundFlow.h"
+#include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "ui/CommandButtons.h"
 #include "ui/CompanionScreens.h"
@@ -174,10 +175,11 @@ TEST_P(CompanionOnScreens, OnTheRewardWonPageTheBeeStandsInTheMargins) {
   const CRewardWonDlg page(game.get());
   const RewardWonLayout painted = RewardWonLayoutFor(s.width, s.height);
   const Rect done = FromQRect(page.doneButton()->geometry());
+  const Rect title = RewardWonTitleRect(s.width, s.height);
   for (const Standing& at : StandingsOn(RewardWonScreen(s.width, s.height))) {
     EXPECT_TRUE(OnScreen(at.frame, s));
-    EXPECT_FALSE(OverlapsAny(at.frame, {painted.picture, painted.text, done}));
-    EXPECT_FALSE(OverlapsAny(at.room, {painted.text, done}));
+    EXPECT_FALSE(OverlapsAny(at.frame, {title, painted.picture, painted.text, done}));
+    EXPECT_FALSE(OverlapsAny(at.room, {title, painted.text, done}));
   }
 }
 
@@ -197,6 +199,17 @@ TEST_P(CompanionOnScreens, OnTheStartScreenTheBeeGreetsBesideTheBannerTheBoxAndT
       EXPECT_FALSE(OverlapsAny(at.room, read));
     }
   }
+}
+
+// The band the bee keeps off on the reward won page holds all of the background's
+// lettering: under it, down to a third of the picture, the middle is plain.
+TEST(RewardWonTitle, HoldsAllOfTheBackgroundsLettering) {
+  const QImage background = LoadBitmap(352);
+  if (background.isNull()) GTEST_SKIP() << "pictures not built in";
+  const Rect band = RewardWonTitleRect(background.width(), background.height());
+  for (int y = band.bottom; y < background.height() / 3; ++y)
+    for (int x = background.width() / 4; x < background.width() * 3 / 4; ++x)
+      ASSERT_GE(qGray(background.pixel(x, y)), 90) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CompanionOnScreens,
