@@ -145,4 +145,44 @@ void CAgentCompanion::RequestScreen(const std::optional<std::string>& line) {
   if (line && Usable()) Request(*line);
 }
 
+void CAgentCompanion::ReadAloud(const char* text, std::function<void()> whenSaid) {
+  const bool handedOver = Usable() && Request(protocol::SayRequest(text ? text : ""));
+  if (!handedOver || !hooks_.callLater) {
+    if (whenSaid) whenSaid();
+    return;
+  }
+  beingSaid_.push_back({std::chrono::steady_clock::now() +
+                            std::chrono::milliseconds(SpokenTimeoutMs),
+                        std::move(whenSaid)});
+  WatchForSpoken();
+}
+
+void CAgentCompanion::CollectSpoken() {
+  // Each runs after it has left the queue: a `whenSaid` may ask the companion for more.
+  auto sayFirst = [this] {
+    std::function<void()> whenSaid = std::move(beingSaid_.front().whenSaid);
+    beingSaid_.pop_front();
+    if (whenSaid) whenSaid();
+  };
+  std::string answer;
+  while (!beingSaid_.empty() && Usable() &&
+         service_->WaitForAnswer(protocol::SpokenAnswer, 0, answer))
+    sayFirst();
+  // A service that has gone says nothing more; one that is silent past the time is stuck.
+  while (!beingSaid_.empty() &&
+         (!Usable() || beingSaid_.front().giveUpAt <= std::chrono::steady_clock::now()))
+    sayFirst();
+}
+
+void CAgentCompanion::WatchForSpoken() {
+  if (beingSaid_.empty() || watching_ || !hooks_.callLater) return;
+  watching_ = true;
+  hooks_.callLater(SpokenPollMs, [this, still = std::weak_ptr<bool>(alive_)] {
+    if (still.expired()) return;
+    watching_ = false;
+    CollectSpoken();
+    WatchForSpoken();
+  });
+}
+
 }  // namespace qb

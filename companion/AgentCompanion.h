@@ -1,6 +1,9 @@
 // CAgentCompanion: the game's wrapper around the character service.
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +35,7 @@ class CAgentCompanion final : public Companion {
   void Congratulate() override;
   void ReactToMistake(const char* tipText) override;
   void Farewell() override;
+  void ReadAloud(const char* text, std::function<void()> whenSaid) override;
 
   // The screens shown, for the service to keep the bee on their free area.
   void StandOnBoard(const CompanionScreen& board) override;
@@ -46,6 +50,11 @@ class CAgentCompanion final : public Companion {
 
   // The visibility answer comes at once from a live service; this only bounds a stuck one.
   static constexpr int VisibleTimeoutMs = 1000;
+  // How often the service's "spoken" is looked for while a text is being read aloud, and
+  // how long a text may wait behind the character's other requests and be said before a
+  // service that never answers is taken to have said it.
+  static constexpr int SpokenPollMs = 50;
+  static constexpr int SpokenTimeoutMs = 20000;
 
  private:
   void Create();
@@ -54,6 +63,10 @@ class CAgentCompanion final : public Companion {
   void Pause(int milliseconds);
   bool Usable();
   void RequestScreen(const std::optional<std::string>& line);
+  // Runs the `whenSaid` of each text the service has said (or will never say), and looks
+  // again later while any is left.
+  void CollectSpoken();
+  void WatchForSpoken();
 
   bool ready_ = false;
   int32_t visible_ = 0;
@@ -65,6 +78,15 @@ class CAgentCompanion final : public Companion {
   int32_t wrongAnswerRoll_ = 0;
   std::unique_ptr<ServiceLink> service_;
   CompanionHooks hooks_;
+
+  struct BeingSaid {
+    std::chrono::steady_clock::time_point giveUpAt;
+    std::function<void()> whenSaid;
+  };
+  std::deque<BeingSaid> beingSaid_;  // in the order the service says them
+  bool watching_ = false;            // a look for "spoken" is due from callLater
+  // Expires with the companion, so a look that comes after it has gone does nothing.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qb

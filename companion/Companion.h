@@ -18,6 +18,10 @@ struct CompanionHooks {
   // How long the service may take to start and load its character before the game
   // gives up on it and goes on without a companion.
   int readyTimeoutMs = 3000;
+  // Calls `callback` once, `milliseconds` from now, from the game's event loop: how the
+  // companion looks for the service's word that a text read aloud has been said. Without
+  // it, a text is taken as said as soon as it has been handed over.
+  std::function<void(int milliseconds, std::function<void()> callback)> callLater;
 };
 
 // The round's reactions, and the screens the companion stands on, as the game window

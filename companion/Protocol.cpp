@@ -42,6 +42,8 @@ std::string ScreenRequest(const CompanionScreen& screen) {
   return line;
 }
 
+std::string SayRequest(std::string_view text) { return "say " + OneLine(text); }
+
 std::string VisibleQuery() { return "visible?"; }
 std::string UnloadRequest() { return "unload"; }
 

@@ -22,11 +22,13 @@
 //                     character glides to the free place nearest it, or leaves the screen
 //                     while it has none (visible? does not count that) and is back where
 //                     it was when one comes. Until the first one the whole screen is free
+//   say TEXT          say TEXT aloud as it is, with no balloon and no animation; once it
+//                     has been said the service answers "spoken"
 //   visible?          the service answers at once "visible 0" or "visible 1": whether
 //                     the character is on screen once the requests before it are done
 //   unload            release the character; the service ends
 //
-// The service queues show, hide, play, speak and move and carries them out one after
+// The service queues show, hide, play, speak, move and say and carries them out one after
 // another in the order received; load, language, screen, visible? and unload act at once.
 // A move is brought to the free place when it begins, on the screen shown then.
 // Unknown requests and animation names the character does not have are ignored.
@@ -41,6 +43,7 @@ namespace qb::protocol {
 
 inline constexpr std::string_view ReadyAnswer = "ready";
 inline constexpr std::string_view VisibleAnswer = "visible";
+inline constexpr std::string_view SpokenAnswer = "spoken";
 
 // The side of the character's square frame, in pixels: what a move places, and what the
 // game keeps clear of its text and controls.
@@ -54,6 +57,7 @@ std::string PlayRequest(std::string_view animation);
 std::string SpeakRequest(std::string_view text);
 std::string MoveRequest(int x, int y, int speed);
 std::string ScreenRequest(const CompanionScreen& screen);
+std::string SayRequest(std::string_view text);
 std::string VisibleQuery();
 std::string UnloadRequest();
 

@@ -24,8 +24,10 @@ struct TipTable {
   char slots[TipSlots][TipTextSize] = {};
 };
 
-// The card index of the fact a x b.
+// The card index of the fact a x b, and the two factors of a card index.
 constexpr int CardIndex(int a, int b) { return 13 * a + b; }
+constexpr int FirstFactor(int card) { return card / 13; }
+constexpr int SecondFactor(int card) { return card % 13; }
 
 // Fills the tip table and the card table; cardCount becomes 169.
 void BuildCardTable(CardTable& cards, TipTable& tips);

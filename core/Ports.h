@@ -2,6 +2,7 @@
 // companion and the keeper of the child's progress, so the rules can be driven without a window,
 // a sound device, the character service or a disk.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "AnswerLog.h"
@@ -113,6 +114,10 @@ class CompanionActions {
   virtual void Congratulate() = 0;                       // then pauses 8000 ms
   virtual void ReactToMistake(const char* tipText) = 0;  // then pauses 8000 ms
   virtual void Farewell() = 0;                           // then pauses 11500 ms
+  // Says `text` aloud in the companion's voice, without moving or showing anything, after
+  // whatever it is still doing. `whenSaid` runs once it has been said, or at once when
+  // nothing will be said (no companion, or it has gone).
+  virtual void ReadAloud(const char* text, std::function<void()> whenSaid) = 0;
 };
 
 }  // namespace qb

@@ -98,7 +98,9 @@ void RoundFlow::ShowNextCard() {
     view.ClearAnswerBox();
     view.ShowAnswerBox(true);
     view.FocusAnswerBox();
+    s.waitingTicks = 0;
     StartAnswerTimer();
+    ReadQuestionAloud();
     return;
   }
 
@@ -123,6 +125,7 @@ void RoundFlow::ShowNextCard() {
     view.DrawButtonFace(k, cards_.cards[s.choiceCards[k]].answer, FaceRole::Answer);
   }
   s.gameState = StateChoosing;
+  ReadQuestionAloud();
   // A fact just introduced or just missed is shown whole before its choices, and can
   // be answered only when they come back.
   if (player_.mastery[s.currentCard] == MasteryIntroduced) {
@@ -130,6 +133,19 @@ void RoundFlow::ShowNextCard() {
   } else {
     StartAnswerTimer();
   }
+}
+
+void RoundFlow::ReadQuestionAloud() {
+  if (!ports_.companion || !ports_.questionWords) return;
+  const std::string words = ports_.questionWords(state_.currentCard);
+  if (words.empty()) return;
+  // Listening is not the child's answer time: the timer stands until the voice has said
+  // it. Only the latest reading lets go; an earlier one ends before it in any case.
+  HoldAnswerTimer(TimerHold::SpokenQuestion);
+  const uint32_t reading = ++readings_;
+  ports_.companion->ReadAloud(words.c_str(), [this, reading] {
+    if (reading == readings_) ReleaseAnswerTimer(TimerHold::SpokenQuestion);
+  });
 }
 
 void RoundFlow::EnterShowingAnswer() {
@@ -155,6 +171,7 @@ void RoundFlow::LeaveShowingAnswer() {
     view.ClearAnswerBox();
     view.FocusAnswerBox();
     view.ShowAnswerBox(true);
+    state_.waitingTicks = 0;  // another ten seconds before it is read again
   }
   view.RepaintAll();
   // Shown whole before its first answer (a new or just-missed fact): it can be answered now.
@@ -190,6 +207,9 @@ void RoundFlow::OnTick() {
     ports_.view->RepaintRect(Inflate(RewardPanelRect(screenWidth_), 5));
   }
   if (++s.tickCount >= TickWrap) s.tickCount = 0;
+  if (s.gameState == StateTyping && s.waitingTicks < ReadAgainTicks &&
+      ++s.waitingTicks == ReadAgainTicks)
+    ReadQuestionAloud();
   if (s.gameState == StateShowingAnswer && s.tickCount == s.targetTick) LeaveShowingAnswer();
   if (s.gameState == StateCelebrating) {
     const int32_t sinceBlink = s.tickCount - s.lastBlinkTick;
@@ -229,6 +249,7 @@ void RoundFlow::OnCommandButton(int index) {
     right = (index == s.correctSlot);
   } else if (index == ButtonQuestion) {
     // A peek: the fact is shown, nothing is counted.
+    s.waitingTicks = ReadAgainTicks;  // no reading while the tip is open: ticks go on there
     ShowTip();
     EnterShowingAnswer();
     ++s.attempts;
@@ -237,6 +258,9 @@ void RoundFlow::OnCommandButton(int index) {
     return;
   }
 
+  // Answered: not read again until the card waits anew, since the ticks go on under the
+  // tip dialog a wrong answer opens.
+  s.waitingTicks = ReadAgainTicks;
   const int32_t card = s.currentCard;
   const bool counted = s.attempts == 0;
   if (counted) {

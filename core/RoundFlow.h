@@ -17,6 +17,8 @@ namespace qb {
 inline constexpr int32_t TickWrap = 1000000000;
 inline constexpr int TimedStateTicks = 20;
 inline constexpr int AnswerTextLimit = 1023;
+// A typed card not answered within ten seconds of ticks has its question read aloud again.
+inline constexpr int ReadAgainTicks = 100;
 
 // Everything the round flow drives, wired in one place: the game window and its players in
 // the game, the null front end in tests and tools. The view, sounds and music are required.
@@ -33,6 +35,9 @@ struct RoundPorts {
   // both, nothing is timed or recorded.
   const Clock* clock = nullptr;
   AnswerRecorder* answers = nullptr;
+  // The words card `card`'s question is read aloud in, or "" while questions are not read
+  // aloud: the window's, in the player's language. None: nothing is read.
+  std::function<std::string(int32_t card)> questionWords;
 };
 
 // a + b, wrapped to 0..TickWrap-1.
@@ -94,6 +99,8 @@ class RoundFlow {
   void StartAnswerTimer();
   // The counted first answer: stops the timer and hands the answer to the recorder.
   void RecordFirstAnswer(bool right);
+  // Has the companion read the card's question aloud, holding the answer timer meanwhile.
+  void ReadQuestionAloud();
   const FlashCard& Current() const { return cards_.cards[state_.currentCard]; }
 
   PlayerRecord& player_;
@@ -102,6 +109,7 @@ class RoundFlow {
   RoundPorts ports_;
   RoundState state_;
   AnswerTimer timer_;
+  uint32_t readings_ = 0;  // questions handed to the companion to read, for their ends
   int32_t screenWidth_ = 0;
   int32_t screenHeight_ = 0;
 };

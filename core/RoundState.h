@@ -30,6 +30,7 @@ struct RoundState {
   int32_t correctSlot = 0;                   // the answer button, 0..3, with the right answer
   int32_t choiceCards[AnswerChoiceCount] = {};  // the cards whose answers are on buttons 0..3
   int32_t attempts = 0;                      // answers and peeks already given on this card
+  int32_t waitingTicks = 0;                  // ticks a typed card has waited for its answer
   int32_t tickCount = 0;                     // 0..TickWrap-1
   int32_t targetTick = 0;                    // the tick that ends the timed state
   int32_t lastBlinkTick = 0;

@@ -12,7 +12,11 @@ NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
       flow_(player, cards_, tips_,
             RoundPorts{&view, &sounds, &music, &companion,
                        [this](RoundState& state) { return picker_.PickCard(state); },
-                       &progress, &clock, &answers}) {
+                       &progress, &clock, &answers,
+                       [this](int32_t card) {
+                         return readQuestionsAloud ? std::string(cards_.cards[card].question)
+                                                   : std::string();
+                       }}) {
   BuildCardTable(cards_, tips_);
   flow_.SetScreenSize(640, 480);
 }

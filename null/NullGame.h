@@ -30,6 +30,9 @@ class NullGame {
   // `limit` ticks.
   bool TickUntilAnswering(int limit = 1000);
 
+  // Questions are read aloud in the words printed on the card ("7 x 8 ="); off at first.
+  bool readQuestionsAloud = false;
+
   RecordingView view;
   SilentSounds sounds;
   SilentMusic music;

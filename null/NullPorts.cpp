@@ -35,6 +35,7 @@ void RecordingView::RunTipDialog(const char* tipText) {
     return;
   }
   tips.emplace_back(tipText);
+  if (whileTipIsOpen) whileTipIsOpen();
 }
 
 std::function<int()> Cycle(std::vector<int> choices) {
@@ -81,6 +82,11 @@ void RecordingCompanion::SetScreenArea(int width, int height) {
 
 void RecordingCompanion::ReactToMistake(const char* tipText) {
   calls.push_back(std::string("mistake ") + (tipText ? tipText : ""));
+}
+
+void RecordingCompanion::ReadAloud(const char* text, std::function<void()> whenSaid) {
+  calls.push_back(std::string("say ") + (text ? text : ""));
+  if (whenSaid) whenSaid();
 }
 
 }  // namespace qb

@@ -32,6 +32,8 @@ class RecordingView final : public RoundView {
   int modalEnds = 0;
   int cardsShown = 0;                  // questions put up for a new card
   int badCalls = 0;                    // calls naming no button, or with no text
+  // Runs while a tip is open, as the game's ticks go on under the tip dialog.
+  std::function<void()> whileTipIsOpen;
 
   // The indexes of the buttons on show, as digits: "012345" while choosing.
   std::string VisibleButtons() const;
@@ -123,7 +125,7 @@ class SilentMusic final : public MusicPlayer {
 };
 
 // Each call as a line: "greet 12 9", "screen 1024x768", "show", "hide", "congratulate",
-// "mistake " and the tip, "farewell".
+// "mistake " and the tip, "farewell", "say " and the words (said at once).
 class RecordingCompanion final : public CompanionActions {
  public:
   void Greet(int asked, int correct) override;
@@ -133,6 +135,7 @@ class RecordingCompanion final : public CompanionActions {
   void Congratulate() override { calls.push_back("congratulate"); }
   void ReactToMistake(const char* tipText) override;
   void Farewell() override { calls.push_back("farewell"); }
+  void ReadAloud(const char* text, std::function<void()> whenSaid) override;
 
   std::vector<std::string> calls;
 };

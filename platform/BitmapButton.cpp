@@ -1,7 +1,9 @@
-// Picture-faced push buttons: the face drawn as it is, pressed state shown by a dark frame.
+// Picture-faced push buttons: the face drawn as it is, pressed state shown by a dark frame, keyboard focus by a bright one.
 #include "platform/BitmapButton.h"
 
+#include <QFocusEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/Pictures.h"
 
@@ -22,6 +24,36 @@ void BitmapButton::setFace(const QImage& face) {
 
 QSize BitmapButton::sizeHint() const {
   return face_.isNull() ? QSize(16, 16) : LogicalSize(face_);
+}
+
+void BitmapButton::setFocusFrameAlways(bool always) {
+  focusFrameAlways_ = always;
+  update();
+}
+
+bool BitmapButton::showsFocusFrame() const {
+  return hasFocus() && (focusFrameAlways_ || keyboardFocus_);
+}
+
+void BitmapButton::focusInEvent(QFocusEvent* event) {
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+      // Qt marks the window only for a real Tab or arrow key; a dialog that shows sends
+      // its focus widget the same reason without one.
+      keyboardFocus_ = window()->testAttribute(Qt::WA_KeyboardFocusChange);
+      break;
+    case Qt::ShortcutFocusReason:
+      keyboardFocus_ = true;
+      break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      break;  // the focus comes back as it was: after a dialog, the frame with it
+    default:
+      keyboardFocus_ = false;  // a click, or the program putting it there
+      break;
+  }
+  QPushButton::focusInEvent(event);
 }
 
 void BitmapButton::paintEvent(QPaintEvent*) {
@@ -48,6 +80,19 @@ void BitmapButton::paintEvent(QPaintEvent*) {
     const QColor dark(64, 64, 64);
     painter.fillRect(QRect(0, 0, width(), 2), dark);
     painter.fillRect(QRect(0, 0, 2, height()), dark);
+  }
+  if (showsFocusFrame()) {
+    // Orange with a black line inside, so it stands out on every face colour.
+    const int band = std::max(3, std::min(width(), height()) / 24);
+    const QRect inner = rect().adjusted(band, band, -band, -band);
+    const QColor orange(255, 128, 0);
+    painter.fillRect(QRect(0, 0, width(), band), orange);
+    painter.fillRect(QRect(0, height() - band, width(), band), orange);
+    painter.fillRect(QRect(0, 0, band, height()), orange);
+    painter.fillRect(QRect(width() - band, 0, band, height()), orange);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inner.adjusted(0, 0, -1, -1));
   }
 }
 

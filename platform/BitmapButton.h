@@ -23,12 +23,21 @@ class BitmapButton : public QPushButton {
 
   QSize sizeHint() const override;
 
+  // The focus frame, a thick band round the edge, shows what Space (or Enter) presses. It
+  // shows while the button has the focus and the focus came from the keyboard (Tab, or
+  // the arrows of a page that moves it), or always while it has the focus when set here.
+  void setFocusFrameAlways(bool always);
+  bool showsFocusFrame() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   int commandId_;
   QImage face_;
+  bool focusFrameAlways_ = false;
+  bool keyboardFocus_ = false;
 };
 
 }  // namespace qb

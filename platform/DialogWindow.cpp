@@ -1,6 +1,7 @@
-// Dialogs placed at the centre of the screen with their frame, and shown again when a window manager minimises them.
+// Dialogs placed at the centre of the screen with their frame, shown again when a window manager minimises them, and the keyboard handed back when they close.
 #include "platform/DialogWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QRect>
@@ -88,7 +89,34 @@ class UnminimiseAtOnce : public QObject {
   QWidget& window_;
 };
 
+class KeyboardHandBack : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+    auto* closed = static_cast<QWidget*>(watched);
+    if (!closed->isWindow() || !closed->isModal()) return false;
+    QPointer<QWidget> under = closed->parentWidget() ? closed->parentWidget()->window() : nullptr;
+    // Posted: the window system's own choice of a window, if it makes one, comes first.
+    QTimer::singleShot(0, this, [under] {
+      if (QApplication::activeWindow()) return;
+      QWidget* next = QApplication::activeModalWidget();
+      if (!next) next = under;
+      if (next && next->isVisible()) next->activateWindow();
+    });
+    return false;
+  }
+};
+
 }  // namespace
+
+void HandBackTheKeyboardAfterModalWindows() {
+  static QPointer<KeyboardHandBack> installed;  // goes with the application
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || installed) return;
+  installed = new KeyboardHandBack;
+  installed->setParent(app);
+  app->installEventFilter(installed);
+}
 
 QPoint CentredClientPosition(QSize screen, QSize client, QMargins frame) {
   const int outerWidth = client.width() + frame.left() + frame.right();

@@ -1,4 +1,4 @@
-// How the program's dialogs sit on the desktop: centred on the screen, and never left minimised.
+// How the program's dialogs sit on the desktop: centred on the screen, never left minimised, and the keyboard back under them when they close.
 #pragma once
 #include <QMargins>
 #include <QPoint>
@@ -25,5 +25,11 @@ void CentreOnScreen(QWidget& dialog);
 // for, and the windows under a modal one wait for it, so with it out of sight they
 // would only look frozen.
 void KeepFromMinimising(QWidget& window);
+
+// Without a window manager, or with one that leaves it, a modal window that closes leaves
+// no window active, and the keys pressed next reach no window at all. Once this has run,
+// the window a modal window was over (or the modal window still open) is activated when it
+// closes, unless some window already is. The first call installs it; later calls do nothing.
+void HandBackTheKeyboardAfterModalWindows();
 
 }  // namespace qb

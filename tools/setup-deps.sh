@@ -15,8 +15,9 @@ PACKAGES=(
   libsodium-dev
   # run: the General MIDI SoundFont, the fonts the screens are drawn with, Qt's own translations
   timgm6mb-soundfont fonts-liberation fonts-sil-andika qt6-translations-l10n
-  # tests and screenshots: a virtual display, a window manager, input, pictures and sound measurement
-  xvfb xauth openbox xdotool imagemagick sox poppler-utils x11-utils
+  # tests and screenshots: a virtual display, a window manager, a bus for screen readers, input,
+  # pictures and sound measurement
+  xvfb xauth openbox dbus-daemon at-spi2-core xdotool imagemagick sox poppler-utils x11-utils
   # the software-centre listing's check
   appstream
   # make fuzz: clang with its libFuzzer and sanitizer runtimes

@@ -1,7 +1,8 @@
-// Command button rectangles on the grid, and painting their faces.
+// Command button rectangles on the grid, and painting their faces and the answers' key numbers.
 #include "ui/CommandButtons.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
@@ -29,6 +30,11 @@ Rect Place(int32_t width, int32_t height, int firstColumn, int lastColumn, int r
   GridCell(height, rows, firstRow, r.top, unused, 1);
   GridCell(height, rows, lastRow, unused, r.bottom, 1);
   return r;
+}
+
+// The answer's font: "Times New Roman" of half the face's height.
+QFont FaceFont(int32_t faceHeight) {
+  return CreateGameFont(QStringLiteral("Times New Roman"), faceHeight / 2);
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void PaintButtonFace(QImage& face, const QString& text, QColor colour, const Lin
   const QSize size = LogicalSize(face);
   const int32_t w = size.width();
   const int32_t h = size.height();
-  const QFont font = CreateGameFont(QStringLiteral("Times New Roman"), h / 2);
+  const QFont font = FaceFont(h);
   const TextMetrics tm = MetricsOf(font);
   const int32_t textWidth = TextWidth(font, text);
   const int32_t y = (h - tm.height) / 2;
@@ -83,6 +89,31 @@ void PaintButtonFace(QImage& face, const QString& text, QColor colour, const Lin
   DrawLine(painter, x1, middle + tm.externalLeading, x2, middle + tm.externalLeading,
            pens.blueDotted);
   TextOut(painter, x, y, text, font, Qt::black);
+}
+
+QRect KeyNumberRect(QSize face, const QString& answerText) {
+  const int h = face.height();
+  const int margin = std::max(2, h / 16);
+  const int textLeft = (face.width() - TextWidth(FaceFont(h), answerText)) / 2;
+  // The glyphs' ink may reach a little past their advance: the gap allows for it.
+  const int gap = std::max(4, h / 12);
+  const int side = std::min(h / 4, textLeft - gap - margin);
+  if (side < 10) return {};
+  return QRect(margin, margin, side, side);
+}
+
+void PaintKeyNumber(QImage& face, int keyNumber, const QString& answerText) {
+  if (face.isNull()) return;
+  const QRect cap = KeyNumberRect(LogicalSize(face), answerText);
+  if (cap.isEmpty()) return;
+  QPainter painter(&face);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(QColor(40, 40, 40), std::max(1, cap.height() / 14)));
+  painter.setBrush(Qt::white);
+  const qreal round = cap.height() / 5.0;
+  painter.drawRoundedRect(QRectF(cap).adjusted(0.5, 0.5, -0.5, -0.5), round, round);
+  painter.setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), cap.height() * 3 / 4, 700));
+  painter.drawText(cap, Qt::AlignCenter, QString::number(keyNumber));
 }
 
 void PaintQuitFace(QImage& face, const QImage& picture, const LinedTextPens& pens) {

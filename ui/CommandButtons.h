@@ -33,6 +33,15 @@ int AnswerFontHeight(Rect box);
 // device pixels, so lines and text stay sharp on a screen of any device pixel ratio.
 void PaintButtonFace(QImage& face, const QString& text, QColor colour, const LinedTextPens& pens);
 
+// The key that answers with an answer face, 1 to 4, small in its top-left corner: a white
+// key cap, as large as a quarter of the face's height where that leaves a gap before
+// `answerText` as PaintButtonFace centres it, smaller where not, and left out when no cap
+// of a readable size fits there.
+void PaintKeyNumber(QImage& face, int keyNumber, const QString& answerText);
+// Where the key cap lies on a face of that size, left of the answer's text; an
+// empty rectangle when none fits.
+QRect KeyNumberRect(QSize face, const QString& answerText);
+
 // The Quit face: the whole picture drawn onto it (rendered at the face's pixel size, it
 // lands pixel for pixel); without the picture, a grey face reading "Quit", so the way
 // out is never blank.

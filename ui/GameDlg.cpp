@@ -1,8 +1,10 @@
 // The game window: start-up in its fixed order, the round's view, the game timer, the progress kept during play, and the saving at shutdown.
 #include "ui/GameDlg.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,16 +16,19 @@
 #include "core/SettingsStore.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
+#include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/InputPause.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramSettings.h"
 #include "platform/Resources.h"
 #include "ui/CommandButtons.h"
 #include "ui/CompanionScreens.h"
 #include "ui/MainPainter.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
+#include "ui/SpokenTexts.h"
 #include "ui/TipDlg.h"
 
 namespace qb {
@@ -48,6 +53,7 @@ CGameDlg::CGameDlg(QWidget* parent)
                                            static_cast<ProgressKeeper*>(this))) {
   setWindowIcon(LoadIcon(AppIcon));
   setFocusPolicy(Qt::NoFocus);
+  HandBackTheKeyboardAfterModalWindows();
   WireRound();
   round_.SetScreenSize(screenWidth(), screenHeight());
   companionServicePath =
@@ -84,6 +90,11 @@ void CGameDlg::WireRound() {
   ports.progress = this;
   ports.clock = &clock_;
   ports.answers = this;
+  // Read afresh for each card, so a change in the program settings counts from the next.
+  ports.questionWords = [](int32_t card) {
+    if (!ProgramSettings::ForCurrentUser().readQuestionsAloud()) return std::string();
+    return SpokenQuestion(card).toStdString();
+  };
   round_.SetPorts(std::move(ports));
 }
 
@@ -94,6 +105,11 @@ void CGameDlg::SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
                                     std::unique_ptr<MusicPlayer> music) {
   if (sounds) sounds_ = std::move(sounds);
   if (music) music_ = std::move(music);
+  WireRound();
+}
+
+void CGameDlg::SetCompanionForTesting(std::unique_ptr<Companion> companion) {
+  companion_ = std::move(companion);
   WireRound();
 }
 
@@ -138,6 +154,9 @@ void CGameDlg::OnInitDialog() {
 
   CompanionHooks hooks;
   hooks.pause = [this](int ms) { PauseGame(ms); };
+  hooks.callLater = [this](int ms, std::function<void()> callback) {
+    QTimer::singleShot(ms, this, std::move(callback));
+  };
   hooks.servicePath = companionServicePath;
   companion_ = MakeCompanion(std::move(hooks));
   WireRound();
@@ -200,6 +219,9 @@ void CGameDlg::CreateCommandButtons() {
     buttonRects_[i] = r;
     auto* button = new BitmapButton(CommandIdBase + i, this);
     button->setGeometry(ToQRect(r));
+    // Tab reaches every button; a click leaves the focus where it was, in the answer box
+    // or on the question card.
+    button->setFocusPolicy(Qt::TabFocus);
     // Kept at the screen's device pixel ratio: the faces are drawn pixel for pixel.
     QImage face = MakeScaledImage(QSize(std::max(r.width(), 1), std::max(r.height(), 1)),
                                   devicePixelRatioF());
@@ -214,6 +236,8 @@ void CGameDlg::CreateCommandButtons() {
     connect(button, &QPushButton::clicked, this, [this, i] { round_.OnCommandButton(i); });
     buttons_[i] = button;
   }
+  buttons_[ButtonQuit]->setAccessibleName(QuitName());
+  buttons_[ButtonOk]->setAccessibleName(QStringLiteral("OK"));
   buttons_[ButtonOk]->hide();
 
   answerBox_ = new QLineEdit(this);
@@ -222,7 +246,56 @@ void CGameDlg::CreateCommandButtons() {
   const Rect box = AnswerBoxRect(screenWidth(), screenHeight());
   answerBox_->setGeometry(ToQRect(box));
   answerBox_->setFont(CreateGameFont(QStringLiteral("Times New Roman"), AnswerFontHeight(box)));
+  answerBox_->setAccessibleName(AnswerBoxName());
+  answerBox_->installEventFilter(this);
   answerBox_->hide();
+}
+
+void CGameDlg::keyPressEvent(QKeyEvent* event) {
+  // 1 to 4, on the top row or the keypad, press the answers in reading order: buttons 0
+  // and 1 above, 2 and 3 below. An answer that is not on show (a typed card, the whole
+  // fact, the celebration) takes no key, as it takes no click; a key held down answers
+  // once, not the next card too.
+  const int slot = event->key() - Qt::Key_1;
+  const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                            Qt::MetaModifier)) == 0;
+  if (plain && slot >= 0 && slot < AnswerChoiceCount) {
+    BitmapButton* answer = buttons_[slot];
+    if (answer && !event->isAutoRepeat() && answer->isVisible()) answer->click();
+    event->accept();
+    return;
+  }
+  FullScreenPage::keyPressEvent(event);
+}
+
+bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the answer box presses OK, as children expect; Escape still does nothing.
+  if (watched == answerBox_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      BitmapButton* ok = buttons_[ButtonOk];
+      if (ok && !key->isAutoRepeat() && ok->isVisible()) ok->click();
+      return true;
+    }
+  }
+  return FullScreenPage::eventFilter(watched, event);
+}
+
+void CGameDlg::KeepFocusFrom(QWidget* hiding) {
+  if (hiding && hiding->hasFocus()) setFocus(Qt::OtherFocusReason);
+}
+
+void CGameDlg::NameQuestion() {
+  BitmapButton* card = buttons_[ButtonQuestion];
+  const QString name = QuestionName(round_.state().currentCard);
+  if (card->accessibleName() == name) {
+    // The same fact again: the name does not change, but the new card is still news.
+    QAccessibleEvent changed(card, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  } else {
+    card->setAccessibleName(name);
+  }
+  if (answerBox_) answerBox_->setAccessibleDescription(name);
 }
 
 void CGameDlg::PauseGame(int ms) {
@@ -263,11 +336,25 @@ void CGameDlg::paintEvent(QPaintEvent*) {
 // RoundView
 
 void CGameDlg::ShowCommandButton(int index, bool show) {
-  if (QPushButton* b = commandButton(index)) b->setVisible(show);
+  QPushButton* b = commandButton(index);
+  if (!b) return;
+  if (!show) KeepFocusFrom(b);
+  b->setVisible(show);
+  // A choice card's buttons come up with the question card last. Unless the child has
+  // tabbed to one of them, the focus waits on the card: a screen reader reads each new
+  // question there, and no key the child presses by chance lands on an answer.
+  if (show && index == ButtonQuestion && !buttons_[0]->isHidden()) {
+    auto* focused = qobject_cast<BitmapButton*>(focusWidget());
+    const bool tabbedToButton = focused && focused->parentWidget() == this &&
+                                !focused->isHidden() && focused->showsFocusFrame();
+    if (!tabbedToButton) b->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void CGameDlg::ShowAnswerBox(bool show) {
-  if (answerBox_) answerBox_->setVisible(show);
+  if (!answerBox_) return;
+  if (!show) KeepFocusFrom(answerBox_);
+  answerBox_->setVisible(show);
 }
 
 void CGameDlg::ClearAnswerBox() {
@@ -291,7 +378,14 @@ void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
   // Moved to a screen of another device pixel ratio: the face follows at the next card.
   if (face.devicePixelRatio() != devicePixelRatioF())
     face = MakeScaledImage(LogicalSize(face), devicePixelRatioF());
-  PaintButtonFace(face, QString::fromLatin1(text ? text : ""), FaceColour(role), pens_);
+  const QString shown = QString::fromLatin1(text ? text : "");
+  PaintButtonFace(face, shown, FaceColour(role), pens_);
+  if (index < AnswerChoiceCount) {
+    if (role == FaceRole::Answer) PaintKeyNumber(face, index + 1, shown);
+    b->setAccessibleName(shown);
+  } else if (index == ButtonQuestion && role == FaceRole::Question) {
+    NameQuestion();
+  }
   b->update();
 }
 

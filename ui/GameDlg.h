@@ -119,6 +119,8 @@ class CGameDlg : public FullScreenPage,
   // Replaces the sound and music players (tests count what the round plays).
   void SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
                             std::unique_ptr<MusicPlayer> music);
+  // Gives the round a companion before the run (tests write down what it is asked).
+  void SetCompanionForTesting(std::unique_ptr<Companion> companion);
 
   // Shutdown saving as the window goes away: music files, timer, player file, settings.
   // The player file's saves of the play are waited for first, so this one is the last.
@@ -138,6 +140,8 @@ class CGameDlg : public FullScreenPage,
   void OnInitDialog() override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // RoundView
@@ -175,6 +179,11 @@ class CGameDlg : public FullScreenPage,
   void ShowRefusal();
   // Tells the companion what the board shows in the round's state now.
   void ShowBoardToCompanion();
+  // The keyboard focus leaves a widget about to be hidden for the window itself, so Qt
+  // does not pass it on to the next button as if Tab had been pressed.
+  void KeepFocusFrom(QWidget* hiding);
+  // A new question on the card: its name for a screen reader, which hears it change.
+  void NameQuestion();
   void OnTimer();
 
   GameRecords records_;

@@ -12,6 +12,8 @@
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressReport.h"
+#include "ui/ReportAccessible.h"
+#include "ui/SpokenTexts.h"
 #include "ui/TemplateControls.h"
 
 namespace qb {
@@ -29,6 +31,7 @@ inline constexpr int IdAbout = 1015;
 
 CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
     : FullScreenPage(parent, PageStyle{.templateId = ProgressTemplate}), game_(game) {
+  InstallReportAccessibility();  // the painted grid's cells, for a screen reader
   const TemplateControls& controls = templateControls();
   done_ = controls.getOrMake<QPushButton>(IdDone, this);
   settings_ = controls.getOrMake<QPushButton>(IdProgramSettings, this);
@@ -77,6 +80,12 @@ void CProgressDlg::paintEvent(QPaintEvent*) {
   const GameRecords& r = game_.records();
   PaintProgressReport(p, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
                       view_ == ReportView::Speed ? &speed_ : nullptr);
+}
+
+QString CProgressDlg::FactCellName(int card) const {
+  const PlayerRecord& player = game_.records().player;
+  if (card < 0 || card >= FactSlots) return {};
+  return ReportCellName(card, player.timesAsked[card], player.timesCorrect[card]);
 }
 
 void CProgressDlg::OnProgramSettings() {

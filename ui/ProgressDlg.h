@@ -40,6 +40,10 @@ class CProgressDlg : public FullScreenPage {
   // Opens the print dialog and prints the view on screen, scaled to one landscape page.
   void OnPrint();
 
+  // What a screen reader says for the grid's cell of card `card`: "7 times 8: asked 3,
+  // right 2".
+  QString FactCellName(int card) const;
+
  protected:
   void OnInitDialog() override;
   void paintEvent(QPaintEvent* event) override;

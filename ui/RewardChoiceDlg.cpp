@@ -1,7 +1,9 @@
-// The reward choice page: laid out on a 4 x 3 grid, a click on a picture ends it with that reward.
+// The reward choice page: laid out on a 4 x 3 grid, a click on a picture (or Enter on the framed one) ends it with that reward.
 #include "ui/RewardChoiceDlg.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/SettingsRecord.h"
 #include "platform/BitmapButton.h"
@@ -11,6 +13,10 @@
 #include "ui/GameDlg.h"
 
 namespace qb {
+
+namespace {
+const char* const Prompt = "Click the mouse on the reward you want to earn...";
+}  // namespace
 
 ChoiceLayout ChoiceLayoutFor(int k, int32_t width, int32_t height) {
   const int32_t u = GridUnit(height);
@@ -45,8 +51,47 @@ CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game)
     DrawBitmap(painter, {0, 0, size.width(), size.height()}, FirstRewardBitmap + shown_[k]);
     painter.end();
     button->setFace(face);
+    // What the frame is on is what Enter chooses, so it shows from the start.
+    button->setFocusFrameAlways(true);
+    button->setAccessibleName(QString::fromLatin1(
+        RewardDescriptionText(game->records().settings, shown_[k]).c_str()));
+    button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, k] { OnChoice(k); });
     buttons_.push_back(button);
+  }
+  setAccessibleName(QString::fromLatin1(Prompt));
+}
+
+void CRewardChoiceDlg::FrameChoice(int k) {
+  if (BitmapButton* button = choiceButton(k)) button->setFocus(Qt::TabFocusReason);
+}
+
+bool CRewardChoiceDlg::eventFilter(QObject* watched, QEvent* event) {
+  const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
+  if (at == buttons_.end() || event->type() != QEvent::KeyPress)
+    return FullScreenPage::eventFilter(watched, event);
+  // The arrows move on the page's grid of four columns, in reading order across rows;
+  // Space presses the framed picture as on any button.
+  const int k = static_cast<int>(at - buttons_.begin());
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+      FrameChoice(k - 1);
+      return true;
+    case Qt::Key_Right:
+      FrameChoice(k + 1);
+      return true;
+    case Qt::Key_Up:
+      FrameChoice(k - 4);
+      return true;
+    case Qt::Key_Down:
+      FrameChoice(k + 4);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      OnChoice(k);
+      return true;
+    default:
+      return FullScreenPage::eventFilter(watched, event);
   }
 }
 
@@ -67,7 +112,7 @@ void CRewardChoiceDlg::paintEvent(QPaintEvent*) {
   const QFont prompt = CreateGameFont(QStringLiteral("Times New Roman"), 3 * u);
   const QFont description = CreateGameFont(QStringLiteral("Times New Roman"), 2 * u);
   TextOut(painter, 2 * GridUnit(screenWidth()), u,
-          QStringLiteral("Click the mouse on the reward you want to earn..."), prompt);
+          QString::fromLatin1(Prompt), prompt);
   for (int k = 0; k < offeredCount(); ++k) {
     const ChoiceLayout l = ChoiceLayoutFor(k, screenWidth(), screenHeight());
     DrawTextInRect(painter, l.description,

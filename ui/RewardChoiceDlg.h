@@ -18,7 +18,9 @@ struct ChoiceLayout {
 };
 ChoiceLayout ChoiceLayoutFor(int k, int32_t width, int32_t height);
 
-// Only a click on a picture ends the page: Escape, Enter and the close request do nothing.
+// Only a choice ends the page: a click on a picture, or Enter or Space on the one the
+// focus frame is on (the arrows move it); Escape, and Enter with no picture framed, and
+// the close request do nothing.
 class CRewardChoiceDlg : public FullScreenPage {
   Q_OBJECT
 
@@ -36,8 +38,12 @@ class CRewardChoiceDlg : public FullScreenPage {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Puts the focus frame on the k-th picture, when there is one.
+  void FrameChoice(int k);
+
   CGameDlg* game_;
   std::vector<int> shown_;
   std::vector<BitmapButton*> buttons_;

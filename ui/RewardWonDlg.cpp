@@ -50,6 +50,22 @@ CRewardWonDlg::CRewardWonDlg(CGameDlg* game) : FullScreenPage(game, PageStyle{})
   done_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));
   done_->setGeometry(ToQRect(RewardWonLayoutFor(screenWidth(), screenHeight()).done));
   connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+  // Enter presses Done as the default button, Space as the one with the focus.
+  done_->setFocus(Qt::OtherFocusReason);
+  setAccessibleName(RewardWonText(*game));
+}
+
+QString RewardWonText(const CGameDlg& game) {
+  const PlayerRecord& player = game.records().player;
+  int32_t rewardId = 0;
+  if (player.roundIndex >= 0 && player.roundIndex < RoundBlockCount) {
+    rewardId = player.rounds[player.roundIndex].rewardId;
+  }
+  const int reward = rewardId - FirstRewardBitmap;
+  const std::string description = reward >= 0 && reward < RewardCount
+                                      ? RewardDescriptionText(game.records().settings, reward)
+                                      : "";
+  return QStringLiteral("you win %1 !").arg(QString::fromLatin1(description.c_str()));
 }
 
 void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int32_t height) {
@@ -66,10 +82,7 @@ void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int3
   const int reward = rewardId - FirstRewardBitmap;
   const bool known = reward >= 0 && reward < RewardCount;
   if (known) DrawBitmap(painter, l.picture, rewardId);
-  const std::string description =
-      known ? RewardDescriptionText(game.records().settings, reward) : "";
-  const QString text = QStringLiteral("you win %1 !").arg(QString::fromLatin1(description.c_str()));
-  DrawTextInRect(painter, l.text, text, font, Qt::black, true, true, Qt::white);
+  DrawTextInRect(painter, l.text, RewardWonText(game), font, Qt::black, true, true, Qt::white);
 }
 
 void CRewardWonDlg::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 // The reward won page: the background, the reward just earned, "you win ... !" and Done.
 #pragma once
 #include <QImage>
+#include <QString>
 
 #include "core/Grid.h"
 #include "ui/FullScreenPage.h"
@@ -35,6 +36,9 @@ class CRewardWonDlg : public FullScreenPage {
   QPushButton* done_ = nullptr;
   QImage page_;  // the whole page as last painted
 };
+
+// The page's sentence: "you win " and the description of the reward just earned, then " !".
+QString RewardWonText(const CGameDlg& game);
 
 // Paints the whole page onto a surface of width x height.
 void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int32_t height);

@@ -57,6 +57,12 @@ void PaintTip(QPainter& painter, const char* tipText) {
                  CreateGameFont(QStringLiteral("Kidprint"), 28, 400), Qt::white, true, true);
 }
 
+void CTipDlg::showEvent(QShowEvent* event) {
+  // The sentence is only painted: a screen reader takes it as the dialog's name.
+  setAccessibleName(QString::fromLatin1(tipText ? tipText : ""));
+  QDialog::showEvent(event);
+}
+
 void CTipDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PrepareExactPainter(painter);

@@ -20,6 +20,7 @@ class CTipDlg : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPushButton* ok_ = nullptr;

@@ -91,6 +91,7 @@ void Director::Receive(const Request& request) {
       break;
     case RequestKind::Speak:
     case RequestKind::Move:
+    case RequestKind::Say:
       break;
     default:
       return;
@@ -167,6 +168,12 @@ bool Director::Begin(const Request& request) {
       }
       break;
     }
+    case RequestKind::Say:
+      // Only the voice: the bee neither opens a balloon nor moves its mouth, and whatever
+      // pose it holds stays.
+      performance.what = "say " + request.text;
+      if (!request.text.empty()) lengthMs_ = std::max(voice_.Say(request.text), 0);
+      break;
     case RequestKind::Move: {
       performance.what = "move " + std::to_string(request.first) + " " + std::to_string(request.second) +
                          " " + std::to_string(request.third);
@@ -233,6 +240,9 @@ void Director::Finish() {
       break;
     case RequestKind::Move:
       state_.heading = 0;
+      break;
+    case RequestKind::Say:
+      ++saidCount_;
       break;
     default:
       break;

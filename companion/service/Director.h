@@ -27,7 +27,7 @@ struct CharacterState {
 
 // One request the queue has carried out, on the queue's own clock.
 struct Performance {
-  std::string what;  // "show 0", "play Greet", "speak Awesome!", "move 600 35 2", ...
+  std::string what;  // "show 0", "play Greet", "speak Awesome!", "move 600 35 2", "say 7", ...
   double beganMs;
   double endedMs = -1;
 };
@@ -47,7 +47,7 @@ class Director {
   // screenWidth/Height bound every move so the frame (frameSize square) stays on screen.
   Director(Voice& voice, int screenWidth, int screenHeight, int frameSize);
 
-  // Takes one request: show, hide, play, speak and move join the queue; language and
+  // Takes one request: show, hide, play, speak, move and say join the queue; language and
   // screen act at once; the others are the caller's to answer. Unknown animations are
   // dropped.
   void Receive(const Request& request);
@@ -57,6 +57,8 @@ class Director {
   // Whether the character is on screen once everything queued so far has been done.
   bool VisibleAfterQueue() const { return visibleAfterQueue_; }
   bool Idle() const { return !busy_ && queue_.empty(); }
+  // How many say requests have been carried out to their end since the start.
+  int saidCount() const { return saidCount_; }
   const CharacterState& state() const { return state_; }
   const std::vector<Performance>& performed() const { return performed_; }
   // Where the balloon keeps inside: beside the frame where it stands or is gliding to,
@@ -91,6 +93,7 @@ class Director {
   double driftBeganMs_ = 0, driftLengthMs_ = 0;
   double driftFromX_ = 0, driftFromY_ = 0, driftToX_ = 0, driftToY_ = 0;
   std::vector<Performance> performed_;
+  int saidCount_ = 0;
 };
 
 }  // namespace qb::service

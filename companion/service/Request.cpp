@@ -74,6 +74,9 @@ Request ParseRequest(std::string_view line) {
   } else if (keyword == "speak") {
     request.kind = RequestKind::Speak;
     request.text = std::string(rest);
+  } else if (keyword == "say") {
+    request.kind = RequestKind::Say;
+    request.text = std::string(rest);
   }
   return request;
 }

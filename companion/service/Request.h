@@ -8,7 +8,7 @@
 namespace qb::service {
 
 enum class RequestKind {
-  Load, Language, Show, Hide, Play, Speak, Move, Screen, VisibleQuery, Unload, Unknown
+  Load, Language, Show, Hide, Play, Speak, Move, Say, Screen, VisibleQuery, Unload, Unknown
 };
 
 struct Request {
@@ -16,7 +16,7 @@ struct Request {
   int first = 0;    // show/hide: 1 at once; move: x; language: the language id
   int second = 0;   // move: y
   int third = 0;    // move: speed
-  std::string text; // play: the animation name; speak: the text
+  std::string text; // play: the animation name; speak and say: the text
   CompanionScreen screen;  // screen: the rectangles in use (its size is the service's own)
 };
 

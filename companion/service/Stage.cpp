@@ -77,6 +77,7 @@ void Stage::HandleLine(const std::string& line) {
       break;
     default:
       director_->Receive(request);
+      ReportSaid();  // a say with nothing to say ends at once
       Draw();
       break;
   }
@@ -97,9 +98,14 @@ void Stage::Answer(const std::string& line) {
   }
 }
 
+void Stage::ReportSaid() {
+  for (; saidReported_ < director_->saidCount(); ++saidReported_) Answer("spoken");
+}
+
 void Stage::NextFrame() {
   const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
   director_->Advance(now - director_->state().clockMs);
+  ReportSaid();
   Draw();
   // While the bee only hovers, waiting for the game, a slower frame rate keeps its
   // gentle bobbing and spares the child's computer most of the drawing.

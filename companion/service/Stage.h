@@ -29,6 +29,8 @@ class Stage final : public QObject {
  private:
   void ReadInput();
   void Answer(const std::string& line);
+  // Answers "spoken" for each say request the queue has finished since the last time.
+  void ReportSaid();
   void NextFrame();
   void Draw();
 
@@ -39,6 +41,7 @@ class Stage final : public QObject {
   QTimer frames_;
   QElapsedTimer clock_;
   std::string received_;
+  int saidReported_ = 0;
   ShapedWindow bee_;
   ShapedWindow balloon_;
   QString balloonText_;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Random.h"
@@ -34,6 +36,10 @@ class CompanionTest : public ::testing::Test {
     qb::SetRandomClockForTesting(PinnedClock);
     qb::CompanionHooks hooks;
     hooks.pause = [this](int ms) { pauses.push_back(ms); };
+    if (withCallLater)
+      hooks.callLater = [this](int ms, std::function<void()> callback) {
+        later.push_back({ms, std::move(callback)});
+      };
     auto companion = std::make_unique<CAgentCompanion>(hooks, std::make_unique<qbtest::RecordingLink>(script));
     startRequests = script.requests.size();
     return companion;
@@ -42,9 +48,18 @@ class CompanionTest : public ::testing::Test {
   // The requests made since the companion was created.
   Lines Made() const { return Lines(script.requests.begin() + startRequests, script.requests.end()); }
 
+  // Runs the calls asked for later, as the game's event loop would when their time comes.
+  void RunLater() {
+    std::vector<std::pair<int, std::function<void()>>> due;
+    due.swap(later);
+    for (auto& [ms, callback] : due) callback();
+  }
+
   qbtest::LinkScript script;
   std::vector<int> pauses;
   size_t startRequests = 0;
+  bool withCallLater = true;
+  std::vector<std::pair<int, std::function<void()>>> later;
 };
 
 TEST_F(CompanionTest, CreationLoadsSetsEnglishAndShowsAnimated) {
@@ -170,6 +185,7 @@ void PlayEveryScene(CAgentCompanion& companion) {
   companion.Congratulate();
   companion.ReactToMistake("tip");
   companion.Hide();
+  companion.ReadAloud("seven times eight", nullptr);
   companion.Farewell();
 }
 
@@ -217,6 +233,52 @@ TEST_F(CompanionTest, AServiceThatGoesAwayMidGameTurnsTheCompanionOff) {
   companion->Farewell();
   EXPECT_TRUE(pauses.empty());
   EXPECT_EQ(script.requests.size(), 5u);
+}
+
+// The words go to the service as they are, on one line; the game hears they were said
+// only from the service's "spoken" for them, in order, or once nothing more can be said.
+TEST_F(CompanionTest, ReadAloudIsSaidWhenTheServiceSaysSo) {
+  auto companion = Make();
+  int first = 0, second = 0;
+  companion->ReadAloud("seven times\neight", [&] { ++first; });
+  companion->ReadAloud("twelve times zero", [&] { ++second; });
+  EXPECT_EQ(Made(), (Lines{"say seven times eight", "say twelve times zero"}));
+  EXPECT_TRUE(pauses.empty());
+  ASSERT_EQ(later.size(), 1u);  // one look is due, however many texts wait
+  EXPECT_EQ(later[0].first, CAgentCompanion::SpokenPollMs);
+  RunLater();
+  EXPECT_EQ(first + second, 0);
+  script.spokenAnswers = 1;
+  RunLater();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  script.gone = true;  // the service ends before the second is said
+  RunLater();
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(later.empty());  // nothing left to look for
+  EXPECT_FALSE(companion->isReady());
+}
+
+TEST_F(CompanionTest, ReadAloudWithNothingToWaitForIsSaidAtOnce) {
+  struct Case {
+    const char* what;
+    bool starts;
+    bool callLater;
+    Lines made;
+  };
+  for (const Case& c : {Case{"no service", false, true, {}},
+                        Case{"no way to look later", true, false, {"say seven times eight"}}}) {
+    SCOPED_TRACE(c.what);
+    script = {};
+    script.starts = c.starts;
+    withCallLater = c.callLater;
+    auto companion = Make();
+    int said = 0;
+    companion->ReadAloud("seven times eight", [&] { ++said; });
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(Made(), c.made);
+    EXPECT_TRUE(later.empty());
+  }
 }
 
 TEST_F(CompanionTest, TheConstructorSeedsTheGeneratorFromTheClock) {

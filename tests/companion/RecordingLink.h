@@ -13,6 +13,8 @@ struct LinkScript {
   bool answersReady = true;
   std::string visibleAnswer = "visible 1";
   int diesAfterRequests = -1;  // the service goes away once it has taken this many
+  int spokenAnswers = 0;       // "spoken" lines waiting to be read
+  bool gone = false;           // the service has ended by itself
   std::vector<std::string> requests;
   bool stopped = false;
 };
@@ -35,9 +37,13 @@ class RecordingLink final : public qb::ServiceLink {
     if (!Alive()) return false;
     if (keyword == "ready" && script_.answersReady) return answer = "ready 7", true;
     if (keyword == "visible" && !script_.visibleAnswer.empty()) return answer = script_.visibleAnswer, true;
+    if (keyword == "spoken" && script_.spokenAnswers > 0) {
+      --script_.spokenAnswers;
+      return answer = "spoken", true;
+    }
     return false;
   }
-  bool Alive() override { return alive_; }
+  bool Alive() override { return alive_ && !script_.gone; }
   void Stop() override {
     script_.stopped = true;
     alive_ = false;

@@ -2,6 +2,8 @@
 // on the queue's own clock (no waiting for real time).
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,17 +23,18 @@ namespace {
 
 using namespace qb::service;
 
-// A voice that keeps what it was asked to say; every speech lasts one second.
+// A voice that keeps what it was asked to say; every speech lasts a second unless told.
 class ListeningVoice final : public Voice {
  public:
   void SetLanguage(int id) override { languages.push_back(id); }
   int Say(const std::string& text) override {
     said.push_back(text);
-    return 1000;
+    return lengthMs;
   }
   void Silence() override {}
   std::vector<std::string> said;
   std::vector<int> languages;
+  int lengthMs = 1000;
 };
 
 void Feed(Director& director, std::initializer_list<const char*> lines) {
@@ -132,6 +135,31 @@ TEST_F(ServiceQueue, ThePraiseListsSplitIntoThePhrasesAChildHears) {
                      "We're learning math today!", "Quillbee, when you learn math."}));
 }
 
+// A question read aloud waits its turn, is only heard, and counts as said once it has
+// been: the bee keeps its pose and opens no balloon, shown or not.
+TEST_F(ServiceQueue, ASayIsOnlyHeardAfterWhatCameBeforeItAndIsCountedWhenDone) {
+  Feed(director, {"show 1", "play Read", "say seven times eight"});
+  EXPECT_TRUE(voice.said.empty());
+  director.Advance(AnimationLength("Read"));
+  EXPECT_EQ(voice.said, (std::vector<std::string>{"seven times eight"}));
+  EXPECT_EQ(director.state().animation, "Read");
+  EXPECT_DOUBLE_EQ(director.state().animationTime, 1);
+  EXPECT_TRUE(director.state().balloon.empty());
+  EXPECT_FALSE(director.state().speaking);
+  EXPECT_EQ(director.saidCount(), 0);
+  director.Advance(999);
+  EXPECT_EQ(director.saidCount(), 0);
+  director.Advance(1);  // the voice's second is over
+  EXPECT_EQ(director.saidCount(), 1);
+  EXPECT_EQ(What(director).back(), "say seven times eight");
+  // Off the screen it is still heard; a say with nothing in it is done at once.
+  Feed(director, {"hide 1", "say twelve times zero", "say"});
+  RunDry(director);
+  EXPECT_FALSE(director.state().onScreen);
+  EXPECT_EQ(voice.said.back(), "twelve times zero");
+  EXPECT_EQ(director.saidCount(), 3);
+}
+
 TEST_F(ServiceQueue, VisibilityIsWhatTheQueueLeavesAndLanguageActsAtOnce) {
   EXPECT_FALSE(director.VisibleAfterQueue());
   Feed(director, {"show 0", "play Greet", "language 0x409"});
@@ -228,6 +256,7 @@ TEST(ServiceRequests, LinesAreReadStrictly) {
       {"play CongratulateReturn", RequestKind::Play, 0, 0, 0, "CongratulateReturn"},
       {"speak Math rocks 98.5% of the time! | Awesome!", RequestKind::Speak, 0, 0, 0,
        "Math rocks 98.5% of the time! | Awesome!"},
+      {"say seven times eight", RequestKind::Say, 0, 0, 0, "seven times eight"},
       {"visible?", RequestKind::VisibleQuery, 0, 0, 0, ""},
       {"unload\r", RequestKind::Unload, 0, 0, 0, ""},
   };
@@ -253,6 +282,14 @@ TEST(ServiceRequests, LinesAreReadStrictly) {
     EXPECT_EQ(ParseRequest(line).kind, RequestKind::Unknown) << line;
 }
 
+std::string ReadAll(int fd) {
+  std::string got;
+  char chunk[256];
+  ssize_t n;
+  while ((n = read(fd, chunk, sizeof chunk)) > 0) got.append(chunk, static_cast<size_t>(n));
+  return got;
+}
+
 TEST(ServiceStage, AnswersLoadAndVisibilityOnItsOutput) {
   int answers[2];
   ASSERT_EQ(pipe(answers), 0);
@@ -266,12 +303,33 @@ TEST(ServiceStage, AnswersLoadAndVisibilityOnItsOutput) {
     EXPECT_EQ(stage.director().performed().size(), 1u);  // the rest waits its turn
   }
   close(answers[1]);
-  std::string got;
-  char chunk[256];
-  ssize_t n;
-  while ((n = read(answers[0], chunk, sizeof chunk)) > 0) got.append(chunk, static_cast<size_t>(n));
+  EXPECT_EQ(ReadAll(answers[0]), "ready 1\nvisible 0\nvisible 1\n");
   close(answers[0]);
-  EXPECT_EQ(got, "ready 1\nvisible 0\nvisible 1\n");
+}
+
+
+// The game learns from "spoken" that its question has been heard: one line for each say,
+// once the voice is through with it, never before.
+TEST(ServiceStage, AnswersSpokenForEachSayOnceItHasBeenHeard) {
+  int answers[2];
+  ASSERT_EQ(pipe(answers), 0);
+  {
+    auto voice = std::make_unique<ListeningVoice>();
+    voice->lengthMs = 60;
+    Stage stage(std::move(voice), -1, answers[1]);
+    stage.HandleLine("say seven times eight");
+    stage.HandleLine("say");
+    EXPECT_EQ(stage.director().saidCount(), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (stage.director().saidCount() < 2 && waited.elapsed() < 3000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(stage.director().saidCount(), 2);
+    EXPECT_GE(waited.elapsed(), 60);
+  }
+  close(answers[1]);
+  EXPECT_EQ(ReadAll(answers[0]), "spoken\nspoken\n");
+  close(answers[0]);
 }
 
 // The picture of an animation halfway through, on a fixed clock.

@@ -1,6 +1,7 @@
 // Answer times through the round flow: a scripted clock, the card shown, holds, ticks and answers against what the flow records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ class AnswerTiming : public ::testing::Test {
   AnswerTiming()
       : flow(player, cards, tips,
              RoundPorts{&view, &sounds, &music, &companion,
-                        [](RoundState&) { return CardIndex(6, 7); }, nullptr, &clock, &answers}) {
+                        [](RoundState&) { return CardIndex(6, 7); }, nullptr, &clock, &answers,
+                        nullptr}) {
     ResetRandomForTesting(3);
     BuildCardTable(cards, tips);
     ResetPlayerRecord(player);
@@ -154,6 +156,53 @@ TEST_F(AnswerTiming, ScriptsAgainstTheRecordedTime) {
     Play(c.script);
     EXPECT_EQ(recorded(), c.expected);
   }
+}
+
+// A companion whose voice has said a text only once the test says so.
+class SlowVoice final : public CompanionActions {
+ public:
+  void Greet(int, int) override {}
+  void SetScreenArea(int, int) override {}
+  void Show() override {}
+  void Hide() override {}
+  void Congratulate() override {}
+  void ReactToMistake(const char*) override {}
+  void Farewell() override {}
+  void ReadAloud(const char*, std::function<void()> whenSaid) override {
+    unsaid.push_back(std::move(whenSaid));
+  }
+  void Said(size_t k) { unsaid.at(k)(); }
+  std::vector<std::function<void()>> unsaid;
+};
+
+// While the question is read aloud the child listens: the time until the voice has said
+// it is not the answer's. A typed card read again after ten seconds stands again, and only
+// the end of the latest reading lets the timer go.
+TEST_F(AnswerTiming, TheQuestionReadAloudIsNotTheChildsTime) {
+  SlowVoice voice;
+  flow.SetPorts(RoundPorts{&view, &sounds, &music, &voice,
+                           [](RoundState&) { return CardIndex(6, 7); }, nullptr, &clock,
+                           &answers, [](int32_t) { return std::string("six times seven"); }});
+  Play({Show(2), Wait(1200)});
+  voice.Said(0);
+  Play({Wait(800), Answer(true)});
+
+  Play({Show(3), Wait(1100)});
+  voice.Said(1);
+  Play({Wait(300), Ticks(ReadAgainTicks), Wait(900)});
+  ASSERT_EQ(voice.unsaid.size(), 3u);
+  voice.Said(2);
+  Play({Wait(400), Answer(true)});
+
+  Play({Show(3), Ticks(ReadAgainTicks), Wait(600)});  // the first still unsaid
+  voice.Said(3);
+  Play({Wait(700)});
+  voice.Said(4);
+  Play({Wait(500), Answer(false)});
+  const int32_t readAgainMs = 100 * ReadAgainTicks;
+  EXPECT_EQ(recorded(), (std::vector<Recorded>{{800, AnswerMode::Choice, true},
+                                               {300 + readAgainMs + 400, AnswerMode::Typed, true},
+                                               {500, AnswerMode::Typed, false}}));
 }
 
 TEST_F(AnswerTiming, RecordHoldsTheFactorsAndTheTimeOfDayOfTheAnswer) {

@@ -26,7 +26,11 @@ class RoundFlowTest : public ::testing::Test {
                           state.isReview = nextIsReview;
                           return card;
                         },
-                        &progress}) {
+                        &progress, nullptr, nullptr,
+                        [this](int32_t card) {
+                          return readAloud ? std::string(cards.cards[card].question)
+                                           : std::string();
+                        }}) {
     ResetRandomForTesting(7);
     BuildCardTable(cards, tips);
     ResetPlayerRecord(player);
@@ -69,8 +73,17 @@ class RoundFlowTest : public ::testing::Test {
   SilentMusic music;
   RecordingCompanion companion;
   RecordingProgress progress{player};
+  // The companion's calls that read a question aloud.
+  std::vector<std::string> Readings() const {
+    std::vector<std::string> said;
+    for (const std::string& call : companion.calls)
+      if (call.rfind("say ", 0) == 0) said.push_back(call.substr(4));
+    return said;
+  }
+
   std::vector<int32_t> script;
   bool nextIsReview = false;
+  bool readAloud = false;  // questions are read aloud, in the words on the card
   RoundFlow flow;
 };
 
@@ -343,6 +356,53 @@ TEST_F(RoundFlowTest, CompanionRotation) {
       EXPECT_LE(state().companionCountdown, c.highest);
     }
   }
+}
+
+TEST_F(RoundFlowTest, EachCardIsReadAloudOnceATypedOneAgainAfterTenSecondsUnanswered) {
+  using Said = std::vector<std::string>;
+  readAloud = true;
+  Present(CardIndex(6, 7), 2);  // choices: once, however long it waits
+  Ticks(3 * ReadAgainTicks);
+  EXPECT_EQ(Readings(), Said{"6 x 7 ="});
+  Present(CardIndex(4, 4), 1);  // shown whole first: read then, not again for the choices
+  Ticks(3 * ReadAgainTicks);
+  ASSERT_EQ(state().gameState, StateChoosing);
+  EXPECT_EQ(Readings(), (Said{"6 x 7 =", "4 x 4 ="}));
+
+  companion.calls.clear();
+  const int32_t typed = CardIndex(7, 8);  // no tip
+  Present(typed, 3);
+  Ticks(ReadAgainTicks - 1);
+  EXPECT_EQ(Readings(), Said{"7 x 8 ="});
+  Ticks(1);
+  EXPECT_EQ(Readings(), (Said{"7 x 8 =", "7 x 8 ="}));
+  Ticks(3 * ReadAgainTicks);
+  EXPECT_EQ(Readings().size(), 2u);
+  // A wrong answer and the whole fact: ten seconds more from when it can be typed again.
+  Answer(false);
+  Ticks(TimedStateTicks);
+  ASSERT_EQ(state().gameState, StateTyping);
+  Ticks(ReadAgainTicks - 1);
+  EXPECT_EQ(Readings().size(), 2u);
+  Ticks(1);
+  EXPECT_EQ(Readings().size(), 3u);
+
+  // The ticks go on while a tip is open: they bring no reading over it.
+  companion.calls.clear();
+  Present(CardIndex(9, 6), 3);
+  view.whileTipIsOpen = [this] { Ticks(2 * ReadAgainTicks); };
+  Answer(false);
+  EXPECT_EQ(view.tips.size(), 1u);
+  EXPECT_EQ(Readings(), Said{"9 x 6 ="});
+}
+
+TEST_F(RoundFlowTest, NothingIsReadAloudWhileTheSettingIsOff) {
+  Present(CardIndex(6, 7), 2);
+  Ticks(3 * ReadAgainTicks);
+  Present(CardIndex(7, 8), 3);
+  Ticks(3 * ReadAgainTicks);
+  EXPECT_TRUE(Readings().empty());
+  EXPECT_EQ(state().gameState, StateTyping);
 }
 
 TEST_F(RoundFlowTest, ClicksOutsideTheAnsweringStatesAreDropped) {

@@ -1,4 +1,4 @@
-// main() for the desktop tests: a private Xvfb screen of 1024 x 768 with openbox on it for the run, or offscreen and a reason to skip.
+// main() for the desktop tests: a private Xvfb screen of 1024 x 768 with openbox on it for the run (and an accessibility bus when asked), or offscreen and a reason to skip.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -24,6 +24,11 @@ namespace {
 
 std::string& Missing() {
   static std::string why = "the desktop was not started";
+  return why;
+}
+
+std::string& BusMissing() {
+  static std::string why = "the program was not run with QB_TEST_ACCESSIBILITY_BUS=1";
   return why;
 }
 
@@ -132,18 +137,68 @@ class Desktop {
   std::string folder_;
 };
 
+// A private session bus and, on it, the accessibility bus that screen readers listen on,
+// with Qt told to bridge to it even though no screen reader has asked.
+class AccessibilityBus {
+ public:
+  ~AccessibilityBus() {
+    Stop(launcher_);
+    Stop(sessionBus_);
+  }
+
+  std::string Start() {
+    const std::string daemon = FindProgram("dbus-daemon");
+    if (daemon.empty()) return "dbus-daemon is not installed";
+    std::string launcher;
+    for (const char* path :
+         {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"})
+      if (access(path, X_OK) == 0) launcher = path;
+    if (launcher.empty()) return "at-spi-bus-launcher (at-spi2-core) is not installed";
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return "no pipe for dbus-daemon";
+    fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
+    sessionBus_ = Spawn({daemon, "--session", "--nofork", "--nopidfile",
+                         "--print-address=" + std::to_string(pipeFds[1])});
+    close(pipeFds[1]);
+    std::string address;
+    pollfd ready{pipeFds[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&ready, 1, 10000) == 1 && read(pipeFds[0], &c, 1) == 1 && c != '\n') address += c;
+    close(pipeFds[0]);
+    if (address.empty()) return "dbus-daemon did not start";
+    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    launcher_ = Spawn({launcher, "--launch-immediately"});
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    return {};
+  }
+
+ private:
+  pid_t sessionBus_ = -1;
+  pid_t launcher_ = -1;
+};
+
 }  // namespace
 
 const char* DesktopMissing() { return Missing().empty() ? nullptr : Missing().c_str(); }
+const char* AccessibilityBusMissing() {
+  return BusMissing().empty() ? nullptr : BusMissing().c_str();
+}
 
 }  // namespace qbtest
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   qbtest::Desktop desktop;
+  qbtest::AccessibilityBus bus;
   // Listing the cases needs no screen.
   if (!GTEST_FLAG_GET(list_tests)) qbtest::Missing() = desktop.Start();
-  if (!qbtest::Missing().empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qbtest::Missing().empty()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qbtest::BusMissing() = "there is no desktop";
+  } else if (qgetenv("QB_TEST_ACCESSIBILITY_BUS") == "1") {
+    qbtest::BusMissing() = bus.Start();
+  }
   int result = 0;
   {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-// The reward choice, reward won and tip dialogs: layout, the reward a click returns, the tip on its board.
+// The reward choice, reward won and tip dialogs: layout, the reward a click or the keys return, the tip on its board.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/BitmapButton.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
+#include "tests/support/Keyboard.h"
 #include "ui/GameDlg.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
@@ -84,6 +86,56 @@ TEST_F(DialogTest, RewardChoiceIgnoresEscapeAndEnterAndOffersAllWhenNoneIsOffere
     });
   });
   EXPECT_EQ(dialog.exec(), 11);
+}
+
+// The arrows move the frame on the page's grid, four to a row, and stop at its edges;
+// Enter or Space chooses the picture it is on.
+TEST_F(DialogTest, ArrowsMoveTheFocusFrameAndEnterOrSpaceChooses) {
+  CGameDlg game;
+  ChangeSettings(game, [](SettingsRecord& s) {
+    for (int i = 0; i < RewardCount; ++i) s.offerReward[i] = i != 1 && i < 8;
+  });
+  struct Case {
+    std::vector<int> keys;
+    int framed;  // the picture chosen, counted among those shown
+  };
+  const Case cases[] = {
+      {{Qt::Key_Return}, 0},
+      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter}, 2},
+      {{Qt::Key_Left, Qt::Key_Up, Qt::Key_Space}, 0},
+      {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, 5},
+      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space}, 3},
+      {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.framed);
+    CRewardChoiceDlg dialog(&game);
+    ASSERT_EQ(dialog.offeredCount(), 7);
+    QTimer::singleShot(0, &dialog, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      EXPECT_TRUE(dialog.choiceButton(0)->showsFocusFrame());  // Enter's choice is framed
+      for (size_t i = 0; i + 1 < c.keys.size(); ++i) qbtest::PressKey(&dialog, c.keys[i]);
+      for (int k = 0; k < dialog.offeredCount(); ++k)
+        EXPECT_EQ(dialog.choiceButton(k)->showsFocusFrame(), k == c.framed) << k;
+      qbtest::PressKey(&dialog, c.keys.back());
+      if (dialog.isVisible()) dialog.done(-1);
+    });
+    EXPECT_EQ(dialog.exec(), dialog.shownRewards()[c.framed]);
+  }
+}
+
+TEST_F(DialogTest, RewardWonEndsWithDoneOnEnterOrSpace) {
+  CGameDlg game;
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    CRewardWonDlg dialog(&game);
+    QTimer::singleShot(0, &dialog, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      qbtest::PressKey(&dialog, key);
+      if (dialog.isVisible()) dialog.done(-1);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  }
 }
 
 // Columns and rows of dark (text) pixels inside r of the image.

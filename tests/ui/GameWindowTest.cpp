@@ -14,15 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "companion/Companion.h"
 #include "core/AnswerLog.h"
 #include "core/SettingsStore.h"
 #include "platform/BitmapButton.h"
+#include "platform/ProgramSettings.h"
 #include "platform/Screen.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/Keyboard.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameDlg.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
+#include "ui/SpokenTexts.h"
 
 namespace {
 
@@ -67,6 +71,8 @@ void RoundOfOneFact(CGameDlg& game, int32_t mastery) {
 }
 
 GameState StateOf(CGameDlg& game) { return game.roundFlow().state().gameState; }
+
+using qbtest::PressKey;
 
 // After a wrong typed answer and the whole fact, the child types again at once.
 TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
@@ -123,11 +129,155 @@ TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   SetScreenSizeForTesting({});
 }
 
-// Answers whatever the game shows, as a child would: the start screen's "Play Game",
-// "56" for 7 x 8, Done on the reward page, the fourth reward, then Quit.
+// Keys 1 to 4, on the top row and on the keypad, answer with the buttons in reading order.
+TEST(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
+  SetScreenSizeForTesting(QSize(1024, 768));
+  CGameDlg game;
+  RoundOfOneFact(game, 2);
+  const QRect topLeft = game.commandButton(0)->geometry();
+  EXPECT_EQ(game.commandButton(1)->geometry().top(), topLeft.top());
+  EXPECT_GT(game.commandButton(1)->geometry().left(), topLeft.right());
+  EXPECT_GT(game.commandButton(2)->geometry().top(), topLeft.bottom());
+  EXPECT_EQ(game.commandButton(2)->geometry().left(), topLeft.left());
+  EXPECT_EQ(game.commandButton(3)->geometry().top(), game.commandButton(2)->geometry().top());
+  EXPECT_EQ(game.commandButton(3)->geometry().left(), game.commandButton(1)->geometry().left());
+  const GameRecords start = game.records();
+  // As at start-up, the first card comes before the window shows. The focus waits on the
+  // question card, unframed until the child presses Tab.
+  game.roundFlow().ShowNextCard();
+  game.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
+  auto* card = static_cast<BitmapButton*>(game.commandButton(ButtonQuestion));
+  EXPECT_TRUE(card->hasFocus());
+  EXPECT_FALSE(card->showsFocusFrame());
+  PressKey(&game, Qt::Key_Tab);
+  EXPECT_TRUE(static_cast<BitmapButton*>(game.commandButton(0))->showsFocusFrame());
+  const int32_t fact = CardIndex(7, 8);
+  for (const Qt::KeyboardModifiers pad : {Qt::NoModifier, Qt::KeypadModifier}) {
+    for (int slot = 0; slot < 4; ++slot) {
+      for (const bool right : {true, false}) {
+        SCOPED_TRACE(std::to_string(slot + 1) + (pad ? " on the keypad" : "") +
+                     (right ? ", right" : ", wrong"));
+        game.SetRecords(start);
+        game.roundFlow().ShowNextCard();
+        RoundState s = game.roundFlow().state();
+        ASSERT_EQ(s.gameState, StateChoosing);
+        s.correctSlot = right ? slot : (slot + 1) % 4;
+        game.roundFlow().SetUp(s);
+        PressKey(&game, Qt::Key_1 + slot, pad);
+        EXPECT_EQ(StateOf(game), right ? StateCelebrating : StateShowingAnswer);
+        EXPECT_EQ(game.records().player.timesAsked[fact], 1);
+        EXPECT_EQ(game.records().player.timesCorrect[fact], right ? 1 : 0);
+      }
+    }
+  }
+  SetScreenSizeForTesting({});
+}
+
+// Keys count only where clicks do: not during a companion's pause, the whole fact, the
+// celebration, nor for answer buttons a typed card does not show.
+TEST(GameWindow, KeysWhileTheRoundIgnoresClicksAreDropped) {
+  SetScreenSizeForTesting(QSize(1024, 768));
+  CGameDlg game;
+  const int32_t fact = CardIndex(7, 8);
+  auto asked = [&] { return game.records().player.timesAsked[fact]; };
+  RoundOfOneFact(game, 1);  // a fact just missed is shown whole first
+  game.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
+  game.roundFlow().ShowNextCard();
+  ASSERT_EQ(StateOf(game), StateShowingAnswer);
+  for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_Space, Qt::Key_Return})
+    PressKey(&game, key);
+  EXPECT_EQ(StateOf(game), StateShowingAnswer);
+  EXPECT_EQ(asked(), 0);
+
+  for (int i = 0; i < TimedStateTicks; ++i) game.roundFlow().OnTick();
+  ASSERT_EQ(StateOf(game), StateChoosing);
+  QTimer::singleShot(100, [&] { PressKey(&game, Qt::Key_1 + game.roundFlow().state().correctSlot); });
+  game.PauseGame(300);
+  EXPECT_EQ(StateOf(game), StateChoosing);
+  EXPECT_EQ(asked(), 0);
+  PressKey(&game, Qt::Key_1 + game.roundFlow().state().correctSlot);  // the pause is over
+  ASSERT_EQ(StateOf(game), StateCelebrating);
+  EXPECT_EQ(asked(), 1);
+  for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) PressKey(&game, key);
+  EXPECT_EQ(StateOf(game), StateCelebrating);
+  EXPECT_EQ(asked(), 1);
+
+  RoundOfOneFact(game, 3);  // typed; the keys go elsewhere than the box
+  game.roundFlow().ShowNextCard();
+  ASSERT_EQ(StateOf(game), StateTyping);
+  PressKey(&game, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), game.commandButton(ButtonQuit));
+  for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) PressKey(&game, key);
+  EXPECT_EQ(StateOf(game), StateTyping);
+  EXPECT_EQ(game.records().player.timesAsked[fact], 0);
+  SetScreenSizeForTesting({});
+}
+
+TEST(SpokenQuestion, TheFactorsInEnglishWords) {
+  struct Case { int a, b; const char* words; } cases[] = {
+      {7, 8, "seven times eight"}, {12, 0, "twelve times zero"},
+      {0, 11, "zero times eleven"}, {10, 3, "ten times three"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SpokenQuestion(CardIndex(c.a, c.b)), QString::fromLatin1(c.words));
+}
+
+// The companion as the game window holds it, writing down only the texts it reads aloud.
+class ListeningCompanion final : public Companion {
+ public:
+  explicit ListeningCompanion(std::vector<std::string>& said) : said_(said) {}
+  void Greet(int, int) override {}
+  void SetScreenArea(int, int) override {}
+  void Show() override {}
+  void Hide() override {}
+  void Congratulate() override {}
+  void ReactToMistake(const char*) override {}
+  void Farewell() override {}
+  void ReadAloud(const char* text, std::function<void()> whenSaid) override {
+    said_.emplace_back(text);
+    whenSaid();
+  }
+  void StandOnBoard(const CompanionScreen&) override {}
+  void EnterScreen(const CompanionScreen&) override {}
+  void LeaveScreen() override {}
+
+ private:
+  std::vector<std::string>& said_;
+};
+
+// The program settings decide at each new card whether its question is read aloud.
+TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  SetScreenSizeForTesting(QSize(1024, 768));
+  CGameDlg game;
+  RoundOfOneFact(game, 2);
+  std::vector<std::string> said;
+  game.SetCompanionForTesting(std::make_unique<ListeningCompanion>(said));
+  game.roundFlow().ShowNextCard();  // nothing written yet: off
+  ProgramSettings::ForCurrentUser().setReadQuestionsAloud(true);
+  game.roundFlow().ShowNextCard();
+  ProgramSettings::ForCurrentUser().setReadQuestionsAloud(false);
+  game.roundFlow().ShowNextCard();
+  EXPECT_EQ(said, std::vector<std::string>{"seven times eight"});
+  SetScreenSizeForTesting({});
+  qputenv("XDG_CONFIG_HOME", configHome);
+}
+
+// Answers whatever the game shows, as a child would, with the mouse or with the keyboard
+// alone: the start screen's "Play Game" (Enter), "56" for 7 x 8 (typed, then OK or Enter),
+// Done on the reward page (Enter), the fourth reward (the arrows, then Enter), then Quit
+// (Shift+Tab from the question card, then Space).
+enum class By { Clicks, Keys };
+
+
 class Player : public QObject {
  public:
-  explicit Player(CGameDlg& game) : game_(game) {
+  Player(CGameDlg& game, By by) : game_(game), by_(by) {
     connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
     timer_.start(30);
   }
@@ -136,20 +286,37 @@ class Player : public QObject {
  private:
   void Step() {
     QWidget* top = QApplication::activeModalWidget();
-    if (!top) return;
+    if (!top || !top->isActiveWindow()) return;  // keys go to the active window only
+    const bool keys = by_ == By::Keys;
     if (auto* won = qobject_cast<CRewardWonDlg*>(top)) {
       seen.push_back("won");
-      QTest::mouseClick(won->doneButton(), Qt::LeftButton);
+      if (keys) {
+        PressKey(won, Qt::Key_Return);
+      } else {
+        QTest::mouseClick(won->doneButton(), Qt::LeftButton);
+      }
     } else if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
       seen.push_back("choice");
-      QTest::mouseClick(choice->choiceButton(3), Qt::LeftButton);
+      if (keys) {
+        // From the first reward: down, right, up, right, right reaches the fourth.
+        for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right})
+          PressKey(choice, key);
+        if (!choice->choiceButton(3)->showsFocusFrame()) seen.push_back("no focus frame");
+        PressKey(choice, Qt::Key_Return);
+      } else {
+        QTest::mouseClick(choice->choiceButton(3), Qt::LeftButton);
+      }
     } else if (top == &game_) {
       PlayOn();
     } else if (auto* dialog = qobject_cast<QDialog*>(top)) {
       for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
         if (b->text().contains(QStringLiteral("Play"))) {
           seen.push_back("start");
-          b->click();
+          if (keys) {
+            PressKey(dialog, Qt::Key_Return);
+          } else {
+            b->click();
+          }
           return;
         }
       }
@@ -159,6 +326,7 @@ class Player : public QObject {
   void PlayOn() {
     const RoundState& round = game_.roundFlow().state();
     if (!AwaitsAnswer(round.gameState)) return;
+    const bool keys = by_ == By::Keys;
     if (!answered_) {
       if (round.gameState != StateTyping || round.currentCard != CardIndex(7, 8)) {
         seen.push_back("unexpected card");
@@ -170,24 +338,42 @@ class Player : public QObject {
       EXPECT_EQ(game_.windowTitle(), QStringLiteral("Quillbee"));
       EXPECT_EQ(game_.geometry(), QRect(0, 0, 1024, 768));
       EXPECT_TRUE(game_.windowFlags().testFlag(Qt::FramelessWindowHint));
-      QTest::keyClick(game_.answerBox(), Qt::Key_Escape);
+      EXPECT_TRUE(game_.answerBox()->hasFocus());
+      PressKey(&game_, Qt::Key_Escape);
       game_.close();
       EXPECT_TRUE(game_.isVisible());
-      QTest::keyClicks(game_.answerBox(), QStringLiteral("56"));
-      QTest::keyClick(game_.answerBox(), Qt::Key_Return);  // Enter submits nothing
-      seen.push_back(round.gameState == StateTyping ? "typed" : "enter submitted");
-      QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
+      seen.push_back(round.gameState == StateTyping ? "typed" : "escape answered");
+      if (keys) {
+        PressKey(&game_, Qt::Key_Return);
+      } else {
+        QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
+      }
     } else if (!seen.empty() && seen.back() == "choice") {
       seen.push_back("quit");
-      QTest::mouseClick(game_.commandButton(ButtonQuit), Qt::LeftButton);
+      if (keys) {
+        EXPECT_EQ(round.gameState, StateChoosing);  // a new fact: its four answers
+        auto* card = static_cast<BitmapButton*>(game_.commandButton(ButtonQuestion));
+        EXPECT_TRUE(card->hasFocus());
+        EXPECT_FALSE(card->showsFocusFrame());  // the child has not tabbed yet
+        PressKey(&game_, Qt::Key_Backtab, Qt::ShiftModifier);
+        auto* quit = static_cast<BitmapButton*>(game_.commandButton(ButtonQuit));
+        EXPECT_TRUE(quit->showsFocusFrame());
+        PressKey(&game_, Qt::Key_Space);
+      } else {
+        QTest::mouseClick(game_.commandButton(ButtonQuit), Qt::LeftButton);
+      }
     }
   }
   CGameDlg& game_;
+  By by_;
   QTimer timer_;
   bool answered_ = false;
 };
 
-TEST(GameWindow, WholeRoundPlayedByClicksEndsInTheRewardAndIsSaved) {
+class WholeRound : public ::testing::TestWithParam<By> {};
+
+TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
@@ -212,7 +398,7 @@ TEST(GameWindow, WholeRoundPlayedByClicksEndsInTheRewardAndIsSaved) {
   CGameDlg game;
   game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the working directory's, with no profiles
   game.companionServicePath.clear();
-  Player child(game);
+  Player child(game, GetParam());
   EXPECT_EQ(game.RunGame(), 1);
 
   EXPECT_EQ(child.seen,
@@ -256,5 +442,10 @@ TEST(GameWindow, WholeRoundPlayedByClicksEndsInTheRewardAndIsSaved) {
   EXPECT_FALSE(std::getline(log, more)) << more;
   SetScreenSizeForTesting({});
 }
+
+INSTANTIATE_TEST_SUITE_P(GameWindow, WholeRound, ::testing::Values(By::Clicks, By::Keys),
+                         [](const ::testing::TestParamInfo<By>& info) {
+                           return info.param == By::Keys ? "Keys" : "Clicks";
+                         });
 
 }  // namespace

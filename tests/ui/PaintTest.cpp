@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,49 @@ QRect InkBox(const QImage& image) {
         l = std::min(l, x); r = std::max(r, x); t = std::min(t, y); b = std::max(b, y);
       }
   return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// The box of the pixels where two pictures differ.
+QRect DiffBox(const QImage& a, const QImage& b) {
+  QRect box;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// An answer face's key number: in the top-left corner, readable, and clear of the answer's
+// glyphs (the dark pixels inside the face's black frame) on the screens children have.
+// The writing lines may run under the cap.
+TEST(KeyNumber, SitsInTheTopLeftCornerClearOfTheAnswer) {
+  const LinedTextPens pens = MakeLinedTextPens();
+  for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080), QSize(768, 1024)}) {
+    for (const char* answer : {"144", "100", "121", "0"}) {
+      SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                   " " + answer);
+      for (int button = 0; button < 4; ++button) {
+        const Rect r = CommandButtonRect(button, screen.width(), screen.height());
+        QImage plain = Surface(r.width(), r.height());
+        PaintButtonFace(plain, QString::fromLatin1(answer), FaceGreen, pens);
+        QImage keyed = plain;
+        PaintKeyNumber(keyed, button + 1, QString::fromLatin1(answer));
+        const QRect cap = DiffBox(plain, keyed);
+        ASSERT_FALSE(cap.isNull());
+        EXPECT_GE(cap.height(), 10);
+        EXPECT_LT(cap.right(), r.width() / 4);
+        EXPECT_LT(cap.bottom(), r.height() / 3);
+        QRect glyphs;
+        for (int y = 1; y < plain.height() - 1; ++y)
+          for (int x = 1; x < plain.width() - 1; ++x)
+            if (const QRgb c = plain.pixel(x, y); std::max({qRed(c), qGreen(c), qBlue(c)}) < 160)
+              glyphs |= QRect(x, y, 1, 1);  // the black text, not the blue lines
+        ASSERT_FALSE(glyphs.isNull());
+        EXPECT_FALSE(cap.adjusted(-2, -2, 2, 2).intersects(glyphs))
+            << "cap " << cap.x() << "," << cap.y() << " " << cap.width() << "x" << cap.height()
+            << ", answer from x " << glyphs.x();
+      }
+    }
+  }
 }
 
 TEST(LinedText, WholeFactAcrossA1024x768Screen) {

@@ -1,0 +1,12 @@
+// The progress report as a screen reader finds it: its buttons, and a cell for each fact of the grid it paints.
+#pragma once
+
+namespace qb {
+
+// Makes the report's accessible interface the one Qt hands out for a CProgressDlg: the
+// window's own children, then the 169 facts in card order, each a static text named by
+// CProgressDlg::FactCellName and placed on its painted cell. Runs once; later calls do
+// nothing.
+void InstallReportAccessibility();
+
+}  // namespace qb

@@ -1,0 +1,47 @@
+// The names and spoken words, each through the translator so another language can replace them.
+#include "ui/SpokenTexts.h"
+
+#include <QCoreApplication>
+#include <iterator>
+
+#include "core/CardTable.h"
+
+namespace qb {
+namespace {
+
+const char* const Context = "Speech";
+
+QString Tr(const char* text) { return QCoreApplication::translate(Context, text); }
+
+// The factors run from 0 to 12; a translation gives each its own word.
+QString NumberWord(int n) {
+  static const char* const Words[] = {
+      QT_TRANSLATE_NOOP("Speech", "zero"),   QT_TRANSLATE_NOOP("Speech", "one"),
+      QT_TRANSLATE_NOOP("Speech", "two"),    QT_TRANSLATE_NOOP("Speech", "three"),
+      QT_TRANSLATE_NOOP("Speech", "four"),   QT_TRANSLATE_NOOP("Speech", "five"),
+      QT_TRANSLATE_NOOP("Speech", "six"),    QT_TRANSLATE_NOOP("Speech", "seven"),
+      QT_TRANSLATE_NOOP("Speech", "eight"),  QT_TRANSLATE_NOOP("Speech", "nine"),
+      QT_TRANSLATE_NOOP("Speech", "ten"),    QT_TRANSLATE_NOOP("Speech", "eleven"),
+      QT_TRANSLATE_NOOP("Speech", "twelve"),
+  };
+  return n >= 0 && n < static_cast<int>(std::size(Words)) ? Tr(Words[n]) : QString::number(n);
+}
+
+}  // namespace
+
+QString QuestionName(int card) {
+  return Tr("%1 times %2").arg(FirstFactor(card)).arg(SecondFactor(card));
+}
+
+QString SpokenQuestion(int card) {
+  return Tr("%1 times %2").arg(NumberWord(FirstFactor(card)), NumberWord(SecondFactor(card)));
+}
+
+QString ReportCellName(int card, int asked, int right) {
+  return Tr("%1: asked %2, right %3").arg(QuestionName(card)).arg(asked).arg(right);
+}
+
+QString QuitName() { return Tr("Save and exit"); }
+QString AnswerBoxName() { return Tr("Your answer"); }
+
+}  // namespace qb

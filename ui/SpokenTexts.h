@@ -1,0 +1,20 @@
+// The words the game has for what it only paints: names for a screen reader, and the question read aloud.
+#pragma once
+#include <QString>
+
+namespace qb {
+
+// Every text is translatable (context "Speech"); the game's own language is English.
+
+// The question card of card `card`: "7 times 8".
+QString QuestionName(int card);
+// The question read aloud in the companion's voice, in words: "seven times eight".
+QString SpokenQuestion(int card);
+// A cell of the progress report: "7 times 8: asked 3, right 2".
+QString ReportCellName(int card, int asked, int right);
+// The Quit button: "Save and exit".
+QString QuitName();
+// The answer box: "Your answer".
+QString AnswerBoxName();
+
+}  // namespace qb
