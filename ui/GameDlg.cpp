@@ -41,7 +41,7 @@ constexpr int AppIcon = 128;
 
 CGameDlg::CGameDlg(QWidget* parent)
     : FullScreenPage(parent, PageStyle{.windowType = Qt::Window,
-                                       .onlyClickEnds = true,  // Quit; Enter submits nothing
+                                       .onlyClickEnds = true,  // only Quit ends the game; Escape does nothing
                                        .initOnFirstShow = false}),
       pens_(MakeLinedTextPens()),
       brushLightGrey_(QColor(220, 220, 220)),

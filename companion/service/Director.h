@@ -27,7 +27,7 @@ struct CharacterState {
 
 // One request the queue has carried out, on the queue's own clock.
 struct Performance {
-  std::string what;  // "show 0", "play Greet", "speak Awesome!", "move 600 35 2", "say 7", ...
+  std::string what;  // "show 0", "play Greet", "speak Awesome!", "move 600 35 2", "say seven times eight", ...
   double beganMs;
   double endedMs = -1;
 };
