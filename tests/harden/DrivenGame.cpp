@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
   // A family's child never peeks: a card peeked at first is not counted, and the tests of
   // whose file changed need every card played to leave its answer in the record and the log.
   if (mode == "profile") habits.peekPercent = 0;
+  // A child killed at random moments still finishes rounds: mostly right, so the first
+  // round's last fact is learnt within the few answers each run gets, and a wrong answer
+  // (which puts a fact back) still comes now and then.
+  if (mode == "play") habits.rightPercent = 90;
 
   std::unique_ptr<qbtest::ScriptedChild> child;
   QTimer finder;
