@@ -9,10 +9,12 @@
 #include "platform/Screen.h"
 #include "tests/dialogs/ProgramWindows.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/MinimisedSpy.h"
 
 namespace {
 
 using namespace qb;
+using qbtest::MinimisedSpy;
 using qbtest::ModalWindows;
 using qbtest::Placement;
 using qbtest::ProgramWindow;
@@ -60,22 +62,6 @@ TEST(OnADesktop, DialogsAreCentredWithTheFrameTheWindowManagerGivesThem) {
     titledSeen = titledSeen || w.titled;
   }
 }
-
-// Notes whether its window was ever minimised.
-class MinimisedSpy : public QObject {
- public:
-  explicit MinimisedSpy(QWidget& watched) : watched_(watched) { watched.installEventFilter(this); }
-  bool seen = false;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange && watched_.isMinimized()) seen = true;
-    return false;
-  }
-
- private:
-  QWidget& watched_;
-};
 
 TEST(OnADesktop, AModalWindowTheWindowManagerMinimisesComesBackAtOnce) {
   if (const char* why = qbtest::DesktopMissing()) GTEST_SKIP() << why;

@@ -5,10 +5,12 @@
 
 #include "platform/DialogWindow.h"
 #include "tests/dialogs/ProgramWindows.h"
+#include "tests/support/MinimisedSpy.h"
 
 namespace {
 
 using namespace qb;
+using qbtest::MinimisedSpy;
 using qbtest::ModalWindows;
 using qbtest::Placement;
 using qbtest::ProgramWindow;
@@ -85,22 +87,6 @@ TEST(DialogPlacement, TitledDialogsHaveACloseBoxOnlyAndTheOthersNoFrame) {
   EXPECT_TRUE(gameFlags & Qt::FramelessWindowHint);
   EXPECT_FALSE(gameFlags & minMax);
 }
-
-// Notes whether its window was ever minimised.
-class MinimisedSpy : public QObject {
- public:
-  explicit MinimisedSpy(QWidget& watched) : watched_(watched) { watched.installEventFilter(this); }
-  bool seen = false;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange && watched_.isMinimized()) seen = true;
-    return false;
-  }
-
- private:
-  QWidget& watched_;
-};
 
 TEST(DialogPlacement, AModalWindowShowsAgainWhenMinimised) {
   for (const ProgramWindow& w : ModalWindows()) {
