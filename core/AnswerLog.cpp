@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "RegularFile.h"
+
 namespace qb {
 namespace {
 
@@ -42,19 +44,6 @@ int OpenRegular(const std::string& path, int flags, bool& notAFile) {
     return -1;
   }
   return fd;
-}
-
-bool WriteAll(int fd, const char* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t done = ::write(fd, p, n);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += done;
-    n -= static_cast<std::size_t>(done);
-  }
-  return true;
 }
 
 }  // namespace

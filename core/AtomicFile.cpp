@@ -17,19 +17,6 @@
 namespace qb {
 namespace {
 
-bool WriteAll(int fd, const unsigned char* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t done = ::write(fd, p, n);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += done;
-    n -= static_cast<std::size_t>(done);
-  }
-  return true;
-}
-
 // A link to the player file is followed, as an ordinary write would follow it, so
 // the rename replaces the file the link points to and the link stays.
 std::string ResolveTarget(const std::string& path) {
@@ -94,7 +81,7 @@ bool RefusedForPermission(int error) { return error == EACCES || error == EPERM;
 bool RewriteInPlace(const std::string& target, const void* data, std::size_t size) {
   const int fd = OpenRegularFile(target, O_WRONLY);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, static_cast<const unsigned char*>(data), size);
+  bool ok = WriteAll(fd, data, size);
   ok = ok && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -123,7 +110,7 @@ bool WriteFileAtomically(const std::string& path, const void* data, std::size_t 
   temp.assign(pattern.data());
 
   bool ok = ::fchmod(fd, ModeFor(target)) == 0;
-  ok = ok && WriteAll(fd, static_cast<const unsigned char*>(data), size);
+  ok = ok && WriteAll(fd, data, size);
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {

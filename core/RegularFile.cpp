@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace qb {
 
 int OpenRegularFile(const std::string& path, int flags) {
@@ -24,6 +26,20 @@ int OpenRegularFile(const std::string& path, int flags) {
   const int status = ::fcntl(fd, F_GETFL);
   if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
   return fd;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t done = ::write(fd, p, size);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += done;
+    size -= static_cast<std::size_t>(done);
+  }
+  return true;
 }
 
 }  // namespace qb

@@ -1,5 +1,6 @@
-// Opening the game's own files only when they are plain files, never waiting on one that is not.
+// Opening the game's own files only when they are plain files, never waiting on one that is not, and writing them whole.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace qb {
@@ -9,5 +10,8 @@ namespace qb {
 // missing name, a folder, a FIFO, a device or a socket gives -1 at once: a FIFO would
 // make the open wait for its other end for ever, and a device would act on being opened.
 int OpenRegularFile(const std::string& path, int flags);
+
+// Writes all `size` bytes to `fd`, going on after a short write or an interrupted one.
+bool WriteAll(int fd, const void* data, std::size_t size);
 
 }  // namespace qb

@@ -8,26 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
+#include "core/RegularFile.h"
+
 namespace qb {
-namespace {
-
-bool WriteAll(int fd, const char* p, qsizetype n) {
-  while (n > 0) {
-    const ssize_t done = ::write(fd, p, static_cast<std::size_t>(n));
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += done;
-    n -= done;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool WritePrivateFile(const QString& path, const QByteArray& bytes) {
   const QFileInfo target(path);
@@ -40,7 +25,7 @@ bool WritePrivateFile(const QString& path, const QByteArray& bytes) {
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-  ok = ok && WriteAll(fd, bytes.constData(), bytes.size());
+  ok = ok && WriteAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   // rename replaces whatever entry `path` is, a link included, and follows none.
