@@ -28,24 +28,6 @@ std::optional<int32_t> Number(std::string_view text, std::size_t maxDigits) {
   return value;
 }
 
-// A file opened with O_NOFOLLOW and O_NONBLOCK: a link fails to open, and a FIFO opens
-// without waiting for its other end; only a regular file is kept.
-int OpenRegular(const std::string& path, int flags, bool& notAFile) {
-  notAFile = false;
-  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    notAFile = errno == ELOOP || errno == ENXIO || errno == EISDIR;
-    return -1;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    notAFile = true;
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 }  // namespace
 
 std::string AnswerLogPathFor(const std::string& playerFilePath) {
@@ -119,12 +101,12 @@ AnswerLog ParseAnswerLog(std::string_view text) {
 
 AnswerLog ReadAnswerLog(const std::string& path, std::size_t byteLimit) {
   AnswerLog log;
-  bool notAFile = false;
-  const int fd = OpenRegular(path, O_RDONLY, notAFile);
+  OpenRefusal why = OpenRefusal::Failed;
+  const int fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW, &why);
   if (fd < 0) {
-    log.status = notAFile        ? AnswerLog::Status::NotAFile
-                 : errno == ENOENT ? AnswerLog::Status::Missing
-                                   : AnswerLog::Status::Unreadable;
+    log.status = why == OpenRefusal::NotAFile  ? AnswerLog::Status::NotAFile
+                 : why == OpenRefusal::Missing ? AnswerLog::Status::Missing
+                                               : AnswerLog::Status::Unreadable;
     return log;
   }
   struct stat st {};
@@ -161,8 +143,7 @@ AnswerLog ReadAnswerLog(const std::string& path, std::size_t byteLimit) {
 }
 
 bool AppendAnswer(const std::string& path, const AnswerRecord& record) {
-  bool notAFile = false;
-  const int fd = OpenRegular(path, O_RDWR | O_APPEND | O_CREAT, notAFile);
+  const int fd = OpenRegularFile(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW);
   if (fd < 0) return false;
   std::string text;
   struct stat st {};
