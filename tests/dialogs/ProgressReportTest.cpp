@@ -348,17 +348,30 @@ int PdfPageCount(const std::string& pdf) {
   return pages;
 }
 
+// Prints the report of a 1024x768 screen as a landscape PDF at `file`.
+bool PrintToPdf(const std::string& file, const Records& r, const SpeedFacts* speed = nullptr) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(file));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  return PrintProgressReport(printer, 1024, 768, r.player, r.settings, r.cards, speed);
+}
+
+// The text `pdftotext` finds in a PDF file, its white space folded; empty when it did not finish.
+QString PdfText(const QString& pdftotext, const std::string& file) {
+  QProcess tool;
+  tool.start(pdftotext, {QString::fromStdString(file), QStringLiteral("-")});
+  if (!tool.waitForFinished(20000)) return {};
+  return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+}
+
 TEST(ProgressReportPrinting, OneLandscapePageWithTheGridAndTheStatistics) {
   qbtest::TempDir dir;
   const std::string file = dir.file("report.pdf");
   Records r;
   FillThreeRounds(r);
   std::strcpy(r.settings.rewardDescription[4], "a cookie with sprinkles");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(file));
-  printer.setPageOrientation(QPageLayout::Landscape);
-  ASSERT_TRUE(PrintProgressReport(printer, 1024, 768, r.player, r.settings, r.cards));
+  ASSERT_TRUE(PrintToPdf(file, r));
 
   std::ifstream in(file, std::ios::binary);
   std::stringstream bytes;
@@ -368,10 +381,8 @@ TEST(ProgressReportPrinting, OneLandscapePageWithTheGridAndTheStatistics) {
 
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  QProcess tool;
-  tool.start(pdftotext, {QString::fromStdString(file), QStringLiteral("-")});
-  ASSERT_TRUE(tool.waitForFinished(20000));
-  const QString text = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+  const QString text = PdfText(pdftotext, file);
+  ASSERT_FALSE(text.isEmpty());
   for (const char* expected : {"Progress report", "Cards Completed", "current round (3): 7 of 25",
                                "all rounds: 57 of 169 cards", "120 of 180 ( 66.7%)",
                                "Prize Selected Round 1:", "a cookie with sprinkles", "2/2",
@@ -395,18 +406,12 @@ TEST(ProgressReportPrinting, TheSpeedViewPrintsAsShown) {
   Records r;
   FillThreeRounds(r);
   const SpeedFacts speed = JudgeSpeed(SpeedLog(), 3);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(file));
-  printer.setPageOrientation(QPageLayout::Landscape);
-  ASSERT_TRUE(PrintProgressReport(printer, 1024, 768, r.player, r.settings, r.cards, &speed));
+  ASSERT_TRUE(PrintToPdf(file, r, &speed));
 
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  QProcess tool;
-  tool.start(pdftotext, {QString::fromStdString(file), QStringLiteral("-")});
-  ASSERT_TRUE(tool.waitForFinished(20000));
-  const QString text = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+  const QString text = PdfText(pdftotext, file);
+  ASSERT_FALSE(text.isEmpty());
   for (const char* expected : {"Speed report: ", "Fluent facts: 2 of 169", "2.1 s", "fluent",
                                "4.0 s", "slow", "not yet", "fluent = right within 3 s"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
