@@ -10,6 +10,7 @@
 
 #include "platform/Screen.h"
 #include "tests/support/Desktop.h"
+#include "tests/ui/OneFactRound.h"
 #include "ui/GameDlg.h"
 
 namespace {
@@ -30,13 +31,7 @@ TEST(ScreenReader, EachNewQuestionIsAnnouncedOnTheCard) {
     GTEST_SKIP() << "Qt's accessibility bridge did not come on";
   SetScreenSizeForTesting(QSize(1024, 768));
   CGameDlg game;
-  GameRecords records;
-  BuildCardTable(records.cards, records.tips);
-  ResetPlayerRecord(records.player);
-  records.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
-  records.player.mastery[CardIndex(7, 8)] = 2;
-  game.SetRecords(records);
-  game.CreateCommandButtons();
+  qbtest::RoundOfOneFact(game, 2);
   game.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
 

@@ -12,6 +12,7 @@
 
 #include "platform/Screen.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/OneFactRound.h"
 #include "ui/GameDlg.h"
 
 namespace {
@@ -32,13 +33,7 @@ struct WindowOnFolder {
   CGameDlg game;
   std::string log;
   explicit WindowOnFolder(int32_t mastery) {
-    GameRecords records;
-    BuildCardTable(records.cards, records.tips);
-    ResetPlayerRecord(records.player);
-    records.player.rounds[0] = {1, {CardIndex(6, 7)}, 304};
-    records.player.mastery[CardIndex(6, 7)] = mastery;
-    game.SetRecords(records);
-    game.CreateCommandButtons();
+    qbtest::RoundOfOneFact(game, mastery, CardIndex(6, 7));
     game.playerFilePath = dir.file("Player.plr");
     game.runTip = [](const char*) {};
     log = dir.file("answers.csv");

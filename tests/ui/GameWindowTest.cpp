@@ -23,6 +23,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/OneFactRound.h"
 #include "ui/GameDlg.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
@@ -59,20 +60,10 @@ TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
   SetScreenSizeForTesting({});
 }
 
-// The game window's buttons, and a round whose one fact is 7 x 8 at `mastery`.
-void RoundOfOneFact(CGameDlg& game, int32_t mastery) {
-  GameRecords records;
-  BuildCardTable(records.cards, records.tips);
-  ResetPlayerRecord(records.player);
-  records.player.rounds[0] = {1, {CardIndex(7, 8)}, 304};
-  records.player.mastery[CardIndex(7, 8)] = mastery;
-  game.SetRecords(records);
-  game.CreateCommandButtons();
-}
-
 GameState StateOf(CGameDlg& game) { return game.roundFlow().state().gameState; }
 
 using qbtest::PressKey;
+using qbtest::RoundOfOneFact;
 
 // After a wrong typed answer and the whole fact, the child types again at once.
 TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
