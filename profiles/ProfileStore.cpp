@@ -34,10 +34,16 @@ QString NewId() {
   return QString::number(QRandomGenerator::system()->generate() | 0x10000000u, 16);
 }
 
-Profile ProfileIn(const QString& root, const QString& id) {
+// The profile `id` under `root`, before its player file is read.
+Profile Unread(const QString& root, const QString& id) {
   Profile profile;
   profile.id = id;
   profile.folder = QDir(root).absoluteFilePath(id);
+  return profile;
+}
+
+Profile ProfileIn(const QString& root, const QString& id) {
+  Profile profile = Unread(root, id);
   PlayerRecord record;
   ReadPlayerFile(QFile::encodeName(profile.playerFile()).toStdString(), record, PlayerRecordSize);
   profile.name = ListedPlayerName(record);
@@ -45,7 +51,18 @@ Profile ProfileIn(const QString& root, const QString& id) {
 }
 
 bool HasPlayerFile(const QString& root, const QString& id) {
-  return QFileInfo(QDir(root).absoluteFilePath(id) + QStringLiteral("/Player.plr")).isFile();
+  return QFileInfo(Unread(root, id).playerFile()).isFile();
+}
+
+// The result that names `profile`, or says there is no such profile.
+ProfileResult Found(const std::optional<Profile>& profile) {
+  ProfileResult result;
+  if (profile) {
+    result.profile = *profile;
+  } else {
+    result.error = ProfileError::NoSuchProfile;
+  }
+  return result;
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
@@ -114,8 +131,7 @@ ProfileResult ProfileStore::create(const QByteArray& playerFile) {
     result.error = ProfileError::WriteFailed;
     return result;
   }
-  const QString folder = root.absoluteFilePath(id);
-  if (!WriteWhole(folder + QStringLiteral("/Player.plr"), playerFile)) {
+  if (!WriteWhole(Unread(root_, id).playerFile(), playerFile)) {
     root.rmdir(id);
     result.error = ProfileError::WriteFailed;
     return result;
@@ -139,24 +155,20 @@ ProfileResult ProfileStore::add(const QString& typedName) {
 }
 
 ProfileResult ProfileStore::rename(const QString& id, const QString& typedName) {
-  ProfileResult result;
-  const std::optional<Profile> profile = find(id);
-  if (!profile) {
-    result.error = ProfileError::NoSuchProfile;
-    return result;
-  }
-  result.profile = *profile;
+  ProfileResult result = Found(find(id));
+  if (!result.ok()) return result;
+  const QString playerFile = result.profile.playerFile();
   const NameCheck check = checkName(typedName, id);
   if (!check.ok()) {
     result.error = check.error;
     return result;
   }
   // Another game keeps the record in memory and would save the old name back over the new.
-  if (PlayLock::HolderOf(profile->playerFile()) == PlayLock::Holder::AnotherGame) {
+  if (PlayLock::HolderOf(playerFile) == PlayLock::Holder::AnotherGame) {
     result.error = ProfileError::AlreadyPlaying;
     return result;
   }
-  QFile file(profile->playerFile());
+  QFile file(playerFile);
   if (!file.open(QIODevice::ReadOnly)) {
     result.error = ProfileError::WriteFailed;
     return result;
@@ -169,7 +181,7 @@ ProfileResult ProfileStore::rename(const QString& id, const QString& typedName) 
   StorePlayerName(check.name, field);
   if (std::memcmp(bytes.constData() + NameOffset, field, PlayerNameSize) != 0) {
     std::memcpy(bytes.data() + NameOffset, field, PlayerNameSize);
-    if (!WriteWhole(profile->playerFile(), bytes)) {
+    if (!WriteWhole(playerFile, bytes)) {
       result.error = ProfileError::WriteFailed;
       return result;
     }
@@ -179,20 +191,15 @@ ProfileResult ProfileStore::rename(const QString& id, const QString& typedName) 
 }
 
 ProfileResult ProfileStore::remove(const QString& id) {
-  ProfileResult result;
-  const std::optional<Profile> profile = find(id);
-  if (!profile) {
-    result.error = ProfileError::NoSuchProfile;
-    return result;
-  }
-  result.profile = *profile;
+  ProfileResult result = Found(find(id));
+  if (!result.ok()) return result;
   // A game playing it would go on writing into the trash. The lock is only looked at, not
   // kept over the move: it lives in the folder that moves.
-  if (PlayLock::HolderOf(profile->playerFile()) != PlayLock::Holder::Nobody) {
+  if (PlayLock::HolderOf(result.profile.playerFile()) != PlayLock::Holder::Nobody) {
     result.error = ProfileError::AlreadyPlaying;
     return result;
   }
-  if (!MoveToTrash(profile->folder)) result.error = ProfileError::TrashUnavailable;
+  if (!MoveToTrash(result.profile.folder)) result.error = ProfileError::TrashUnavailable;
   return result;
 }
 
