@@ -1,4 +1,4 @@
-// The driven game (quillbee-driven) as a process of its own: started in a folder, heard on a pipe, waited for.
+// The driven game (quillbee-driven) as a process of its own: its settings saved, started in a folder, heard on a pipe, waited for.
 #pragma once
 #include <poll.h>
 #include <signal.h>
@@ -12,7 +12,25 @@
 #include <string>
 #include <thread>
 
+#include "core/SettingsStore.h"
+
 namespace qbtest {
+
+// Points this process's config home at `dir`/config, where the driven game started in `dir`
+// looks, and saves `settings` there as an earlier run would have: the game then starts
+// without the first run's settings dialog. False when they could not be saved.
+inline bool SaveSettingsOfAnEarlierRun(const std::filesystem::path& dir,
+                                       const qb::SettingsRecord& settings) {
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  return qb::SaveSettings(qb::SettingsStore::ForCurrentUser(), settings);
+}
+
+// The same with the settings at their defaults.
+inline bool SaveSettingsOfAnEarlierRun(const std::filesystem::path& dir) {
+  qb::SettingsRecord settings{};
+  qb::SetDefaults(settings);
+  return SaveSettingsOfAnEarlierRun(dir, settings);
+}
 
 struct DrivenProcess {
   pid_t pid = -1;

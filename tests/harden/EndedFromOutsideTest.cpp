@@ -59,12 +59,10 @@ TEST_P(EndedFromOutside, SavesTheAnswersAndRemovesTheMusicFiles) {
   const Case& c = GetParam();
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  // Not a first run: the settings are there, so no settings dialog opens.
-  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
   SettingsRecord settings{};
   SetDefaults(settings);
   std::strcpy(settings.rewardDescription[2], "a story at bedtime");
-  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
+  ASSERT_TRUE(qbtest::SaveSettingsOfAnEarlierRun(dir.path(), settings));
 
   qbtest::DrivenProcess game = Start(dir.path(), c.mode);
   ASSERT_GT(game.pid, 0);
@@ -134,10 +132,7 @@ namespace {
 TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterTheRestart) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
-  SettingsRecord settings{};
-  SetDefaults(settings);
-  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
+  ASSERT_TRUE(qbtest::SaveSettingsOfAnEarlierRun(dir.path()));
 
   qbtest::DrivenProcess first = Start(dir.path(), "choice");
   ASSERT_GT(first.pid, 0);
@@ -197,12 +192,6 @@ int PlayAndEnd(const fs::path& folder, Look whileRunning) {
   return ready ? status : -1;
 }
 
-void SaveSettingsOfAnEarlierRun() {
-  SettingsRecord settings{};
-  SetDefaults(settings);
-  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
-}
-
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
@@ -223,8 +212,7 @@ TEST(StartedInAnOddFolder, AWorkingFolderLongerThan1024CharactersIsTakenWhole) {
   ASSERT_EQ(outer.string().size(), 1024u);
   const fs::path folder = outer / std::string(100, 'e');
   fs::create_directories(folder);
-  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-  SaveSettingsOfAnEarlierRun();
+  ASSERT_TRUE(qbtest::SaveSettingsOfAnEarlierRun(folder));
 
   PlayerRecord earlier{};
   ResetPlayerRecord(earlier);

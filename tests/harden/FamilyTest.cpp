@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "core/PlayerRecord.h"
-#include "core/SettingsStore.h"
 #include "profiles/ProfileStore.h"
 #include "tests/harden/DrivenProcess.h"
 #include "tests/profiles/OtherGame.h"
@@ -64,11 +63,8 @@ class Family : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(dir_.path().empty());
-    setenv("XDG_CONFIG_HOME", dir_.file("config").c_str(), 1);
     setenv("XDG_DATA_HOME", dir_.file("data").c_str(), 1);
-    SettingsRecord settings{};
-    SetDefaults(settings);
-    ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
+    ASSERT_TRUE(qbtest::SaveSettingsOfAnEarlierRun(dir_.path()));
   }
 
   Profile Add(const char* name) {

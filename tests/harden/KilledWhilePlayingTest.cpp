@@ -20,7 +20,6 @@
 
 #include "core/PlayerRecord.h"
 #include "core/Random.h"
-#include "core/SettingsStore.h"
 #include "null/RecordRules.h"
 #include "tests/harden/DrivenProcess.h"
 #include "tests/support/FileBytes.h"
@@ -86,10 +85,7 @@ TEST(KilledWhilePlaying, EachRestartHasEveryCountedAnswerButAtMostTheOneInFlight
   constexpr int LatestKillMs = 250;  // after the game first keeps its progress
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
-  SettingsRecord settings{};
-  SetDefaults(settings);
-  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));
+  ASSERT_TRUE(qbtest::SaveSettingsOfAnEarlierRun(dir.path()));
   // The first round one fact short of done, so that even a short run sees it credited
   // and the next one chosen.
   PlayerRecord nearlyDone{};
