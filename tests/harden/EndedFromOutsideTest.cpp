@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "core/PlayerRecord.h"
 #include "core/SettingsStore.h"
 #include "tests/harden/DrivenProcess.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -30,11 +29,6 @@ using namespace qb;
 namespace fs = std::filesystem;
 
 constexpr int Cards = 6;
-
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 qbtest::DrivenProcess Start(const fs::path& dir, const char* mode) {
   return qbtest::StartDriven(dir, mode, Cards);
@@ -83,9 +77,9 @@ TEST_P(EndedFromOutside, SavesTheAnswersAndRemovesTheMusicFiles) {
   }
 
   // The record the game held when it was ended, byte for byte, with every answer in it.
-  const std::vector<char> expected = ReadAll(dir.file("expected.plr"));
+  const std::vector<char> expected = qbtest::ReadFileBytes(dir.file("expected.plr"));
   ASSERT_EQ(expected.size(), PlayerRecordSize);
-  const std::vector<char> saved = ReadAll(dir.file("Player.plr"));
+  const std::vector<char> saved = qbtest::ReadFileBytes(dir.file("Player.plr"));
   EXPECT_EQ(saved, expected);
   PlayerRecord record{};
   std::memcpy(&record, expected.data(), PlayerRecordSize);
@@ -101,7 +95,8 @@ TEST_P(EndedFromOutside, SavesTheAnswersAndRemovesTheMusicFiles) {
   EXPECT_EQ(log.skippedLines, 0);
 
   // The settings were saved too (as they were), and no music file stays behind.
-  const std::vector<char> value = ReadAll(SettingsStore::ForCurrentUser().valuePath());
+  const std::vector<char> value =
+      qbtest::ReadFileBytes(SettingsStore::ForCurrentUser().valuePath());
   ASSERT_EQ(value.size(), SettingsRecordSize);
   EXPECT_EQ(std::memcmp(value.data(), &settings, SettingsRecordSize), 0);
   std::vector<std::string> left;
@@ -144,7 +139,7 @@ TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterT
 
   // In memory the first round was already credited; saved, it is not yet.
   PlayerRecord held{}, saved{};
-  ASSERT_EQ(ReadAll(dir.file("expected.plr")).size(), PlayerRecordSize);
+  ASSERT_EQ(qbtest::ReadFileBytes(dir.file("expected.plr")).size(), PlayerRecordSize);
   ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
   ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), saved, PlayerRecordSize), 0);
   EXPECT_EQ(held.roundIndex, 1);
@@ -229,9 +224,9 @@ TEST(StartedInAnOddFolder, AWorkingFolderLongerThan1024CharactersIsTakenWhole) {
   EXPECT_TRUE(songsThere) << "the songs are written where the game was started";
 
   // The game played on from the saved player, and saved it back to the same file.
-  const std::vector<char> held = ReadAll((folder / "expected.plr").string());
+  const std::vector<char> held = qbtest::ReadFileBytes((folder / "expected.plr").string());
   ASSERT_EQ(held.size(), PlayerRecordSize);
-  EXPECT_EQ(ReadAll((folder / "Player.plr").string()), held);
+  EXPECT_EQ(qbtest::ReadFileBytes((folder / "Player.plr").string()), held);
   PlayerRecord record{};
   std::memcpy(&record, held.data(), PlayerRecordSize);
   EXPECT_STREQ(record.playerName, "Ann");
@@ -265,7 +260,8 @@ TEST(StartedInAnOddFolder, FifosAtTheFilesNamesNeitherStopTheGameNorAreReplaced)
   EXPECT_EQ(Names(dir.path()),
             (std::vector<std::string>{"Player.plr", "TEMP2.MID", "answers.csv", "config",
                                       "expected.plr"}));
-  EXPECT_EQ(Names(fs::path(value).parent_path()), std::vector<std::string>{"installdata"});
+  EXPECT_EQ(Names(fs::path(value).parent_path()),
+            std::vector<std::string>{"installdata"});
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "null/RecordRules.h"
 #include "platform/Screen.h"
 #include "tests/harden/ScriptedChild.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameDlg.h"
 
@@ -54,11 +53,6 @@ long ResidentKiB() {
 
 Memory MeasureMemory() {
   return {ResidentKiB(), static_cast<long>(mallinfo2().uordblks / 1024)};
-}
-
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int64_t Sum(const int32_t (&values)[FactSlots]) {
@@ -134,7 +128,7 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
     choices += child.rewardChoices;
 
     // Quit saved exactly what the window held.
-    const std::vector<char> file = ReadAll(playerPath);
+    const std::vector<char> file = qbtest::ReadFileBytes(playerPath);
     ASSERT_EQ(file.size(), PlayerRecordSize);
     EXPECT_EQ(std::memcmp(file.data(), &game.records().player, PlayerRecordSize), 0);
     EXPECT_EQ(BrokenPlayRule(game.records().player), "");
