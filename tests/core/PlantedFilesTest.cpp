@@ -4,17 +4,18 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/PlayerRecord.h"
 #include "core/SettingsStore.h"
+#include "tests/support/FolderNames.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/TempDir.h"
 
@@ -93,13 +94,6 @@ const Planted kPlanted[] = {
      }},
 };
 
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class PlantedAtTheFilesNames : public testing::TestWithParam<Planted> {};
 
 TEST_P(PlantedAtTheFilesNames, CountsAsMissingAndIsLeftAlone) {
@@ -136,8 +130,8 @@ TEST_P(PlantedAtTheFilesNames, CountsAsMissingAndIsLeftAlone) {
 
   planted.expectUntouched(player, playerAside);
   planted.expectUntouched(value, valueAside);
-  EXPECT_EQ(Entries(player.parent_path()), std::vector<std::string>{"Player.plr"});
-  EXPECT_EQ(Entries(store.keyDirectory()), std::vector<std::string>{"installdata"});
+  EXPECT_EQ(qbtest::SortedNames(player.parent_path()), std::vector<std::string>{"Player.plr"});
+  EXPECT_EQ(qbtest::SortedNames(store.keyDirectory()), std::vector<std::string>{"installdata"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PlantedAtTheFilesNames, testing::ValuesIn(kPlanted),

@@ -15,6 +15,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/PlayerRecord.h"
+#include "tests/support/FolderNames.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -143,13 +144,6 @@ TEST(PlayerFile, WithoutCreateBytesBeyondTheRecordStay) {
   EXPECT_EQ(ReadBytes(path), Image(r));
 }
 
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A write that fails half way, whoever runs the test: the file size limit stops it.
 TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
   qbtest::TempDir dir;
@@ -169,7 +163,7 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
 
   EXPECT_EQ(result, -1);
   EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Player.plr"});  // no temporary left
+  EXPECT_EQ(qbtest::SortedNames(dir.path()), std::vector<std::string>{"Player.plr"});  // no temporary left
 }
 
 // A folder that takes no new file (a shared folder) where the file itself may be written:
@@ -204,7 +198,7 @@ TEST(AtomicFile, AFolderThatTakesNoNewFileGetsItsFileRewrittenInPlaceIfThatMayBe
     EXPECT_EQ(result, c.saved ? 0 : -1);
     EXPECT_EQ(ReadBytes(path), c.saved ? Image(SampleRecord()) : old);
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, c.fileMode);
-    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Player.plr"});
+    EXPECT_EQ(qbtest::SortedNames(dir.path()), std::vector<std::string>{"Player.plr"});
   }
 
   // A "folder" that is a file is no question of permission: nothing is written anywhere.
@@ -256,7 +250,7 @@ TEST(AtomicFile, ASaveClearsOldLeftoversOfItsOwnFileOnly) {
   age("Player.plr.Ab12Cd", 3600);     // not hidden: stays
 
   ASSERT_EQ(qb::WritePlayerFile(dir.file("Player.plr"), SampleRecord(), qb::PlayerRecordSize, true), 0);
-  EXPECT_EQ(Entries(dir.path()),
+  EXPECT_EQ(qbtest::SortedNames(dir.path()),
             (std::vector<std::string>{".Player.plr.Xy34Zw", ".Player.plr.toolong1",
                                       ".installdata.Qr56St", "Player.plr", "Player.plr.Ab12Cd"}));
 }

@@ -21,6 +21,7 @@
 #include "core/SettingsStore.h"
 #include "tests/harden/DrivenProcess.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FolderNames.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -187,13 +188,6 @@ int PlayAndEnd(const fs::path& folder, Look whileRunning) {
   return ready ? status : -1;
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Folders nested until one ends at exactly 1024 characters, and the game started in one
 // inside it: cut to 1024 characters, its path would name the outer folder, which exists.
 TEST(StartedInAnOddFolder, AWorkingFolderLongerThan1024CharactersIsTakenWhole) {
@@ -231,8 +225,8 @@ TEST(StartedInAnOddFolder, AWorkingFolderLongerThan1024CharactersIsTakenWhole) {
   std::memcpy(&record, held.data(), PlayerRecordSize);
   EXPECT_STREQ(record.playerName, "Ann");
   EXPECT_GE(record.timesAsked[fact], 40);
-  EXPECT_EQ(Names(outer), std::vector<std::string>{folder.filename().string()});
-  EXPECT_EQ(Names(folder),
+  EXPECT_EQ(qbtest::SortedNames(outer), std::vector<std::string>{folder.filename().string()});
+  EXPECT_EQ(qbtest::SortedNames(folder),
             (std::vector<std::string>{"Player.plr", "answers.csv", "config", "expected.plr"}));
 }
 
@@ -257,10 +251,10 @@ TEST(StartedInAnOddFolder, FifosAtTheFilesNamesNeitherStopTheGameNorAreReplaced)
   PlayerRecord held{};
   ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
   EXPECT_STREQ(held.playerName, "player");
-  EXPECT_EQ(Names(dir.path()),
+  EXPECT_EQ(qbtest::SortedNames(dir.path()),
             (std::vector<std::string>{"Player.plr", "TEMP2.MID", "answers.csv", "config",
                                       "expected.plr"}));
-  EXPECT_EQ(Names(fs::path(value).parent_path()),
+  EXPECT_EQ(qbtest::SortedNames(fs::path(value).parent_path()),
             std::vector<std::string>{"installdata"});
 }
 
