@@ -73,8 +73,8 @@ void RoundFlow::RecordFirstAnswer(bool right) {
   if (!ms || !ports_.answers) return;
   AnswerRecord answer;
   answer.time = ports_.clock->WallNow();
-  answer.a = state_.currentCard / 13;
-  answer.b = state_.currentCard % 13;
+  answer.a = FirstFactor(state_.currentCard);
+  answer.b = SecondFactor(state_.currentCard);
   answer.mode = state_.gameState == StateTyping ? AnswerMode::Typed : AnswerMode::Choice;
   answer.right = right;
   answer.responseMs = static_cast<int32_t>(std::clamp<int64_t>(*ms, 0, AnswerTimeLimitMs));
