@@ -21,13 +21,13 @@ NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
   flow_.SetScreenSize(640, 480);
 }
 
-void NullGame::Answer(bool right) {
-  const RoundState& s = flow_.state();
+void AnswerShownCard(RoundFlow& flow, RecordingView& view, const CardTable& cards, bool right) {
+  const RoundState& s = flow.state();
   if (s.gameState == StateTyping) {
-    view.boxText = right ? cards_.cards[s.currentCard].answer : "-1";
-    flow_.OnCommandButton(ButtonOk);
+    view.boxText = right ? cards.cards[s.currentCard].answer : "-1";
+    flow.OnCommandButton(ButtonOk);
   } else {
-    flow_.OnCommandButton(right ? s.correctSlot : (s.correctSlot + 1) % AnswerChoiceCount);
+    flow.OnCommandButton(right ? s.correctSlot : (s.correctSlot + 1) % AnswerChoiceCount);
   }
 }
 

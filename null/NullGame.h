@@ -10,6 +10,10 @@
 
 namespace qb {
 
+// Answers the card `flow` shows through its button handler, as a player would: the right
+// or a wrong answer button, or the right or a wrong answer typed into `view`'s box and OK.
+void AnswerShownCard(RoundFlow& flow, RecordingView& view, const CardTable& cards, bool right);
+
 class NullGame {
  public:
   // Plays on `player`; `chooseReward` answers each reward choice. The screen is 640 x 480.
@@ -23,9 +27,8 @@ class NullGame {
 
   // Puts up the first card, as the end of start-up does.
   void Start() { flow_.ShowNextCard(); }
-  // Answers the card on show through the flow's button handler: the right or a wrong
-  // answer button, or the right or a wrong answer typed into the box and OK.
-  void Answer(bool right);
+  // Answers the card on show (AnswerShownCard).
+  void Answer(bool right) { AnswerShownCard(flow_, view, cards_, right); }
   // Ticks until the flow waits for an answer again; false if it still does not after
   // `limit` ticks.
   bool TickUntilAnswering(int limit = 1000);

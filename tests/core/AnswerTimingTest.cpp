@@ -8,6 +8,7 @@
 
 #include "core/Random.h"
 #include "core/RoundFlow.h"
+#include "null/NullGame.h"
 #include "null/NullPorts.h"
 
 namespace {
@@ -56,7 +57,6 @@ class AnswerTiming : public ::testing::Test {
 
   void Play(const std::vector<Step>& script) {
     for (const Step& s : script) {
-      const RoundState& state = flow.state();
       switch (s.act) {
         case Act::Show:
           player.mastery[CardIndex(6, 7)] = static_cast<int32_t>(s.n);
@@ -71,14 +71,7 @@ class AnswerTiming : public ::testing::Test {
           break;
         case Act::Hold: flow.HoldAnswerTimer(s.why); break;
         case Act::Release: flow.ReleaseAnswerTimer(s.why); break;
-        case Act::Answer:
-          if (state.gameState == StateTyping) {
-            view.boxText = s.n ? "42" : "41";
-            flow.OnCommandButton(ButtonOk);
-          } else {
-            flow.OnCommandButton(s.n ? state.correctSlot : (state.correctSlot + 1) % 4);
-          }
-          break;
+        case Act::Answer: AnswerShownCard(flow, view, cards, s.n != 0); break;
         case Act::Peek: flow.OnCommandButton(ButtonQuestion); break;
       }
     }

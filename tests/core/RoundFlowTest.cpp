@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "null/NullGame.h"
 #include "null/NullPorts.h"
 
 namespace {
@@ -55,15 +56,7 @@ class RoundFlowTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) flow.OnTick();
   }
   const RoundState& state() const { return flow.state(); }
-  int WrongSlot() const { return (state().correctSlot + 1) % 4; }
-  void Answer(bool right) {
-    if (state().gameState == StateTyping) {
-      view.boxText = right ? cards.cards[state().currentCard].answer : "999";
-      flow.OnCommandButton(ButtonOk);
-    } else {
-      flow.OnCommandButton(right ? state().correctSlot : WrongSlot());
-    }
-  }
+  void Answer(bool right) { AnswerShownCard(flow, view, cards, right); }
 
   PlayerRecord player{};
   CardTable cards;
