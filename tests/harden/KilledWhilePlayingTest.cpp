@@ -22,18 +22,15 @@
 #include "core/Random.h"
 #include "null/RecordRules.h"
 #include "tests/harden/DrivenProcess.h"
+#include "tests/support/EnvInt.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using namespace qb;
+using qbtest::EnvInt;
 namespace fs = std::filesystem;
-
-int EnvInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
-}
 
 std::vector<char> FromHex(const std::string& hex) {
   std::vector<char> bytes;

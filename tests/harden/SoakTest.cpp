@@ -22,6 +22,7 @@
 #include "null/RecordRules.h"
 #include "platform/Screen.h"
 #include "tests/harden/ScriptedChild.h"
+#include "tests/support/EnvInt.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameDlg.h"
@@ -29,11 +30,7 @@
 namespace {
 
 using namespace qb;
-
-int EnvInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
-}
+using qbtest::EnvInt;
 
 // What the process holds: its resident size, and of that the heap blocks in use. Freed
 // heap blocks that the allocator keeps count in the first and not in the second.
