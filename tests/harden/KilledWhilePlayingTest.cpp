@@ -58,9 +58,11 @@ struct Heard {
   std::vector<std::vector<char>> kept;
 };
 
+// A line the kill cut short (a record is printed in more than one write) is left out: it
+// is printed before the record is handed over, so that record never reached the saver.
 Heard Parse(const std::string& text) {
   Heard run;
-  std::istringstream lines(text);
+  std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("start ", 0) == 0) run.start = FromHex(line.substr(6));
     if (line.rfind("kept ", 0) == 0) run.kept.push_back(FromHex(line.substr(5)));
@@ -119,7 +121,8 @@ TEST(KilledWhilePlaying, EachRestartHasEveryCountedAnswerButAtMostTheOneInFlight
     };
     std::string said;
     qbtest::Listen(game.out, said, 30000, [&](const std::string& s) {
-      return choiceUp(s) || s.find("\nkept ") != std::string::npos;
+      const std::size_t kept = s.find("\nkept ");
+      return choiceUp(s) || (kept != std::string::npos && s.find('\n', kept + 1) != std::string::npos);
     });
     if (!atAChoice) qbtest::Listen(game.out, said, RandomBelow(LatestKillMs), choiceUp);
     if (atAChoice) killedAtTheChoiceOf.insert(roundAtStart);
