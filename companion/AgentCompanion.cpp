@@ -1,21 +1,46 @@
 // CAgentCompanion: the companion's scenes, turned into requests to the character service.
 #include "companion/AgentCompanion.h"
 
-#include <cstdio>
+#include <QCoreApplication>
+#include <QString>
 #include <cstdlib>
 
 #include "companion/Protocol.h"
 #include "core/Random.h"
 
 namespace qb {
+namespace {
+
+// A text in the player's language: the translation installed in the application, or the
+// English text itself when it has none.
+std::string Translated(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text).toStdString();
+}
+
+// A list of alternatives with each one looked up on its own, so a translation keeps every
+// choice; the English list comes back as it was.
+std::string TranslatedAlternatives(std::string_view list) {
+  const std::string_view separator = PhraseSeparator;
+  std::string said;
+  for (;;) {
+    const size_t end = list.find(separator);
+    said += Translated("Companion", std::string(list.substr(0, end)).c_str());
+    if (end == std::string_view::npos) break;
+    said += separator;
+    list.remove_prefix(end + separator.size());
+  }
+  return said;
+}
+
+}  // namespace
 
 CAgentCompanion::CAgentCompanion(CompanionHooks hooks, std::unique_ptr<ServiceLink> link)
     : service_(std::move(link)), hooks_(std::move(hooks)) {
   SeedRandomFromClock();
   Create();
-  praisePhrases_[0] = PraisePhraseList0;
-  praisePhrases_[1] = PraisePhraseList1;
-  praisePhrases_[2] = PraisePhraseList2;
+  praisePhrases_[0] = TranslatedAlternatives(PraisePhraseList0);
+  praisePhrases_[1] = TranslatedAlternatives(PraisePhraseList1);
+  praisePhrases_[2] = TranslatedAlternatives(PraisePhraseList2);
 }
 
 void CAgentCompanion::Create() {
@@ -28,7 +53,7 @@ void CAgentCompanion::Create() {
     service_->Stop();
     return;
   }
-  if (!Request(protocol::LanguageRequest(CompanionLanguage)) ||
+  if (!Request(protocol::LanguageRequest(CompanionLanguageFor(hooks_.language))) ||
       !Request(protocol::ShowRequest(false))) {
     service_->Stop();
     return;
@@ -67,8 +92,9 @@ void CAgentCompanion::MoveToPercent(int32_t xPercent, int32_t yPercent, int spee
 
 void CAgentCompanion::Greet(int asked, int correct) {
   if (!Usable()) return;
-  char text[160];
-  std::snprintf(text, sizeof text, GreetingFormat, asked, correct);
+  const std::string text = QCoreApplication::translate("Companion", GreetingFormat)
+                               .arg(QString::number(asked), QString::number(correct))
+                               .toStdString();
   Request(protocol::PlayRequest("Greet"));
   Request(protocol::SpeakRequest(text));
   Request(protocol::PlayRequest("GreetReturn"));
@@ -107,7 +133,8 @@ void CAgentCompanion::ReactToMistake(const char* tipText) {
   const MistakeScene scene = ChooseMistakeScene(wrongAnswerRoll_);
   MoveToPercent(MistakeStandX, MistakeStandY, CompanionMoveSpeed);
   Request(protocol::PlayRequest(scene.animation));
-  Request(protocol::SpeakRequest(tipText ? tipText : ""));
+  // The tips are the core's, in English; the child hears the one the tip dialog shows.
+  Request(protocol::SpeakRequest(tipText ? Translated("Tips", tipText) : std::string()));
   Request(protocol::PlayRequest(scene.returnAnimation));
   MoveToPercent(MistakeRestX, MistakeRestY, CompanionMoveSpeed);
   Pause(CompanionReactionPause);
@@ -124,7 +151,7 @@ void CAgentCompanion::Farewell() {
   if (!Usable()) return;
   if (!visible_) Request(protocol::ShowRequest(true));
   Request(protocol::PlayRequest("Wave"));
-  Request(protocol::SpeakRequest(FarewellText));
+  Request(protocol::SpeakRequest(Translated("Companion", FarewellText)));
   Request(protocol::PlayRequest("WaveReturn"));
   Request(protocol::HideRequest(false));
   Pause(CompanionFarewellPause);

@@ -22,6 +22,9 @@ struct CompanionHooks {
   // companion looks for the service's word that a text read aloud has been said. Without
   // it, a text is taken as said as soon as it has been handed over.
   std::function<void(int milliseconds, std::function<void()> callback)> callLater;
+  // The language the game's texts are in (an ISO 639 code such as "de"; empty for English):
+  // the companion speaks it, and says its texts as the installed translation has them.
+  std::string language;
 };
 
 // The round's reactions, and the screens the companion stands on, as the game window

@@ -3,6 +3,15 @@
 
 namespace qb {
 
+int CompanionLanguageFor(std::string_view language) {
+  // Windows language ids, as the protocol has them: German (Germany), French (France),
+  // Spanish (Spain, modern sort).
+  if (language == "de") return 0x407;
+  if (language == "fr") return 0x40c;
+  if (language == "es") return 0xc0a;
+  return CompanionLanguage;
+}
+
 ScreenPoint PercentOfScreen(const ScreenArea& area, int32_t xPercent, int32_t yPercent) {
   const int32_t x = (area.right / 100) * xPercent;
   const int32_t y = (area.bottom / 100) * yPercent;

@@ -1,25 +1,45 @@
 // The companion's choices: where it stands, which animation it plays, what it says.
 #pragma once
 #include <cstdint>
+#include <string_view>
+
+#include "core/Translatable.h"
 
 namespace qb {
 
+// What the companion says. Each praise list holds alternatives apart by " | ", one of which is
+// said; every alternative, the greeting and the farewell are said in the player's language
+// (the wrapper looks each up in "Companion"). The marks join into the one English text.
 inline constexpr const char* PraisePhraseList0 =
-    "You have the magic touch! | The right answer again, good job! | "
-    "Awesome! | You are learning quickly!";
+    QT_TRANSLATE_NOOP("Companion", "You have the magic touch!") " | "
+    QT_TRANSLATE_NOOP("Companion", "The right answer again, good job!") " | "
+    QT_TRANSLATE_NOOP("Companion", "Awesome!") " | "
+    QT_TRANSLATE_NOOP("Companion", "You are learning quickly!");
 inline constexpr const char* PraisePhraseList1 =
-    "No problem is too difficult for you! | Math rocks 98.5% of the time! | "
-    "You are improving! | You should be proud of yourself!";
+    QT_TRANSLATE_NOOP("Companion", "No problem is too difficult for you!") " | "
+    QT_TRANSLATE_NOOP("Companion", "Math rocks 98.5% of the time!") " | "
+    QT_TRANSLATE_NOOP("Companion", "You are improving!") " | "
+    QT_TRANSLATE_NOOP("Companion", "You should be proud of yourself!");
 inline constexpr const char* PraisePhraseList2 =
-    "You are a Math Master! | Do you know how great you are? Sooooo, GREAT! | "
-    "We're learning math today! | Quillbee, when you learn math.";
+    QT_TRANSLATE_NOOP("Companion", "You are a Math Master!") " | "
+    QT_TRANSLATE_NOOP("Companion", "Do you know how great you are? Sooooo, GREAT!") " | "
+    QT_TRANSLATE_NOOP("Companion", "We're learning math today!") " | "
+    QT_TRANSLATE_NOOP("Companion", "Quillbee, when you learn math.");
+// The separator of the alternatives, as the service reads them.
+inline constexpr const char* PhraseSeparator = " | ";
 
-inline constexpr const char* GreetingFormat =
-    "Quillbee when you learn math! You have been asked: %d questions and got: %d correct!";
-inline constexpr const char* FarewellText =
-    "This just doesn't add up! Why would you want to leave? Come back soon to finish the game!";
+// %1 the questions asked, %2 those answered right.
+inline constexpr const char* GreetingFormat = QT_TRANSLATE_NOOP(
+    "Companion",
+    "Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!");
+inline constexpr const char* FarewellText = QT_TRANSLATE_NOOP(
+    "Companion",
+    "This just doesn't add up! Why would you want to leave? Come back soon to finish the game!");
 
+// The language id the service is asked to speak in, for the language the companion's texts
+// are in (an ISO 639 code: "de", "fr", "es"); US English for English and any other.
 inline constexpr int CompanionLanguage = 0x409;  // English (United States)
+int CompanionLanguageFor(std::string_view language);
 inline constexpr int CompanionMoveSpeed = 2;
 inline constexpr int CompanionReactionPause = 8000;  // ms, after praise and after a mistake
 inline constexpr int CompanionFarewellPause = 11500;

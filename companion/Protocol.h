@@ -6,7 +6,8 @@
 // and runs to the end of the line (control characters in it become spaces).
 //
 //   load              load the character; the service answers "ready 1" (the character id)
-//   language 0x409    the speech language, as a numeric language id (0x409 US English)
+//   language 0x409    the speech language, as a numeric language id: 0x409 US English, 0x407
+//                     German, 0x40c French, 0xc0a Spanish (any id of those languages will do)
 //   show 0|1          come onto the screen: 0 with the showing animation, 1 at once
 //   hide 0|1          leave the screen: 0 with the hiding animation, 1 at once
 //   play NAME         play the animation NAME (Greet, GreetReturn, Wave, ...)

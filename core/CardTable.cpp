@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Translatable.h"
+
 namespace qb {
 namespace {
 
@@ -12,18 +14,22 @@ struct TipText {
   const char* text;
 };
 
+// Shown and spoken in the player's language: the Qt side looks each one up in "Tips".
 constexpr TipText kTips[] = {
-    {0, "Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)"},
-    {1, "Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)"},
-    {2, "When you multiply a number by 2 its the same as that number added to itself. "
-        "(6 times 2 = 6 + 6)"},
-    {3, "Multiply the number by 10 (add a 0) and divide it by 2. (5 times any number)"},
-    {5, "To multiply 10 by another number you can just add a 0 on the end of it. "
-        "(6 times 10 = 60)"},
-    {6, "It's easy to multiply 11 to a number between 1 and 9. Just write the number "
-        "twice. (6 times 11 = 66)"},
-    {7, "An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. "
-        "(5 times 6 is 5 times 3 then the answer times 2)"},
+    {0, QT_TRANSLATE_NOOP("Tips", "Anytime you multiply a number by 0 the answer is 0. "
+                                  "(6 times 0 = 0)")},
+    {1, QT_TRANSLATE_NOOP("Tips", "Anytime you multiply a number by 1 the answer is that number. "
+                                  "(6 times 1 = 6)")},
+    {2, QT_TRANSLATE_NOOP("Tips", "When you multiply a number by 2 its the same as that number "
+                                  "added to itself. (6 times 2 = 6 + 6)")},
+    {3, QT_TRANSLATE_NOOP("Tips", "Multiply the number by 10 (add a 0) and divide it by 2. "
+                                  "(5 times any number)")},
+    {5, QT_TRANSLATE_NOOP("Tips", "To multiply 10 by another number you can just add a 0 on the "
+                                  "end of it. (6 times 10 = 60)")},
+    {6, QT_TRANSLATE_NOOP("Tips", "It's easy to multiply 11 to a number between 1 and 9. Just "
+                                  "write the number twice. (6 times 11 = 66)")},
+    {7, QT_TRANSLATE_NOOP("Tips", "An easy way to multiply by 6 is to multiply by 2 and then "
+                                  "multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)")},
 };
 
 // The first rule that matches decides, so 2 x 5 gets the 2-tip and 6 x 11 the 11-tip.

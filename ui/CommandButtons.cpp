@@ -1,6 +1,7 @@
 // Command button rectangles on the grid, and painting their faces and the answers' key numbers.
 #include "ui/CommandButtons.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -119,7 +120,8 @@ void PaintKeyNumber(QImage& face, int keyNumber, const QString& answerText) {
 void PaintQuitFace(QImage& face, const QImage& picture, const LinedTextPens& pens) {
   if (face.isNull()) return;
   if (picture.isNull()) {
-    PaintButtonFace(face, QStringLiteral("Quit"), FaceColour(FaceRole::Plain), pens);
+    PaintButtonFace(face, QCoreApplication::translate("CommandButtons", "Quit"),
+                    FaceColour(FaceRole::Plain), pens);
     return;
   }
   const QSize size = LogicalSize(face);

@@ -25,11 +25,13 @@
 #include "platform/Resources.h"
 #include "ui/CommandButtons.h"
 #include "ui/CompanionScreens.h"
+#include "ui/CoreTexts.h"
 #include "ui/MainPainter.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
 #include "ui/SpokenTexts.h"
 #include "ui/TipDlg.h"
+#include "ui/Translations.h"
 
 namespace qb {
 
@@ -142,6 +144,9 @@ void CGameDlg::OnInitDialog() {
   GameRecords& r = records_;
   BuildCardTable(r.cards, r.tips);
   SetDefaults(r.settings);
+  // A settings value made now holds the rewards in the player's language; a stored one,
+  // read next, keeps the words it has.
+  SetTranslatedRewardDescriptions(r.settings);
   const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings);
 
   // The player's folder becomes the working directory, where the record is read from.
@@ -158,6 +163,7 @@ void CGameDlg::OnInitDialog() {
     QTimer::singleShot(ms, this, std::move(callback));
   };
   hooks.servicePath = companionServicePath;
+  hooks.language = Translations::textLanguage().toStdString();
   companion_ = MakeCompanion(std::move(hooks));
   WireRound();
 
@@ -229,7 +235,8 @@ void CGameDlg::CreateCommandButtons() {
     if (i == ButtonQuit) {
       PaintQuitFace(face, LoadBitmap(QuitBitmap, face.size()), pens_);
     } else {
-      PaintButtonFace(face, i == ButtonOk ? QStringLiteral("OK") : QString(),
+      PaintButtonFace(face, i == ButtonOk ? QCoreApplication::translate("CommandButtons", "OK")
+                                          : QString(),
                       FaceColour(FaceRole::Plain), pens_);
     }
     button->setFace(face);
@@ -378,7 +385,9 @@ void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
   // Moved to a screen of another device pixel ratio: the face follows at the next card.
   if (face.devicePixelRatio() != devicePixelRatioF())
     face = MakeScaledImage(LogicalSize(face), devicePixelRatioF());
-  const QString shown = QString::fromLatin1(text ? text : "");
+  // The question is shown in the player's language; the answers are digits.
+  const bool question = role == FaceRole::Question || role == FaceRole::Blink;
+  const QString shown = question ? QuestionText(text) : QString::fromLatin1(text ? text : "");
   PaintButtonFace(face, shown, FaceColour(role), pens_);
   if (index < AnswerChoiceCount) {
     if (role == FaceRole::Answer) PaintKeyNumber(face, index + 1, shown);

@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
+#include "ui/CoreTexts.h"
 
 namespace qb {
 
@@ -154,10 +155,8 @@ void PaintMain(QPainter& painter, const BoardState& s) {
       break;
     case StateShowingAnswer: {
       const FlashCard& card = s.cards.cards[s.round.currentCard];
-      const QString fact = QString::fromLatin1(card.question) + QLatin1Char(' ') +
-                           QString::fromLatin1(card.answer);
-      DrawLinedText(painter, fact, {0, 0, s.screenWidth, s.screenHeight}, WholeFactDivisor, StyleWritingLines,
-                    Qt::white, s.pens);
+      DrawLinedText(painter, FactText(card), {0, 0, s.screenWidth, s.screenHeight},
+                    WholeFactDivisor, StyleWritingLines, Qt::white, s.pens);
       break;
     }
     case StateCelebrating:

@@ -36,7 +36,7 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   done_ = controls.getOrMake<QPushButton>(IdDone, this);
   settings_ = controls.getOrMake<QPushButton>(IdProgramSettings, this);
   about_ = controls.getOrMake<QPushButton>(IdAbout, this);
-  print_ = new QPushButton(QStringLiteral("Print..."), this);
+  print_ = new QPushButton(tr("Print..."), this);
   print_->setAutoDefault(false);
   viewButton_ = new QPushButton(this);
   viewButton_->setAutoDefault(false);
@@ -60,9 +60,8 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
 void CProgressDlg::ShowView(ReportView view) {
   view_ = view;
   const bool speed = view == ReportView::Speed;
-  viewButton_->setText(speed ? QStringLiteral("Mastery") : QStringLiteral("Speed"));
-  viewButton_->setAccessibleName(speed ? QStringLiteral("Show the Mastery view")
-                                       : QStringLiteral("Show the Speed view"));
+  viewButton_->setText(speed ? tr("Mastery") : tr("Speed"));
+  viewButton_->setAccessibleName(speed ? tr("Show the Mastery view") : tr("Show the Speed view"));
   update();
 }
 
@@ -107,9 +106,9 @@ void CProgressDlg::OnAbout() {
 void CProgressDlg::OnPrint() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QStringLiteral("Progress report"));
+  printer.setDocName(tr("Progress report"));
   QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("Print the progress report"));
+  dialog.setWindowTitle(tr("Print the progress report"));
   CentreOnScreen(dialog);
   KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;

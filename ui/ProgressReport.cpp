@@ -11,6 +11,7 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "profiles/PlayerName.h"
+#include "ui/Translations.h"
 
 namespace qb {
 namespace {
@@ -20,16 +21,15 @@ void DrawBox(QPainter& p, const Rect& r, const QColor& fill) {
   DrawRectangle(p, r, QPen(Qt::black), QBrush(fill));
 }
 
-// Text from the top of the rectangle, one line per newline, lines one text cell
+// UTF-8 text from the top of the rectangle, one line per newline, lines one text cell
 // apart (no extra leading), each aligned by `flags`, clipped to the rectangle.
 void DrawTextIn(QPainter& p, const Rect& r, int flags, const std::string& text) {
   p.save();
   p.setClipRect(ToQRect(r), Qt::IntersectClip);
   p.setPen(Qt::black);
   const int cell = QFontMetrics(p.font()).height();
-  // Descriptions are single-byte text; Latin-1 maps every byte to a character.
   const QStringList lines =
-      QString::fromLatin1(text.data(), static_cast<int>(text.size())).split(QLatin1Char('\n'));
+      QString::fromUtf8(text.data(), static_cast<int>(text.size())).split(QLatin1Char('\n'));
   for (int i = 0; i < lines.size(); ++i) {
     const QRect line(r.left, r.top + i * cell, r.width(), cell);
     p.drawText(line, flags | Qt::AlignTop | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces |
@@ -79,6 +79,24 @@ void DrawLegend(QPainter& p, const Rect& r, const std::vector<LegendEntry>& entr
 
 float Percent(int correct, int asked) {
   return asked == 0 ? 0.0f : static_cast<float>(correct) * 100.0f / static_cast<float>(asked);
+}
+
+// A count right-aligned in three places, as the report's columns of figures stand.
+QString Count(int n) { return QStringLiteral("%1").arg(n, 3); }
+
+// A percentage with one decimal in the text's conventions, at least `width` characters.
+QString PercentText(float percent, int width) {
+  return QStringLiteral("%1").arg(TextLocale().toString(static_cast<double>(percent), 'f', 1),
+                                  width);
+}
+
+// A paragraph of the notes: its first line one space in, the lines it goes on with two.
+std::string NoteLines(const QString& paragraph) {
+  const QStringList lines = paragraph.split(QLatin1Char('\n'));
+  QString text;
+  for (int i = 0; i < lines.size(); ++i)
+    text += (i == 0 ? QStringLiteral(" ") : QStringLiteral("\n  ")) + lines[i];
+  return text.toStdString();
 }
 
 }  // namespace
@@ -163,35 +181,53 @@ Rect ProgressSpeedNotesRect(int W, int H) {
 std::string ProgressCellText(const PlayerRecord& player, int card) {
   const int correct = player.timesCorrect[card];
   const int asked = player.timesAsked[card];
-  char text[64];
-  std::snprintf(text, sizeof text, "%d/%d\n%3.1f", correct, asked,
-                static_cast<double>(Percent(correct, asked)));
-  return text;
+  return (QStringLiteral("%1/%2\n").arg(correct).arg(asked) +
+          PercentText(Percent(correct, asked), 3))
+      .toStdString();
 }
 
 std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards) {
   const Statistics s = ComputeStatistics(player, cards.cardCount);
-  char text[256];
-  std::snprintf(text, sizeof text,
-                " Cards Completed\n  current round (%d): %3d of %3d\n  all rounds: %3d of %3d "
-                "cards\n Correct Responses:\n  %3d of %3d (%5.1f%%)",
-                player.roundIndex + 1, s.roundMastered, s.roundFacts, s.allMastered, s.allFacts,
-                s.totalCorrect, s.totalAsked,
-                static_cast<double>(Percent(s.totalCorrect, s.totalAsked)));
-  return text;
+  // Each line in its own words; the figures keep their places in the columns.
+  const QString lines[] = {
+      QStringLiteral(" ") + QCoreApplication::translate("ProgressReport", "Cards Completed"),
+      QStringLiteral("  ") +
+          QCoreApplication::translate("ProgressReport", "current round (%1): %2 of %3")
+              .arg(QString::number(player.roundIndex + 1), Count(s.roundMastered),
+                   Count(s.roundFacts)),
+      QStringLiteral("  ") +
+          QCoreApplication::translate("ProgressReport", "all rounds: %1 of %2 cards")
+              .arg(Count(s.allMastered), Count(s.allFacts)),
+      QStringLiteral(" ") + QCoreApplication::translate("ProgressReport", "Correct Responses:"),
+      //: %1 answers right of %2 asked, %3 the percentage right.
+      QStringLiteral("  ") + QCoreApplication::translate("ProgressReport", "%1 of %2 (%3%)")
+                                 .arg(Count(s.totalCorrect), Count(s.totalAsked),
+                                      PercentText(Percent(s.totalCorrect, s.totalAsked), 5)),
+  };
+  return QStringList(std::begin(lines), std::end(lines)).join(QLatin1Char('\n')).toStdString();
 }
 
 std::string ProgressSpeedStatisticsText(const PlayerRecord& player, const CardTable& cards,
                                         const SpeedFacts& speed) {
-  return ProgressStatisticsText(player, cards) + "\n Fluent facts: " +
-         std::to_string(FluentFactCount(speed)) + " of " + std::to_string(cards.cardCount);
+  return ProgressStatisticsText(player, cards) + "\n " +
+         QCoreApplication::translate("ProgressReport", "Fluent facts: %1 of %2")
+             .arg(FluentFactCount(speed))
+             .arg(cards.cardCount)
+             .toStdString();
 }
 
 std::string ProgressSpeedNotesText(const SpeedFacts& speed) {
-  const std::string s = std::to_string(speed.thresholdSeconds);
-  return " Each fact shows the median\n  time of its last three\n  answers, right or wrong.\n"
-         " Fluent: right within " + s + " s\n  in two of the last three.\n"
-         " Slow: right in two of three,\n  but not that quickly.";
+  // Each paragraph's lines are broken where its translation breaks them, for the narrow box.
+  return NoteLines(QCoreApplication::translate(
+             "ProgressReport",
+             "Each fact shows the median\ntime of its last three\nanswers, right or wrong.")) +
+         "\n" +
+         NoteLines(QCoreApplication::translate("ProgressReport",
+                                               "Fluent: right within %1 s\nin two of the last three.")
+                       .arg(speed.thresholdSeconds)) +
+         "\n" +
+         NoteLines(QCoreApplication::translate("ProgressReport",
+                                               "Slow: right in two of three,\nbut not that quickly."));
 }
 
 std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
@@ -201,10 +237,12 @@ std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
   const int reward = player.rounds[i].rewardId - FirstRewardBitmap;
   const std::string description =
       reward >= 0 && reward < RewardCount ? RewardDescriptionText(settings, reward) : "";
-  char text[200];
-  std::snprintf(text, sizeof text, "\n Prize Selected Round %d:\n  %s", i + 1,
-                description.c_str());
-  return text;
+  // The description is the settings' single-byte text; the report's texts are UTF-8.
+  return (QStringLiteral("\n ") +
+          QCoreApplication::translate("ProgressReport", "Prize Selected Round %1:").arg(i + 1) +
+          QStringLiteral("\n  ") + QString::fromLatin1(description.data(),
+                                                       static_cast<int>(description.size())))
+      .toStdString();
 }
 
 void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,

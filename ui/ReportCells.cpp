@@ -1,7 +1,11 @@
 // The report cells' states, colours and texts.
 #include "ui/ReportCells.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "ui/ProgressReport.h"
+#include "ui/Translations.h"
 
 namespace qb {
 namespace {
@@ -15,13 +19,26 @@ const char* MasteryMark(CellState state) {
   }
 }
 
+std::string Translated(const char* text) {
+  return QCoreApplication::translate("ReportCells", text).toStdString();
+}
+
 // The word under a speed cell's time; the legend spells out the rule.
-const char* SpeedWord(CellState state) {
+std::string SpeedWord(CellState state) {
   switch (state) {
-    case CellState::Fluent: return "fluent";
-    case CellState::RightButSlow: return "slow";
-    default: return "not yet";
+    //: Under a fact's time in the report's narrow cell: answered right quickly enough.
+    case CellState::Fluent: return Translated(QT_TRANSLATE_NOOP("ReportCells", "fluent"));
+    //: Under a fact's time in the report's narrow cell: right, but not quickly enough.
+    case CellState::RightButSlow: return Translated(QT_TRANSLATE_NOOP("ReportCells", "slow"));
+    default: return Translated(QT_TRANSLATE_NOOP("ReportCells", "not yet"));
   }
+}
+
+// A median time in seconds with one decimal, "2.1 s", in the text's conventions.
+std::string SecondsText(int32_t ms) {
+  QString tenths = QString::fromStdString(FormatTenths(ms));
+  tenths.replace(QLatin1Char('.'), TextLocale().decimalPoint());
+  return QCoreApplication::translate("ReportCells", "%1 s").arg(tenths).toStdString();
 }
 
 bool IsFact(int a, int b) { return a >= 0 && a <= 12 && b >= 0 && b <= 12; }
@@ -74,9 +91,9 @@ QColor CellStateColour(CellState state) {
 
 const char* CellStateName(CellState state) {
   switch (state) {
-    case CellState::NotIntroduced: return "not introduced yet";
-    case CellState::Learning: return "learning";
-    case CellState::Mastered: return "mastered";
+    case CellState::NotIntroduced: return QT_TRANSLATE_NOOP("ReportCells", "not introduced yet");
+    case CellState::Learning: return QT_TRANSLATE_NOOP("ReportCells", "learning");
+    case CellState::Mastered: return QT_TRANSLATE_NOOP("ReportCells", "mastered");
     case CellState::NotYet: return FluencyName(Fluency::NotYet);
     case CellState::RightButSlow: return FluencyName(Fluency::RightButSlow);
     case CellState::Fluent: return FluencyName(Fluency::Fluent);
@@ -98,7 +115,7 @@ std::string ReportCellText(ReportView view, const PlayerRecord& player, const Sp
   const CellState state = ReportCellState(view, player, speed, a, b);
   if (view == ReportView::Speed) {
     const FactSpeed& f = speed.facts[card];
-    return (f.answers > 0 ? FormatSeconds(f.medianMs) : std::string("\u2013")) + '\n' +
+    return (f.answers > 0 ? SecondsText(f.medianMs) : std::string("\u2013")) + '\n' +
            SpeedWord(state);
   }
   return ProgressCellText(player, card) + ' ' + MasteryMark(state);
@@ -107,13 +124,16 @@ std::string ReportCellText(ReportView view, const PlayerRecord& player, const Sp
 std::vector<LegendEntry> ReportLegend(ReportView view, const SpeedFacts& speed) {
   if (view == ReportView::Speed) {
     return {{CellState::Fluent,
-             "fluent = right within " + std::to_string(speed.thresholdSeconds) + " s"},
-            {CellState::RightButSlow, "slow = right but slow"},
-            {CellState::NotYet, "not yet"}};
+             QCoreApplication::translate("ReportCells", "fluent = right within %1 s")
+                 .arg(speed.thresholdSeconds)
+                 .toStdString()},
+            {CellState::RightButSlow, Translated(QT_TRANSLATE_NOOP("ReportCells",
+                                                                   "slow = right but slow"))},
+            {CellState::NotYet, Translated(QT_TRANSLATE_NOOP("ReportCells", "not yet"))}};
   }
   std::vector<LegendEntry> entries;
   for (CellState s : {CellState::Mastered, CellState::Learning, CellState::NotIntroduced})
-    entries.push_back({s, std::string(MasteryMark(s)) + ' ' + CellStateName(s)});
+    entries.push_back({s, std::string(MasteryMark(s)) + ' ' + Translated(CellStateName(s))});
   return entries;
 }
 

@@ -38,7 +38,8 @@ enum class CellState {
 CellState MasteryCellState(const PlayerRecord& player, int card);
 CellState SpeedCellState(const SpeedFacts& speed, int card);
 QColor CellStateColour(CellState state);
-// In words: "not introduced yet", "learning", "mastered", "not yet", "right but slow", "fluent".
+// In English words: "not introduced yet", "learning", "mastered", "not yet", "right but slow",
+// "fluent"; the report shows the first three in the player's language (context "ReportCells").
 const char* CellStateName(CellState state);
 
 // The text drawn in the cell of fact a x b, its two lines apart by a newline (UTF-8):

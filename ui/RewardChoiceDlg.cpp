@@ -15,7 +15,10 @@
 namespace qb {
 
 namespace {
-const char* const Prompt = "Click the mouse on the reward you want to earn...";
+// The line at the top of the page, painted and named.
+QString PromptText() {
+  return CRewardChoiceDlg::tr("Click the mouse on the reward you want to earn...");
+}
 }  // namespace
 
 ChoiceLayout ChoiceLayoutFor(int k, int32_t width, int32_t height) {
@@ -59,7 +62,7 @@ CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game)
     connect(button, &QPushButton::clicked, this, [this, k] { OnChoice(k); });
     buttons_.push_back(button);
   }
-  setAccessibleName(QString::fromLatin1(Prompt));
+  setAccessibleName(PromptText());
 }
 
 void CRewardChoiceDlg::FrameChoice(int k) {
@@ -112,7 +115,7 @@ void CRewardChoiceDlg::paintEvent(QPaintEvent*) {
   const QFont prompt = CreateGameFont(QStringLiteral("Times New Roman"), 3 * u);
   const QFont description = CreateGameFont(QStringLiteral("Times New Roman"), 2 * u);
   TextOut(painter, 2 * GridUnit(screenWidth()), u,
-          QString::fromLatin1(Prompt), prompt);
+          PromptText(), prompt);
   for (int k = 0; k < offeredCount(); ++k) {
     const ChoiceLayout l = ChoiceLayoutFor(k, screenWidth(), screenHeight());
     DrawTextInRect(painter, l.description,

@@ -45,7 +45,7 @@ RewardWonLayout RewardWonLayoutFor(int32_t width, int32_t height) {
 }
 
 CRewardWonDlg::CRewardWonDlg(CGameDlg* game) : FullScreenPage(game, PageStyle{}), game_(game) {
-  done_ = new QPushButton(QStringLiteral("Done"), this);
+  done_ = new QPushButton(tr("Done"), this);
   done_->setDefault(true);
   done_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));
   done_->setGeometry(ToQRect(RewardWonLayoutFor(screenWidth(), screenHeight()).done));
@@ -65,7 +65,9 @@ QString RewardWonText(const CGameDlg& game) {
   const std::string description = reward >= 0 && reward < RewardCount
                                       ? RewardDescriptionText(game.records().settings, reward)
                                       : "";
-  return QStringLiteral("you win %1 !").arg(QString::fromLatin1(description.c_str()));
+  //: The reward won page: %1 is the reward's description, as the parent wrote it in the
+  //: program settings ("a cookie").
+  return CRewardWonDlg::tr("you win %1 !").arg(QString::fromLatin1(description.c_str()));
 }
 
 void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int32_t height) {

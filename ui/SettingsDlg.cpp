@@ -19,6 +19,7 @@
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "core/Fluency.h"
+#include "ui/CoreTexts.h"
 #include "ui/MessageDialog.h"
 #include "ui/PinDialogs.h"
 #include "ui/TemplateControls.h"
@@ -122,7 +123,7 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   CentreOnScreen(*this);
   KeepFromMinimising(*this);
-  setWindowTitle(QStringLiteral("Program Settings"));
+  setWindowTitle(tr("Program Settings"));
   const DialogTemplate* t = FindDialogTemplate(SettingsTemplate);
   TemplateControls controls;
   if (t) controls = BuildTemplateControls(*this, *t);
@@ -261,7 +262,7 @@ void CSettingsDlg::OnDescriptionKillFocus() {
   const int s = selectedReward();
   const std::string text = RewardDescriptionText(settings_, s);
   const size_t spaces = text.find_first_not_of(' ');
-  if (spaces == std::string::npos) DefaultRewardDescription(settings_, s);
+  if (spaces == std::string::npos) SetTranslatedRewardDescription(settings_, s);
 }
 
 bool CSettingsDlg::eventFilter(QObject* watched, QEvent* event) {

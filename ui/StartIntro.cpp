@@ -4,11 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
 
 #include "core/Random.h"
 #include "platform/Drawing.h"
 #include "platform/Pictures.h"
+#include "ui/CoreTexts.h"
 
 namespace qb {
 
@@ -90,12 +90,9 @@ QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
   QImage card = MakeScaledImage(size, DeviceScale(surface));
   card.fill(Qt::white);
   const int k = RandomBelow(scene.cards.cardCount);
-  const FlashCard& fc = scene.cards.cards[k];
-  char text[80];
-  std::snprintf(text, sizeof text, "%s %s", fc.question, fc.answer);
   {
     QPainter p(&card);
-    DrawLinedText(p, QString::fromLatin1(text), Rect{0, 0, size.width(), size.height()}, 3,
+    DrawLinedText(p, FactText(scene.cards.cards[k]), Rect{0, 0, size.width(), size.height()}, 3,
                   StyleRuledBox, QColor(255, 255, 255), scene.pens);
   }
   const int r1 = RandomBelow(10);

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
+#include "ui/CoreTexts.h"
 
 namespace qb {
 
@@ -34,7 +35,7 @@ CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   CentreOnScreen(*this);
   KeepFromMinimising(*this);
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setDefault(true);
   ok_->setFont(CreateGameFont(QStringLiteral("MS Sans Serif"), 13));
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -53,7 +54,7 @@ void PaintTip(QPainter& painter, const char* tipText) {
   if (board.isEmpty()) return;
   DrawBitmap(painter, {0, 0, board.width(), board.height()}, BoardBitmap);
   const Rect text{TextMargin, TextMargin, board.width() - TextMargin, board.height() - TextMargin};
-  DrawTextInRect(painter, text, QString::fromLatin1(tipText ? tipText : ""),
+  DrawTextInRect(painter, text, TipText(tipText),
                  CreateGameFont(QStringLiteral("Kidprint"), 28, 400), Qt::white, true, true);
 }
 

@@ -19,11 +19,20 @@ class Translations {
   bool gameTranslated() const { return gameLoaded_; }
   bool qtTranslated() const { return qtLoaded_; }
 
+  // The language the game's texts are in while this object lives: the ISO 639 code of its
+  // translation ("de"), or empty for the English texts. The companion speaks it.
+  static QString textLanguage();
+
  private:
   QTranslator game_;
   QTranslator qt_;
   bool gameLoaded_ = false;
   bool qtLoaded_ = false;
+  QString languageBefore_;
 };
+
+// The conventions the game's numbers follow, with its texts: the translation's language
+// (German writes "66,7"), or the C locale for English, which writes "66.7" as it always did.
+QLocale TextLocale();
 
 }  // namespace qb

@@ -12,8 +12,6 @@
 namespace qb::service {
 namespace {
 
-constexpr int EnglishUnitedStates = 0x409;
-
 // True when SDL_AUDIODRIVER names the disk driver (alone or in a comma-separated list).
 bool AskedForDiskAudio() {
   const char* drivers = SDL_getenv("SDL_AUDIODRIVER");
@@ -69,7 +67,10 @@ class SpokenVoice final : public Voice {
   }
 
   void SetLanguage(int languageId) override {
-    if (synthesizer_ && languageId == EnglishUnitedStates && espeak_SetVoiceByName("en-us") != EE_OK)
+    const char* voice = VoiceNameFor(languageId);
+    if (!synthesizer_ || !voice) return;
+    // A voice missing from espeak-ng's data leaves the one it had; English always has "en".
+    if (espeak_SetVoiceByName(voice) != EE_OK && voice[0] == 'e' && voice[1] == 'n')
       espeak_SetVoiceByName("en");
   }
 
@@ -94,6 +95,17 @@ class SpokenVoice final : public Voice {
 };
 
 }  // namespace
+
+const char* VoiceNameFor(int languageId) {
+  // The low ten bits of a language id are the language, the bits above them its country.
+  switch (languageId & 0x3ff) {
+    case 0x09: return languageId == 0x409 ? "en-us" : "en";
+    case 0x07: return "de";
+    case 0x0c: return "fr";
+    case 0x0a: return "es";
+  }
+  return nullptr;
+}
 
 int ReadingTimeMs(const std::string& text) {
   // About fifteen characters a second, and never less than a moment to look up.

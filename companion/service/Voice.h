@@ -8,7 +8,8 @@ namespace qb::service {
 class Voice {
  public:
   virtual ~Voice() = default;
-  // A numeric language id (0x409 US English); an id it does not know changes nothing.
+  // A numeric language id (0x409 US English, 0x407 German, ...); an id it does not know
+  // changes nothing.
   virtual void SetLanguage(int languageId) = 0;
   // Starts saying `text` (cutting off anything still being said) and returns how many
   // milliseconds the speech lasts. Without a sound device nothing is heard, and the
@@ -16,6 +17,11 @@ class Voice {
   virtual int Say(const std::string& text) = 0;
   virtual void Silence() = 0;
 };
+
+// The espeak-ng voice for a numeric language id: "en-us" for US English, "en" for any other
+// English, "de", "fr" and "es" for German, French and Spanish of any country; nullptr for a
+// language it has no voice for.
+const char* VoiceNameFor(int languageId);
 
 // The reading time of a text shown without a voice.
 int ReadingTimeMs(const std::string& text);
