@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -64,6 +66,34 @@ QFont CreateGameFont(const QString& face, int height, int weight) {
   QFont font = FontAtPixelSize(face, best, weight);
   cache.emplace(key, font);
   return font;
+}
+
+namespace {
+
+bool FitsIn(const QFont& font, const QStringList& lines, QSize room) {
+  const QFontMetricsF fm(font);
+  if (room.height() > 0 && QFontMetrics(font).height() * lines.size() > room.height()) return false;
+  // Half a pixel over is the rounding of an advance that ends inside the last pixel.
+  for (const QString& line : lines)
+    if (fm.horizontalAdvance(line) > room.width() + 0.5) return false;
+  return true;
+}
+
+}  // namespace
+
+QFont CreateGameFontToFit(const QString& face, int height, int weight, const QString& text,
+                          QSize room) {
+  const QFont asked = CreateGameFont(face, height, weight);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  if (FitsIn(asked, lines, room)) return asked;
+  // The tallest cell below the one asked for in which the text fits.
+  int lo = 1, hi = std::max(height - 1, 1);
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (FitsIn(CreateGameFont(face, mid, weight), lines, room)) lo = mid;
+    else hi = mid - 1;
+  }
+  return CreateGameFont(face, lo, weight);
 }
 
 TextMetrics MetricsOf(const QFont& font) {

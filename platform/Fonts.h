@@ -1,6 +1,7 @@
 // Fonts by the face names the screens ask for, mapped to installed faces and sized by cell height.
 #pragma once
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 namespace qb {
@@ -15,6 +16,14 @@ void InstallFontSubstitutions();
 // reports it) is `height` pixels, as close as the face allows. `weight` is 100..900
 // (400 normal, 700 bold). Hinting and antialiasing are fixed so metrics repeat.
 QFont CreateGameFont(const QString& face, int height, int weight = 400);
+
+// CreateGameFont(face, height, weight), unless `text` would not fit `room` in it: each of its
+// lines (apart by '\n') no wider than room.width() and, when room.height() is not 0, all of
+// them one cell apart no taller than room.height(). Then the tallest smaller cell in which it
+// fits (down to 1 pixel): a text longer than the screen was made for, as a translation may
+// be, is set smaller rather than cut. A text that fits gets exactly the font asked for.
+QFont CreateGameFontToFit(const QString& face, int height, int weight, const QString& text,
+                          QSize room);
 
 // The metrics the screens place text by, all in pixels.
 struct TextMetrics {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Strings.h"
+#include "platform/Lettering.h"
 #include "resources/ResourceTable.h"
 #include "resources/dialogs/DialogTable.h"
 
@@ -54,26 +55,29 @@ QImage RenderOnWhite(QSvgRenderer& svg, int width, int height) {
 QImage Decode(const AssetEntry& entry, QSize pixels) {
   QFile file(QString::fromLatin1(entry.file));
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return RenderSvgBitmap(file.readAll(), pixels.width(), pixels.height(), entry.whiteIsKey);
+  // The words in the art are the player's language's.
+  return RenderSvgBitmap(TranslateLettering(entry.id, file.readAll()), pixels.width(),
+                         pixels.height(), entry.whiteIsKey);
 }
 
 // The renders drawn most recently; the clock counts the loads. A screen draws its
 // handful of pictures on every paint, each at one or a few sizes, so a short list
-// searched in order is enough.
+// searched in order is enough. A picture with words is kept with the words it was drawn with,
+// so a render in one language is never shown in another.
 class RenderCache {
  public:
-  const QImage* find(int id, QSize pixels) {
+  const QImage* find(int id, QSize pixels, const QString& words) {
     ++clock_;
     dropUnused();
     for (Render& r : renders_)
-      if (r.id == id && r.pixels == pixels) {
+      if (r.id == id && r.pixels == pixels && r.words == words) {
         r.lastUse = clock_;
         return &r.image;
       }
     return nullptr;
   }
 
-  void keep(int id, QSize pixels, const QImage& image) {
+  void keep(int id, QSize pixels, const QString& words, const QImage& image) {
     const qsizetype bytes = image.sizeInBytes();
     if (bytes >= BitmapCacheBudget / 2) return;
     while (bytes_ + bytes > BitmapCacheBudget && !renders_.empty()) {
@@ -83,7 +87,7 @@ class RenderCache {
       bytes_ -= oldest->image.sizeInBytes();
       renders_.erase(oldest);
     }
-    renders_.push_back({id, pixels, image, clock_});
+    renders_.push_back({id, pixels, words, image, clock_});
     bytes_ += bytes;
   }
 
@@ -93,6 +97,7 @@ class RenderCache {
   struct Render {
     int id;
     QSize pixels;
+    QString words;
     QImage image;
     std::uint64_t lastUse;
   };
@@ -153,13 +158,14 @@ QImage LoadBitmap(int id, QSize pixels) {
   if (pixels.isEmpty() || Unrenderable().count(id)) return {};
   const AssetEntry* entry = FindAsset(AssetKind::Bitmap, id);
   if (!entry) return {};
-  if (const QImage* kept = Renders().find(id, pixels)) return *kept;
+  const QString words = LetteringKey(id);
+  if (const QImage* kept = Renders().find(id, pixels, words)) return *kept;
   QImage image = Decode(*entry, pixels);
   if (image.isNull()) {
     Unrenderable().insert(id);
     return {};
   }
-  Renders().keep(id, pixels, image);
+  Renders().keep(id, pixels, words, image);
   return image;
 }
 

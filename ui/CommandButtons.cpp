@@ -34,8 +34,11 @@ Rect Place(int32_t width, int32_t height, int firstColumn, int lastColumn, int r
 }
 
 // The answer's font: "Times New Roman" of half the face's height.
-QFont FaceFont(int32_t faceHeight) {
-  return CreateGameFont(QStringLiteral("Times New Roman"), faceHeight / 2);
+// Half the face's height; a text wider than the face (a long translation) smaller, whole on
+// its lines.
+QFont FaceFont(QSize face, const QString& text) {
+  return CreateGameFontToFit(QStringLiteral("Times New Roman"), face.height() / 2, 400, text,
+                             QSize(face.width(), 0));
 }
 
 }  // namespace
@@ -67,10 +70,15 @@ int AnswerFontHeight(Rect box) { return box.height() * 7 / 8; }
 
 void PaintButtonFace(QImage& face, const QString& text, QColor colour, const LinedTextPens& pens) {
   if (face.isNull()) return;
-  const QSize size = LogicalSize(face);
+  QPainter painter(&face);
+  PaintButtonFace(painter, LogicalSize(face), text, colour, pens);
+}
+
+void PaintButtonFace(QPainter& painter, QSize size, const QString& text, QColor colour,
+                     const LinedTextPens& pens) {
   const int32_t w = size.width();
   const int32_t h = size.height();
-  const QFont font = FaceFont(h);
+  const QFont font = FaceFont(size, text);
   const TextMetrics tm = MetricsOf(font);
   const int32_t textWidth = TextWidth(font, text);
   const int32_t y = (h - tm.height) / 2;
@@ -78,7 +86,6 @@ void PaintButtonFace(QImage& face, const QString& text, QColor colour, const Lin
   const int32_t middle = (y + base) / 2;
   const int32_t x = (w - textWidth) / 2;
 
-  QPainter painter(&face);
   PrepareExactPainter(painter);
   DrawRectangle(painter, {0, 0, w, h}, MakeSolidPen(Qt::black), QBrush(colour));
   if (text.isEmpty()) return;
@@ -95,7 +102,7 @@ void PaintButtonFace(QImage& face, const QString& text, QColor colour, const Lin
 QRect KeyNumberRect(QSize face, const QString& answerText) {
   const int h = face.height();
   const int margin = std::max(2, h / 16);
-  const int textLeft = (face.width() - TextWidth(FaceFont(h), answerText)) / 2;
+  const int textLeft = (face.width() - TextWidth(FaceFont(face, answerText), answerText)) / 2;
   // The glyphs' ink may reach a little past their advance: the gap allows for it.
   const int gap = std::max(4, h / 12);
   const int side = std::min(h / 4, textLeft - gap - margin);

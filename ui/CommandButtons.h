@@ -32,6 +32,9 @@ int AnswerFontHeight(Rect box);
 // A face made with MakeScaledImage is laid out in its logical pixels and drawn at its
 // device pixels, so lines and text stay sharp on a screen of any device pixel ratio.
 void PaintButtonFace(QImage& face, const QString& text, QColor colour, const LinedTextPens& pens);
+// The same face painted at the painter's origin, `size` in its logical pixels.
+void PaintButtonFace(QPainter& painter, QSize size, const QString& text, QColor colour,
+                     const LinedTextPens& pens);
 
 // The key that answers with an answer face, 1 to 4, small in its top-left corner: a white
 // key cap, as large as a quarter of the face's height where that leaves a gap before

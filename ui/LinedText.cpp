@@ -13,8 +13,12 @@ LinedTextPens MakeLinedTextPens() {
 
 namespace {
 
-QFont LinedTextFont(Rect rect, int divisor) {
-  return CreateGameFont(QStringLiteral("Times New Roman"), rect.height() / (divisor > 0 ? divisor : 1));
+// The rectangle's height over the divisor; a text wider than the rectangle (a long
+// translation) smaller, whole on its lines. Without a text, the font asked for.
+QFont LinedTextFont(Rect rect, int divisor, const QString& text = QString()) {
+  return CreateGameFontToFit(QStringLiteral("Times New Roman"),
+                             rect.height() / (divisor > 0 ? divisor : 1), 400, text,
+                             QSize(rect.width(), 0));
 }
 
 int32_t LinedTextTop(Rect rect, const TextMetrics& tm) { return (rect.height() - tm.height) / 2 + rect.top; }
@@ -31,7 +35,7 @@ void DrawLinedText(QPainter& surface, const QString& text, Rect rect, int diviso
                    LinedTextStyle style, QColor colour, const LinedTextPens& pens) {
   const int32_t w = rect.width();
   const int32_t h = rect.height();
-  const QFont font = LinedTextFont(rect, divisor);
+  const QFont font = LinedTextFont(rect, divisor, text);
   const TextMetrics tm = MetricsOf(font);
   const int32_t textWidth = TextWidth(font, text);
 

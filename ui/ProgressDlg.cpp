@@ -15,6 +15,7 @@
 #include "ui/ReportAccessible.h"
 #include "ui/SpokenTexts.h"
 #include "ui/TemplateControls.h"
+#include "ui/TextRoom.h"
 
 namespace qb {
 
@@ -62,6 +63,7 @@ void CProgressDlg::ShowView(ReportView view) {
   const bool speed = view == ReportView::Speed;
   viewButton_->setText(speed ? tr("Mastery") : tr("Speed"));
   viewButton_->setAccessibleName(speed ? tr("Show the Mastery view") : tr("Show the Speed view"));
+  FitControlText(*viewButton_);
   update();
 }
 
@@ -72,6 +74,7 @@ void CProgressDlg::OnInitDialog() {
   about_->setGeometry(ToQRect(places.about));
   print_->setGeometry(ToQRect(places.print));
   viewButton_->setGeometry(ToQRect(places.view));
+  for (QPushButton* b : {done_, settings_, about_, print_, viewButton_}) FitControlText(*b);
 }
 
 void CProgressDlg::paintEvent(QPaintEvent*) {

@@ -39,10 +39,28 @@ void DrawTextIn(QPainter& p, const Rect& r, int flags, const std::string& text) 
   p.restore();
 }
 
-// A cell's two lines: the first in the cell's font, the second smaller, so a state's
-// mark fits beside a percentage of five characters. Cell texts are UTF-8.
-void DrawCellText(QPainter& p, const Rect& r, const QFont& first, const QFont& second,
-                  const std::string& text) {
+// The report's font of cell height `height`, smaller when `text` would not fit `room`.
+QFont ReportFont(int height, int weight, const QString& text, QSize room) {
+  return CreateGameFontToFit(QStringLiteral("Times New Roman"), height, weight, text, room);
+}
+QFont ReportFont(int height, int weight, const std::string& text, QSize room) {
+  return ReportFont(height, weight, QString::fromStdString(text), room);
+}
+
+// A box of the report with its text, in the report's font or, for a text too long for the
+// box (a long translation), a smaller one. `fitted` is the part that must fit, when not all
+// of it: a reward's description is the parent's, and one too long is cut off at the box.
+void DrawTextBox(QPainter& p, const Rect& r, int fontHeight, const std::string& text,
+                 const std::string* fitted = nullptr) {
+  DrawBox(p, r, Qt::white);
+  p.setFont(ReportFont(fontHeight, 500, fitted ? *fitted : text, QSize(r.width(), r.height())));
+  DrawTextIn(p, r, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// A cell's two lines: the first in the cell's font of `first` pixels, the second smaller
+// (`second`), so a state's mark fits beside a percentage of five characters; a line too wide
+// for the cell (a long translation) smaller still. Cell texts are UTF-8.
+void DrawCellText(QPainter& p, const Rect& r, int first, int second, const std::string& text) {
   p.save();
   p.setClipRect(ToQRect(r), Qt::IntersectClip);
   p.setPen(Qt::black);
@@ -50,7 +68,7 @@ void DrawCellText(QPainter& p, const Rect& r, const QFont& first, const QFont& s
                                 .split(QLatin1Char('\n'));
   int top = r.top;
   for (int i = 0; i < lines.size() && i < 2; ++i) {
-    p.setFont(i == 0 ? first : second);
+    p.setFont(ReportFont(i == 0 ? first : second, 500, lines[i], QSize(r.width(), 0)));
     const int cell = QFontMetrics(p.font()).height();
     p.drawText(QRect(r.left, top, r.width(), cell),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, lines[i]);
@@ -59,9 +77,26 @@ void DrawCellText(QPainter& p, const Rect& r, const QFont& first, const QFont& s
   p.restore();
 }
 
-// The legend's entries in a row: a swatch of the state's colour, then its text.
-void DrawLegend(QPainter& p, const Rect& r, const std::vector<LegendEntry>& entries) {
+// How wide the legend's row is in a font: each swatch, its text and the gap after it.
+int LegendWidth(const QFont& font, int side, const std::vector<LegendEntry>& entries) {
+  const QFontMetrics metrics(font);
+  int width = 0;
+  for (const LegendEntry& e : entries)
+    width += side + side / 3 + metrics.horizontalAdvance(QString::fromUtf8(e.text.c_str())) +
+             side * 3 / 2;
+  return width - (entries.empty() ? 0 : side * 3 / 2);
+}
+
+// The legend's entries in a row: a swatch of the state's colour, then its text; in the
+// cells' font of `fontHeight`, or a smaller one when the row would not fit its line.
+void DrawLegend(QPainter& p, const Rect& r, int fontHeight,
+                const std::vector<LegendEntry>& entries) {
   const int side = r.height();
+  int height = fontHeight;
+  while (height > 1 &&
+         LegendWidth(CreateGameFont("Times New Roman", height, 500), side, entries) > r.width())
+    --height;
+  p.setFont(CreateGameFont("Times New Roman", height, 500));
   const QFontMetrics metrics(p.font());
   int x = r.left;
   for (const LegendEntry& e : entries) {
@@ -84,10 +119,12 @@ float Percent(int correct, int asked) {
 // A count right-aligned in three places, as the report's columns of figures stand.
 QString Count(int n) { return QStringLiteral("%1").arg(n, 3); }
 
-// A percentage with one decimal in the text's conventions, at least `width` characters.
+// A percentage with one decimal, at least `width` characters: rounded as printf rounds it
+// (31.25 is "31.2"), with the decimal point of the text's conventions.
 QString PercentText(float percent, int width) {
-  return QStringLiteral("%1").arg(TextLocale().toString(static_cast<double>(percent), 'f', 1),
-                                  width);
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%*.1f", width, static_cast<double>(percent));
+  return QString::fromLatin1(digits).replace(QLatin1Char('.'), TextLocale().decimalPoint());
 }
 
 // A paragraph of the notes: its first line one space in, the lines it goes on with two.
@@ -250,8 +287,7 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
                          const SpeedFacts* speed) {
   const QFont fontGrid = CreateGameFont("Times New Roman", H / 32, 500);
   const QFont fontTitle = CreateGameFont("Times New Roman", H / 24, 700);
-  const QFont fontCell = CreateGameFont("Times New Roman", H / 40, 500);
-  const QFont fontCellSecond = CreateGameFont("Times New Roman", H / 52, 500);
+  const int cellFont = H / 40, cellSecondFont = H / 52;
   const ReportView view = speed ? ReportView::Speed : ReportView::Mastery;
   const SpeedFacts none;
   const SpeedFacts& speeds = speed ? *speed : none;
@@ -273,12 +309,10 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
       DrawBox(p, cell, CellStateColour(ReportCellState(view, player, speeds, a, b)));
       cell.top += H / 128;
       cell.bottom += H / 128;
-      DrawCellText(p, cell, fontCell, fontCellSecond,
-                   ReportCellText(view, player, speeds, a, b));
+      DrawCellText(p, cell, cellFont, cellSecondFont, ReportCellText(view, player, speeds, a, b));
     }
   }
-  p.setFont(fontCell);
-  DrawLegend(p, ProgressLegendRect(W, H), ReportLegend(view, speeds));
+  DrawLegend(p, ProgressLegendRect(W, H), cellFont, ReportLegend(view, speeds));
 
   p.setFont(fontTitle);
   const Rect title = ProgressTitleRect(W, H);
@@ -294,28 +328,35 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
     p.restore();
   }
 
-  p.setFont(fontCell);
   if (speed) {
-    const Rect stats = ProgressSpeedStatisticsRect(W, H);
-    DrawBox(p, stats, Qt::white);
-    DrawTextIn(p, stats, Qt::AlignLeft | Qt::AlignTop,
-               ProgressSpeedStatisticsText(player, cards, *speed));
-    const Rect notes = ProgressSpeedNotesRect(W, H);
-    DrawBox(p, notes, Qt::white);
-    DrawTextIn(p, notes, Qt::AlignLeft | Qt::AlignTop, ProgressSpeedNotesText(*speed));
+    // No prize boxes here: a text of more lines than its box has (a translation's) makes the
+    // box taller, down to the line of buttons under the column.
+    const std::string statsText = ProgressSpeedStatisticsText(player, cards, *speed);
+    const std::string notesText = ProgressSpeedNotesText(*speed);
+    const int line = QFontMetrics(CreateGameFont("Times New Roman", cellFont, 500)).height();
+    const auto lines = [](const std::string& text) {
+      return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    };
+    const int end = ProgressButtonPlacement(W, H).print.top - 10;
+    Rect stats = ProgressSpeedStatisticsRect(W, H);
+    Rect notes = ProgressSpeedNotesRect(W, H);
+    stats.bottom = std::min(std::max(stats.bottom, stats.top + lines(statsText) * line), end);
+    const int notesHeight = std::max(notes.height(), lines(notesText) * line);
+    notes.top = stats.bottom + 10;
+    notes.bottom = std::min(notes.top + notesHeight, std::max(end, notes.top + 1));
+    DrawTextBox(p, stats, cellFont, statsText);
+    DrawTextBox(p, notes, cellFont, notesText);
     p.restore();
     return;
   }
-  const Rect stats = ProgressStatisticsRect(W, H);
-  DrawBox(p, stats, Qt::white);
-  DrawTextIn(p, stats, Qt::AlignLeft | Qt::AlignTop, ProgressStatisticsText(player, cards));
+  DrawTextBox(p, ProgressStatisticsRect(W, H), cellFont, ProgressStatisticsText(player, cards));
 
   const int boxes = ProgressPrizeBoxCount(cards);
   for (int i = 0; i < boxes; ++i) {
-    const Rect box = ProgressPrizeBoxRect(W, H, i);
-    DrawBox(p, box, Qt::white);
-    if (auto text = ProgressPrizeText(player, settings, i))
-      DrawTextIn(p, box, Qt::AlignLeft | Qt::AlignTop, *text);
+    const std::string text = ProgressPrizeText(player, settings, i).value_or(std::string());
+    // Its last line is the description.
+    const std::string ownWords = text.substr(0, text.rfind('\n') + 1);
+    DrawTextBox(p, ProgressPrizeBoxRect(W, H, i), cellFont, text, &ownWords);
   }
   p.restore();
 }

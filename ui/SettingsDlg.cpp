@@ -23,6 +23,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/PinDialogs.h"
 #include "ui/TemplateControls.h"
+#include "ui/TextRoom.h"
 
 namespace qb {
 namespace {
@@ -99,7 +100,10 @@ class RewardRowDelegate : public QAbstractItemDelegate {
       p.setPen(option.palette.color(QPalette::Text));
       const QFontMetrics fm(option.font);
       const int y = (row.height() - fm.height()) / 2;
-      p.drawText(QPoint(TextLeft, y + fm.ascent()), DescriptionOf(dialog_.settings(), item));
+      // A description longer than the row ends in "…"; the box under the list shows it whole.
+      p.drawText(QPoint(TextLeft, y + fm.ascent()),
+                 fm.elidedText(DescriptionOf(dialog_.settings(), item), Qt::ElideRight,
+                               row.width() - TextLeft - 2));
     }
     if (option.state & QStyle::State_Selected) row.invertPixels();
     {
@@ -198,6 +202,7 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   // The fluency threshold and reading aloud, kept in the program settings file as they change.
   fluencyBox_->setRange(MinFluencySeconds, MaxFluencySeconds);
   fluencyBox_->setSuffix(tr(" seconds"));
+  FitControlText(*fluencyBox_);
   fluencyBox_->setValue(program_.fluencySeconds());
   fluencyBox_->setAccessibleName(tr("Answer speed for fluent facts"));
   readAloudBox_->setChecked(program_.readQuestionsAloud());
@@ -320,7 +325,10 @@ void CSettingsDlg::OnPlayerSelected() {
   SayAboutPlayers({});
 }
 
-void CSettingsDlg::SayAboutPlayers(const QString& text) { playerMessage_->setText(text); }
+void CSettingsDlg::SayAboutPlayers(const QString& text) {
+  playerMessage_->setText(text);
+  FitControlText(*playerMessage_);
+}
 
 void CSettingsDlg::OnAddPlayer() {
   const ProfileResult added = profiles_.add(nameEdit_->text());
@@ -371,6 +379,8 @@ void CSettingsDlg::ShowPinState() {
   const bool set = pin_.isSet();
   pinState_->setText(set ? tr("A PIN is set.") : tr("No PIN is set."));
   setPinButton_->setText(set ? tr("Change PIN...") : tr("Set PIN..."));
+  FitControlText(*pinState_);
+  FitControlText(*setPinButton_);
   removePinButton_->setEnabled(set);
 }
 

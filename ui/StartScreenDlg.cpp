@@ -18,6 +18,7 @@
 #include "ui/ProgressDlg.h"
 #include "ui/StartIntro.h"
 #include "ui/TemplateControls.h"
+#include "ui/TextRoom.h"
 
 namespace qb {
 namespace {
@@ -133,16 +134,19 @@ void CStartScreenDlg::ShowStartButtons() {
   buttonFont_ = CreateGameFont(QStringLiteral("Times New Roman"), h / 20, 400);
   settings_->setFont(buttonFont_);
   settings_->setGeometry(ToQRect(SettingsButtonRect(w, h)));
+  FitControlText(*settings_);
   settings_->show();
   if (!asksWhoIsPlaying()) {
     playGame_->setFont(buttonFont_);
     playGame_->setGeometry(ToQRect(PlayGameButtonRect(w, h)));
+    FitControlText(*playGame_);
     playGame_->show();
     return;
   }
   const int count = static_cast<int>(playerButtons_.size());
   whoIsPlaying_->setFont(CreateGameFont(QStringLiteral("Times New Roman"), h / 20, 700));
   whoIsPlaying_->setGeometry(ToQRect(WhoIsPlayingRect(w, h, count)));
+  FitControlText(*whoIsPlaying_);
   whoIsPlaying_->show();
   // The names keep the font of "Play Game" until so many must fit that it would not.
   const int height = PlayerButtonRect(w, h, 0, count).height();
@@ -220,6 +224,7 @@ void CStartScreenDlg::OnSettings() {
     // The report shows one child's progress: the next name chosen opens theirs.
     reportWanted_ = true;
     whoIsPlaying_->setText(tr("Whose progress?"));
+    FitControlText(*whoIsPlaying_);
     playerButtons_.first()->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "platform/Resources.h"
+#include "ui/TextRoom.h"
 
 namespace qb {
 namespace {
@@ -94,6 +95,8 @@ TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& t)
       made.byId.emplace(c.id, w);
     }
   }
+  // A translation longer than the layout's English takes the room the layout leaves free.
+  FitControlTexts(dialog);
   return made;
 }
 

@@ -27,6 +27,7 @@ struct TemplateControls {
 // Gives `dialog` the template's font and size and makes one child widget per
 // control, in template order: push buttons, static texts (wrapping), edit boxes,
 // check boxes, list boxes, spin boxes, group boxes, frames and icons. A "hidden" control starts hidden.
+// A text that does not fit its control gets the room around it (FitControlText).
 TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& dialogTemplate);
 
 }  // namespace qb
