@@ -1,6 +1,7 @@
 # qb_add_gtest: one GoogleTest executable, its cases registered with CTest one by one.
 # Every case runs in a private scratch folder with its own config home, so no test
-# touches the developer's settings or another test's files, and GUI code runs offscreen.
+# touches the developer's settings or another test's files, and GUI code runs offscreen, in
+# English whatever the developer's language (a case that wants another sets LC_ALL in ENV).
 set(QB_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
 file(MAKE_DIRECTORY ${QB_TEST_SCRATCH} ${QB_TEST_SCRATCH}/runtime)
 file(CHMOD ${QB_TEST_SCRATCH}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -31,7 +32,7 @@ function(qb_add_gtest name)
   # ENVIRONMENT property of discovered tests, and listing the cases runs the program
   # outside the test environment. Later assignments win, so ENV can override these.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh;/usr/bin/env;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QB_TEST_SCRATCH}/runtime;XDG_CONFIG_HOME=${dir}/config;HOME=${dir};SDL_AUDIODRIVER=dummy;QB_TEST_SCRATCH=${dir};QB_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};QB_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENV}")
+    "${CMAKE_SOURCE_DIR}/tests/support/run-test.sh;/usr/bin/env;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${QB_TEST_SCRATCH}/runtime;XDG_CONFIG_HOME=${dir}/config;HOME=${dir};SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8;LANGUAGE=;QB_TEST_SCRATCH=${dir};QB_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};QB_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENV}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${dir}
     DISCOVERY_MODE PRE_TEST

@@ -244,7 +244,7 @@ void CGameDlg::CreateCommandButtons() {
     buttons_[i] = button;
   }
   buttons_[ButtonQuit]->setAccessibleName(QuitName());
-  buttons_[ButtonOk]->setAccessibleName(QStringLiteral("OK"));
+  buttons_[ButtonOk]->setAccessibleName(QCoreApplication::translate("CommandButtons", "OK"));
   buttons_[ButtonOk]->hide();
 
   answerBox_ = new QLineEdit(this);

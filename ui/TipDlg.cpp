@@ -60,7 +60,7 @@ void PaintTip(QPainter& painter, const char* tipText) {
 
 void CTipDlg::showEvent(QShowEvent* event) {
   // The sentence is only painted: a screen reader takes it as the dialog's name.
-  setAccessibleName(QString::fromLatin1(tipText ? tipText : ""));
+  setAccessibleName(TipText(tipText));
   QDialog::showEvent(event);
 }
 
