@@ -6,77 +6,77 @@
     <message>
         <source>%1 x %2 =</source>
         <extracomment>A flash card&apos;s question: %1 times %2. Write the sign of multiplication as children learn it at school (&quot;x&quot;, &quot;×&quot; or &quot;·&quot;); the digits stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 =</translation>
     </message>
 </context>
 <context>
     <name>CommandButtons</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Companion</name>
     <message>
         <source>You have the magic touch!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tienes un toque mágico!</translation>
     </message>
     <message>
         <source>The right answer again, good job!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Otra vez la respuesta correcta, muy bien!</translation>
     </message>
     <message>
         <source>Awesome!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Genial!</translation>
     </message>
     <message>
         <source>You are learning quickly!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Aprendes muy rápido!</translation>
     </message>
     <message>
         <source>No problem is too difficult for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ninguna cuenta es demasiado difícil para ti!</translation>
     </message>
     <message>
         <source>Math rocks 98.5% of the time!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las mates son geniales el 98,5&#xa0;% del tiempo!</translation>
     </message>
     <message>
         <source>You are improving!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cada vez lo haces mejor!</translation>
     </message>
     <message>
         <source>You should be proud of yourself!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Qué buen trabajo, enhorabuena!</translation>
     </message>
     <message>
         <source>You are a Math Master!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Eres un as de las mates!</translation>
     </message>
     <message>
         <source>Do you know how great you are? Sooooo, GREAT!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sabes lo genial que eres? ¡Muuuuy GENIAL!</translation>
     </message>
     <message>
         <source>We&apos;re learning math today!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hoy aprendemos mates!</translation>
     </message>
     <message>
         <source>Quillbee, when you learn math.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbee, para aprender mates.</translation>
     </message>
     <message>
         <source>Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Con Quillbee aprendes mates! ¡Ya has respondido %1 preguntas y has acertado %2!</translation>
     </message>
     <message>
         <source>This just doesn&apos;t add up! Why would you want to leave? Come back soon to finish the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esto no me cuadra! ¿Por qué te quieres ir? ¡Vuelve pronto para terminar el juego!</translation>
     </message>
 </context>
 <context>
@@ -87,206 +87,244 @@
     </message>
     <message>
         <source>Quillbee Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbee versión 2.0</translation>
     </message>
     <message>
         <source>© 2026 Quillbee</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Quillbee</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Quillbee was written by the Quillbee authors for children learning their times tables. Every picture in it was drawn, and every sound and song composed, just for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbee lo han escrito los autores de Quillbee para los niños que aprenden las tablas de multiplicar. Cada dibujo, cada sonido y cada canción se han creado para este juego.</translation>
     </message>
     <message>
         <source>A special thanks to all the kids, parents and teachers that have given feedback to help make this a better product! Thank you for your time. Quillbee is better than ever and we hope you continue to enjoy and benefit from the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gracias de corazón a todos los niños, padres y profesores que con sus opiniones nos han ayudado a mejorar el juego! Gracias por su tiempo. Quillbee es mejor que nunca y esperamos que lo siga disfrutando y aprovechando.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Select which rewards you are willing to offer for round completion. A round consists of 25 flash cards and some review questions.  You may customize the reward descriptions below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija qué premios quiere ofrecer al completar una ronda. Una ronda consta de 25 tarjetas y algunas preguntas de repaso. Abajo puede cambiar la descripción de los premios.</translation>
     </message>
     <message>
         <source>You win... (describe the reward)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganas... (describa el premio)</translation>
     </message>
     <message>
         <source>Offer this reward ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ofrecer este premio?</translation>
     </message>
     <message>
         <source>Sound and Music Settings </source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido y música </translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar sonidos</translation>
     </message>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar música</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Niños</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar...</translation>
     </message>
     <message>
         <source>Parent&apos;s PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN parental</translation>
     </message>
     <message>
         <source>Set PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear PIN...</translation>
     </message>
     <message>
         <source>Remove PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar PIN</translation>
     </message>
     <message>
         <source>Answer speed for fluent facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo para una respuesta fluida:</translation>
     </message>
     <message>
         <source>Read questions aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer las preguntas en voz alta</translation>
     </message>
     <message>
         <source>Play Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Program Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Save and Exit</source>
+        <extracomment>On the Quit button&apos;s picture, over a floppy disk and an open door.</extracomment>
+        <translation>Guardar y salir</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The first line of the sign over the picture when a card from an earlier round is asked.</extracomment>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>The second line of the sign over the picture when a card from an earlier round is asked.</extracomment>
+        <translation>de repaso</translation>
+    </message>
+    <message>
+        <source>ADMIT</source>
+        <extracomment>The first line printed on a cinema ticket (the reward &quot;movie of your choice&quot;).</extracomment>
+        <translation>ENTRADA</translation>
+    </message>
+    <message>
+        <source>ONE</source>
+        <extracomment>The second line printed on a cinema ticket.</extracomment>
+        <translation>LIBRE</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <extracomment>Across the top of the page that shows the reward a child has won, in big letters.</extracomment>
+        <translation>¡Felicidades!</translation>
     </message>
 </context>
 <context>
     <name>ProfileText</name>
     <message>
         <source>Please type a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre.</translation>
     </message>
     <message>
         <source>That name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre es demasiado largo.</translation>
     </message>
     <message>
         <source>A name can have letters, digits, spaces, - and &apos; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre solo puede tener letras, cifras, espacios, - y &apos;.</translation>
     </message>
     <message>
         <source>That name is already taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre ya existe.</translation>
     </message>
     <message>
         <source>That player is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese perfil ya no existe.</translation>
     </message>
     <message>
         <source>%1 could not be moved to the trash, so nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mover a %1 a la papelera, así que no se ha quitado nada.</translation>
     </message>
     <message>
         <source>The player could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el perfil.</translation>
     </message>
     <message>
         <source>The PIN must be four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN debe tener cuatro cifras.</translation>
     </message>
     <message>
         <source>The PIN could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el PIN.</translation>
     </message>
     <message>
         <source>%1 is already playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está jugando.</translation>
     </message>
 </context>
 <context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapidez: %1</translation>
     </message>
     <message>
         <source>Progress report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso: %1</translation>
     </message>
     <message>
         <source>Cards Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas aprendidas</translation>
     </message>
     <message>
         <source>current round (%1): %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ronda actual (%1): %2 de %3</translation>
     </message>
     <message>
         <source>all rounds: %1 of %2 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>en total: %1 de %2 tarjetas</translation>
     </message>
     <message>
         <source>Correct Responses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas:</translation>
     </message>
     <message>
         <source>%1 of %2 (%3%)</source>
         <extracomment>%1 answers right of %2 asked, %3 the percentage right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>Fluent facts: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluidas: %1 de %2</translation>
     </message>
     <message>
         <source>Each fact shows the median
 time of its last three
 answers, right or wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada operación muestra la
+mediana del tiempo de sus
+tres últimas respuestas,
+bien o mal.</translation>
     </message>
     <message>
         <source>Fluent: right within %1 s
 in two of the last three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluida: bien en %1&#xa0;s
+en dos de las tres últimas.</translation>
     </message>
     <message>
         <source>Slow: right in two of three,
 but not that quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta: bien en dos de tres,
+pero no tan rápido.</translation>
     </message>
     <message>
         <source>Prize Selected Round %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio elegido, ronda %1:</translation>
     </message>
 </context>
 <context>
@@ -294,330 +332,401 @@ but not that quickly.</source>
     <message>
         <source>fluent</source>
         <extracomment>Under a fact&apos;s time in the report&apos;s narrow cell: answered right quickly enough.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fluida</translation>
     </message>
     <message>
         <source>slow</source>
         <extracomment>Under a fact&apos;s time in the report&apos;s narrow cell: right, but not quickly enough.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lenta</translation>
     </message>
     <message>
         <source>not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>not introduced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin ver</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation type="unfinished"></translation>
+        <translation>aprendiendo</translation>
     </message>
     <message>
         <source>mastered</source>
-        <translation type="unfinished"></translation>
+        <translation>aprendida</translation>
     </message>
     <message>
         <source>fluent = right within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>fluida = bien en %1&#xa0;s</translation>
     </message>
     <message>
         <source>slow = right but slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lenta = bien, pero lenta</translation>
     </message>
 </context>
 <context>
     <name>Rewards</name>
     <message>
         <source>an award ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>una cinta de campeón</translation>
     </message>
     <message>
         <source>candy treat</source>
-        <translation type="unfinished"></translation>
+        <translation>una golosina</translation>
     </message>
     <message>
         <source>15 minutes of computer time</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutos de ordenador</translation>
     </message>
     <message>
         <source>an ice cream</source>
-        <translation type="unfinished"></translation>
+        <translation>un helado</translation>
     </message>
     <message>
         <source>a cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>una galleta</translation>
     </message>
     <message>
         <source>15 minutes of freetime</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutos de tiempo libre</translation>
     </message>
     <message>
         <source>a shiny quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>una moneda brillante</translation>
     </message>
     <message>
         <source>a can of soda</source>
-        <translation type="unfinished"></translation>
+        <translation>un refresco</translation>
     </message>
     <message>
         <source>a lollipop</source>
-        <translation type="unfinished"></translation>
+        <translation>una piruleta</translation>
     </message>
     <message>
         <source>a mystery prize</source>
-        <translation type="unfinished"></translation>
+        <translation>un premio sorpresa</translation>
     </message>
     <message>
         <source>prize of your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>un premio a elegir</translation>
     </message>
     <message>
         <source>movie of your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>una película a elegir</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>zero</source>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>doce</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1: asked %2, right %3</source>
+        <translation>%1: preguntada %2 veces, acertada %3</translation>
+    </message>
+    <message>
+        <source>Save and exit</source>
+        <translation>Guardar y salir</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier número por 0 da siempre 0. (6 por 0 = 0)</translation>
     </message>
     <message>
         <source>Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier número por 1 da el mismo número. (6 por 1 = 6)</translation>
     </message>
     <message>
         <source>When you multiply a number by 2 its the same as that number added to itself. (6 times 2 = 6 + 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar por 2 es sumar el número consigo mismo. (6 por 2 = 6 + 6)</translation>
     </message>
     <message>
         <source>Multiply the number by 10 (add a 0) and divide it by 2. (5 times any number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplica el número por 10 (añade un 0) y divídelo entre 2. (5 por cualquier número)</translation>
     </message>
     <message>
         <source>To multiply 10 by another number you can just add a 0 on the end of it. (6 times 10 = 60)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para multiplicar por 10, solo tienes que añadir un 0 al final del número. (6 por 10 = 60)</translation>
     </message>
     <message>
         <source>It&apos;s easy to multiply 11 to a number between 1 and 9. Just write the number twice. (6 times 11 = 66)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar 11 por un número del 1 al 9 es fácil: escribe el número dos veces. (6 por 11 = 66)</translation>
     </message>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para multiplicar por 6, multiplica por 3 y luego el resultado por 2. (5 por 6 es 5 por 3 y luego por 2)</translation>
     </message>
 </context>
 <context>
     <name>qb::CProgressDlg</name>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Mastery</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapidez</translation>
     </message>
     <message>
         <source>Show the Mastery view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el dominio</translation>
     </message>
     <message>
         <source>Show the Speed view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la rapidez</translation>
     </message>
     <message>
         <source>Progress report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de progreso</translation>
     </message>
     <message>
         <source>Print the progress report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el informe de progreso</translation>
     </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el premio que quieres ganar...</translation>
     </message>
 </context>
 <context>
     <name>qb::CRewardWonDlg</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>you win %1 !</source>
         <extracomment>The reward won page: %1 is the reward&apos;s description, as the parent wrote it in the program settings (&quot;a cookie&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Ganas %1!</translation>
     </message>
 </context>
 <context>
     <name>qb::CSettingsDlg</name>
     <message>
         <source>Program Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Niños</translation>
     </message>
     <message>
         <source>Player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del niño</translation>
     </message>
     <message>
         <source>About the players</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre los niños</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> segundos</translation>
     </message>
     <message>
         <source>Answer speed for fluent facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo para una respuesta fluida</translation>
     </message>
     <message>
         <source>Rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Premios</translation>
     </message>
     <message>
         <source>Reward description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del premio</translation>
     </message>
     <message>
         <source>%1 was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido a %1.</translation>
     </message>
     <message>
         <source>The name is now %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre ahora es %1.</translation>
     </message>
     <message>
         <source>Move %1 to the trash? %1&apos;s progress can be brought back from the desktop&apos;s trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover a %1 a la papelera? El progreso de %1 se puede recuperar desde la papelera del escritorio.</translation>
     </message>
     <message>
         <source>Move to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar</translation>
     </message>
     <message>
         <source>%1 was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en la papelera.</translation>
     </message>
     <message>
         <source>A PIN is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un PIN.</translation>
     </message>
     <message>
         <source>No PIN is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún PIN.</translation>
     </message>
     <message>
         <source>Change PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar PIN...</translation>
     </message>
     <message>
         <source>Set PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear PIN...</translation>
     </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quién juega?</translation>
     </message>
     <message>
         <source>Whose progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿El progreso de quién?</translation>
     </message>
 </context>
 <context>
     <name>qb::CTipDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vale!</translation>
     </message>
 </context>
 <context>
     <name>qb::MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>qb::NewPinDialog</name>
     <message>
         <source>Set the parent&apos;s PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear el PIN parental</translation>
     </message>
     <message>
         <source>Four digits. The PIN is then asked for before the program settings open and before a player is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro cifras. Se pedirá el PIN antes de abrir la configuración y antes de quitar a un niño.</translation>
     </message>
     <message>
         <source>New PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN nuevo</translation>
     </message>
     <message>
         <source>New PIN again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir el PIN nuevo</translation>
     </message>
     <message>
         <source>New PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN nuevo:</translation>
     </message>
     <message>
         <source>Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir:</translation>
     </message>
     <message>
         <source>The two PINs are not the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dos PIN no coinciden.</translation>
     </message>
 </context>
 <context>
     <name>qb::PinPrompt</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Parent&apos;s PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN parental</translation>
     </message>
     <message>
         <source>Please type the parent&apos;s PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el PIN parental.</translation>
     </message>
     <message>
         <source>That PIN is not right. One more try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese PIN no es correcto. Le queda un intento.</translation>
     </message>
     <message>
         <source>That PIN is not right. %1 more tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese PIN no es correcto. Le quedan %1 intentos.</translation>
     </message>
 </context>
 </TS>

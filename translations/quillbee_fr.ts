@@ -6,77 +6,77 @@
     <message>
         <source>%1 x %2 =</source>
         <extracomment>A flash card&apos;s question: %1 times %2. Write the sign of multiplication as children learn it at school (&quot;x&quot;, &quot;×&quot; or &quot;·&quot;); the digits stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 =</translation>
     </message>
 </context>
 <context>
     <name>CommandButtons</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Companion</name>
     <message>
         <source>You have the magic touch!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est magique&#xa0;!</translation>
     </message>
     <message>
         <source>The right answer again, good job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore la bonne réponse, bravo&#xa0;!</translation>
     </message>
     <message>
         <source>Awesome!</source>
-        <translation type="unfinished"></translation>
+        <translation>Génial&#xa0;!</translation>
     </message>
     <message>
         <source>You are learning quickly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu apprends très vite&#xa0;!</translation>
     </message>
     <message>
         <source>No problem is too difficult for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calcul n&apos;est trop difficile pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>Math rocks 98.5% of the time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les maths, c&apos;est génial 98,5&#xa0;% du temps&#xa0;!</translation>
     </message>
     <message>
         <source>You are improving!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu fais des progrès&#xa0;!</translation>
     </message>
     <message>
         <source>You should be proud of yourself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo, quel beau travail&#xa0;!</translation>
     </message>
     <message>
         <source>You are a Math Master!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu es un as des maths&#xa0;!</translation>
     </message>
     <message>
         <source>Do you know how great you are? Sooooo, GREAT!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sais que tu es super&#xa0;? Troooop SUPER&#xa0;!</translation>
     </message>
     <message>
         <source>We&apos;re learning math today!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui, on apprend les maths&#xa0;!</translation>
     </message>
     <message>
         <source>Quillbee, when you learn math.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbee, pour apprendre les maths.</translation>
     </message>
     <message>
         <source>Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec Quillbee, on apprend les maths&#xa0;! On t&apos;a posé %1 questions et tu as eu %2 bonnes réponses&#xa0;!</translation>
     </message>
     <message>
         <source>This just doesn&apos;t add up! Why would you want to leave? Come back soon to finish the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ça ne tombe pas juste&#xa0;! Pourquoi veux-tu déjà partir&#xa0;? Reviens vite pour finir la partie&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -87,206 +87,244 @@
     </message>
     <message>
         <source>Quillbee Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbee version 2.0</translation>
     </message>
     <message>
         <source>© 2026 Quillbee</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Quillbee</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Quillbee was written by the Quillbee authors for children learning their times tables. Every picture in it was drawn, and every sound and song composed, just for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbee a été écrit par les auteurs de Quillbee pour les enfants qui apprennent leurs tables de multiplication. Chaque image, chaque son et chaque chanson ont été créés pour ce jeu.</translation>
     </message>
     <message>
         <source>A special thanks to all the kids, parents and teachers that have given feedback to help make this a better product! Thank you for your time. Quillbee is better than ever and we hope you continue to enjoy and benefit from the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un grand merci à tous les enfants, parents et enseignants dont les remarques ont aidé à améliorer ce jeu&#xa0;! Merci pour votre temps. Quillbee est meilleur que jamais et nous espérons qu&apos;il continuera à vous plaire et à vous être utile.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Select which rewards you are willing to offer for round completion. A round consists of 25 flash cards and some review questions.  You may customize the reward descriptions below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les récompenses que vous voulez offrir pour une manche réussie. Une manche compte 25 cartes et quelques questions de révision. Vous pouvez modifier les descriptions ci-dessous.</translation>
     </message>
     <message>
         <source>You win... (describe the reward)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu gagnes... (la récompense)</translation>
     </message>
     <message>
         <source>Offer this reward ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Offrir cette récompense&#xa0;?</translation>
     </message>
     <message>
         <source>Sound and Music Settings </source>
-        <translation type="unfinished"></translation>
+        <translation>Sons et musique </translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les sons</translation>
     </message>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer la musique</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfants</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer...</translation>
     </message>
     <message>
         <source>Parent&apos;s PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Code parental</translation>
     </message>
     <message>
         <source>Set PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir...</translation>
     </message>
     <message>
         <source>Remove PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Answer speed for fluent facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réponse d&apos;un calcul fluide&#xa0;:</translation>
     </message>
     <message>
         <source>Read questions aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les questions à voix haute</translation>
     </message>
     <message>
         <source>Play Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Program Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Save and Exit</source>
+        <extracomment>On the Quit button&apos;s picture, over a floppy disk and an open door.</extracomment>
+        <translation>Enregistrer et quitter</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The first line of the sign over the picture when a card from an earlier round is asked.</extracomment>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>The second line of the sign over the picture when a card from an earlier round is asked.</extracomment>
+        <translation>de révision</translation>
+    </message>
+    <message>
+        <source>ADMIT</source>
+        <extracomment>The first line printed on a cinema ticket (the reward &quot;movie of your choice&quot;).</extracomment>
+        <translation>ENTRÉE</translation>
+    </message>
+    <message>
+        <source>ONE</source>
+        <extracomment>The second line printed on a cinema ticket.</extracomment>
+        <translation>LIBRE</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <extracomment>Across the top of the page that shows the reward a child has won, in big letters.</extracomment>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>ProfileText</name>
     <message>
         <source>Please type a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom.</translation>
     </message>
     <message>
         <source>That name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom est trop long.</translation>
     </message>
     <message>
         <source>A name can have letters, digits, spaces, - and &apos; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut contenir que des lettres, des chiffres, des espaces, - et &apos;.</translation>
     </message>
     <message>
         <source>That name is already taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom est déjà pris.</translation>
     </message>
     <message>
         <source>That player is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil n&apos;existe plus.</translation>
     </message>
     <message>
         <source>%1 could not be moved to the trash, so nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre %1 à la corbeille&#xa0;: rien n&apos;a été supprimé.</translation>
     </message>
     <message>
         <source>The player could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The PIN must be four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code doit comporter quatre chiffres.</translation>
     </message>
     <message>
         <source>The PIN could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>%1 is already playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 joue déjà.</translation>
     </message>
 </context>
 <context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Progress report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cards Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes réussies</translation>
     </message>
     <message>
         <source>current round (%1): %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>manche en cours (%1)&#xa0;: %2 sur %3</translation>
     </message>
     <message>
         <source>all rounds: %1 of %2 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>en tout&#xa0;: %1 sur %2 cartes</translation>
     </message>
     <message>
         <source>Correct Responses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes réponses&#xa0;:</translation>
     </message>
     <message>
         <source>%1 of %2 (%3%)</source>
         <extracomment>%1 answers right of %2 asked, %3 the percentage right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>Fluent facts: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs fluides&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Each fact shows the median
 time of its last three
 answers, right or wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque calcul montre le
+temps médian de ses trois
+dernières réponses,
+justes ou fausses.</translation>
     </message>
     <message>
         <source>Fluent: right within %1 s
 in two of the last three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluide&#xa0;: juste en %1&#xa0;s
+deux fois sur trois.</translation>
     </message>
     <message>
         <source>Slow: right in two of three,
 but not that quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent&#xa0;: juste deux fois sur
+trois, mais moins vite.</translation>
     </message>
     <message>
         <source>Prize Selected Round %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Récompense de la manche %1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -294,330 +332,401 @@ but not that quickly.</source>
     <message>
         <source>fluent</source>
         <extracomment>Under a fact&apos;s time in the report&apos;s narrow cell: answered right quickly enough.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fluide</translation>
     </message>
     <message>
         <source>slow</source>
         <extracomment>Under a fact&apos;s time in the report&apos;s narrow cell: right, but not quickly enough.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lent</translation>
     </message>
     <message>
         <source>not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>à revoir</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>not introduced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore vu</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours</translation>
     </message>
     <message>
         <source>mastered</source>
-        <translation type="unfinished"></translation>
+        <translation>acquis</translation>
     </message>
     <message>
         <source>fluent = right within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>fluide = juste en %1&#xa0;s</translation>
     </message>
     <message>
         <source>slow = right but slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lent = juste, mais lent</translation>
     </message>
 </context>
 <context>
     <name>Rewards</name>
     <message>
         <source>an award ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>une cocarde de champion</translation>
     </message>
     <message>
         <source>candy treat</source>
-        <translation type="unfinished"></translation>
+        <translation>des bonbons</translation>
     </message>
     <message>
         <source>15 minutes of computer time</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes d&apos;ordinateur</translation>
     </message>
     <message>
         <source>an ice cream</source>
-        <translation type="unfinished"></translation>
+        <translation>une glace</translation>
     </message>
     <message>
         <source>a cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>un biscuit</translation>
     </message>
     <message>
         <source>15 minutes of freetime</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes de temps libre</translation>
     </message>
     <message>
         <source>a shiny quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>une pièce brillante</translation>
     </message>
     <message>
         <source>a can of soda</source>
-        <translation type="unfinished"></translation>
+        <translation>une canette de soda</translation>
     </message>
     <message>
         <source>a lollipop</source>
-        <translation type="unfinished"></translation>
+        <translation>une sucette</translation>
     </message>
     <message>
         <source>a mystery prize</source>
-        <translation type="unfinished"></translation>
+        <translation>un cadeau surprise</translation>
     </message>
     <message>
         <source>prize of your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>un cadeau au choix</translation>
     </message>
     <message>
         <source>movie of your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>un film au choix</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>zero</source>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>onze</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>douze</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>%1: asked %2, right %3</source>
+        <translation>%1&#xa0;: posé %2 fois, juste %3 fois</translation>
+    </message>
+    <message>
+        <source>Save and exit</source>
+        <translation>Enregistrer et quitter</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre multiplié par 0, ça fait toujours 0. (6 fois 0 = 0)</translation>
     </message>
     <message>
         <source>Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre multiplié par 1 reste le même nombre. (6 fois 1 = 6)</translation>
     </message>
     <message>
         <source>When you multiply a number by 2 its the same as that number added to itself. (6 times 2 = 6 + 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier par 2, c&apos;est ajouter le nombre à lui-même. (6 fois 2 = 6 + 6)</translation>
     </message>
     <message>
         <source>Multiply the number by 10 (add a 0) and divide it by 2. (5 times any number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplie le nombre par 10 (ajoute un 0), puis divise-le par 2. (5 fois un nombre)</translation>
     </message>
     <message>
         <source>To multiply 10 by another number you can just add a 0 on the end of it. (6 times 10 = 60)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour multiplier par 10, il suffit d&apos;ajouter un 0 à la fin du nombre. (6 fois 10 = 60)</translation>
     </message>
     <message>
         <source>It&apos;s easy to multiply 11 to a number between 1 and 9. Just write the number twice. (6 times 11 = 66)</source>
-        <translation type="unfinished"></translation>
+        <translation>11 fois un nombre de 1 à 9, c&apos;est facile&#xa0;: écris le nombre deux fois. (6 fois 11 = 66)</translation>
     </message>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour multiplier par 6, multiplie par 3, puis multiplie le résultat par 2. (5 fois 6, c&apos;est 5 fois 3, puis fois 2)</translation>
     </message>
 </context>
 <context>
     <name>qb::CProgressDlg</name>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Mastery</source>
-        <translation type="unfinished"></translation>
+        <translation>Maîtrise</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Show the Mastery view</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la maîtrise</translation>
     </message>
     <message>
         <source>Show the Speed view</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la vitesse</translation>
     </message>
     <message>
         <source>Progress report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de progrès</translation>
     </message>
     <message>
         <source>Print the progress report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport de progrès</translation>
     </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique sur la récompense que tu veux gagner...</translation>
     </message>
 </context>
 <context>
     <name>qb::CRewardWonDlg</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>you win %1 !</source>
         <extracomment>The reward won page: %1 is the reward&apos;s description, as the parent wrote it in the program settings (&quot;a cookie&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu gagnes %1&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>qb::CSettingsDlg</name>
     <message>
         <source>Program Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfants</translation>
     </message>
     <message>
         <source>Player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;enfant</translation>
     </message>
     <message>
         <source>About the players</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les enfants</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> secondes</translation>
     </message>
     <message>
         <source>Answer speed for fluent facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réponse d&apos;un calcul fluide</translation>
     </message>
     <message>
         <source>Rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Récompenses</translation>
     </message>
     <message>
         <source>Reward description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de la récompense</translation>
     </message>
     <message>
         <source>%1 was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ajouté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The name is now %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est maintenant %1.</translation>
     </message>
     <message>
         <source>Move %1 to the trash? %1&apos;s progress can be brought back from the desktop&apos;s trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre %1 à la corbeille&#xa0;? La progression de %1 pourra être récupérée dans la corbeille du bureau.</translation>
     </message>
     <message>
         <source>Move to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à la corbeille</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>%1 was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans la corbeille.</translation>
     </message>
     <message>
         <source>A PIN is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code est défini.</translation>
     </message>
     <message>
         <source>No PIN is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code n&apos;est défini.</translation>
     </message>
     <message>
         <source>Change PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Set PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir...</translation>
     </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui joue&#xa0;?</translation>
     </message>
     <message>
         <source>Whose progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès de qui&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>qb::CTipDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>qb::MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>qb::NewPinDialog</name>
     <message>
         <source>Set the parent&apos;s PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le code parental</translation>
     </message>
     <message>
         <source>Four digits. The PIN is then asked for before the program settings open and before a player is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre chiffres. Le code sera ensuite demandé avant d&apos;ouvrir les paramètres et avant de retirer un enfant.</translation>
     </message>
     <message>
         <source>New PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau code</translation>
     </message>
     <message>
         <source>New PIN again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le nouveau code</translation>
     </message>
     <message>
         <source>New PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau code&#xa0;:</translation>
     </message>
     <message>
         <source>Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer&#xa0;:</translation>
     </message>
     <message>
         <source>The two PINs are not the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux codes ne sont pas identiques.</translation>
     </message>
 </context>
 <context>
     <name>qb::PinPrompt</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Parent&apos;s PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Code parental</translation>
     </message>
     <message>
         <source>Please type the parent&apos;s PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez taper le code parental.</translation>
     </message>
     <message>
         <source>That PIN is not right. One more try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code n&apos;est pas le bon. Encore un essai.</translation>
     </message>
     <message>
         <source>That PIN is not right. %1 more tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code n&apos;est pas le bon. Encore %1 essais.</translation>
     </message>
 </context>
 </TS>

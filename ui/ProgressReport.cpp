@@ -104,9 +104,12 @@ void DrawLegend(QPainter& p, const Rect& r, int fontHeight,
     x += side + side / 3;
     const QString text = QString::fromUtf8(e.text.c_str());
     p.save();
-    p.setClipRect(ToQRect(r), Qt::IntersectClip);
+    // A little room below the line for descenders: a mark from a taller fallback font (the
+    // check mark) sets the line's base line lower.
+    p.setClipRect(ToQRect(r).adjusted(0, 0, 0, side / 4), Qt::IntersectClip);
     p.setPen(Qt::black);
-    p.drawText(QRect(x, r.top, r.right - x, side), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.drawText(QRect(x, r.top, r.right - x, side),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
     p.restore();
     x += metrics.horizontalAdvance(text) + side * 3 / 2;
   }

@@ -30,18 +30,24 @@ QString NumberWord(int n) {
 }  // namespace
 
 QString QuestionName(int card) {
-  return Tr("%1 times %2").arg(FirstFactor(card)).arg(SecondFactor(card));
+  return Tr(QT_TRANSLATE_NOOP("Speech", "%1 times %2"))
+      .arg(FirstFactor(card))
+      .arg(SecondFactor(card));
 }
 
 QString SpokenQuestion(int card) {
-  return Tr("%1 times %2").arg(NumberWord(FirstFactor(card)), NumberWord(SecondFactor(card)));
+  return Tr(QT_TRANSLATE_NOOP("Speech", "%1 times %2"))
+      .arg(NumberWord(FirstFactor(card)), NumberWord(SecondFactor(card)));
 }
 
 QString ReportCellName(int card, int asked, int right) {
-  return Tr("%1: asked %2, right %3").arg(QuestionName(card)).arg(asked).arg(right);
+  return Tr(QT_TRANSLATE_NOOP("Speech", "%1: asked %2, right %3"))
+      .arg(QuestionName(card))
+      .arg(asked)
+      .arg(right);
 }
 
-QString QuitName() { return Tr("Save and exit"); }
-QString AnswerBoxName() { return Tr("Your answer"); }
+QString QuitName() { return Tr(QT_TRANSLATE_NOOP("Speech", "Save and exit")); }
+QString AnswerBoxName() { return Tr(QT_TRANSLATE_NOOP("Speech", "Your answer")); }
 
 }  // namespace qb

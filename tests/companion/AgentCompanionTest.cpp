@@ -1,8 +1,11 @@
 // The companion wrapper's scenes, rolls, pauses and failures, seen as the requests it makes.
 #include "companion/AgentCompanion.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -36,6 +39,7 @@ class CompanionTest : public ::testing::Test {
     qb::SetRandomClockForTesting(PinnedClock);
     qb::CompanionHooks hooks;
     hooks.pause = [this](int ms) { pauses.push_back(ms); };
+    hooks.language = language;
     if (withCallLater)
       hooks.callLater = [this](int ms, std::function<void()> callback) {
         later.push_back({ms, std::move(callback)});
@@ -56,6 +60,7 @@ class CompanionTest : public ::testing::Test {
   }
 
   qbtest::LinkScript script;
+  std::string language;  // the texts' language, as the game hands it over
   std::vector<int> pauses;
   size_t startRequests = 0;
   bool withCallLater = true;
@@ -279,6 +284,59 @@ TEST_F(CompanionTest, ReadAloudWithNothingToWaitForIsSaidAtOnce) {
     EXPECT_EQ(Made(), c.made);
     EXPECT_TRUE(later.empty());
   }
+}
+
+// A translation of a few of the companion's texts, in their contexts.
+class SomeGerman : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    const std::string c = context, s = source;
+    if (c == "Companion" && s == "Awesome!") return QStringLiteral("Klasse!");
+    if (c == "Companion" && s == qb::GreetingFormat) return QStringLiteral("%2 von %1 richtig!");
+    if (c == "Companion" && s == qb::FarewellText) return QStringLiteral("Tschüss!");
+    if (c == "Tips" && s == "Mal 0 ist 0.") return QStringLiteral("Alles mal 0 ist 0.");
+    return {};
+  }
+};
+
+TEST_F(CompanionTest, SpeaksTheLanguageOfTheTextsAndSaysEachTextAsTheTranslationHasIt) {
+  const struct {
+    const char* language;
+    const char* request;
+  } voices[] = {{"", "language 0x409"}, {"de", "language 0x407"}, {"fr", "language 0x40c"},
+                {"es", "language 0xc0a"}, {"ja", "language 0x409"}};
+  for (const auto& v : voices) {
+    SCOPED_TRACE(v.language);
+    script = {};
+    language = v.language;
+    auto companion = Make();
+    EXPECT_EQ(script.requests, (Lines{"load", v.request, "show 0"}));
+  }
+
+  SomeGerman german;
+  QCoreApplication::installTranslator(&german);
+  script = {};
+  language = "de";
+  auto companion = Make();
+  companion->SetScreenArea(800, 600);
+  companion->Greet(120, 97);
+  companion->Congratulate();
+  companion->ReactToMistake("Mal 0 ist 0.");
+  companion->ReactToMistake("A tip no translation has.");
+  companion->Farewell();
+  QCoreApplication::removeTranslator(&german);
+  const Lines made = Made();
+  auto said = [&](const std::string& text) {
+    return std::find(made.begin(), made.end(), "speak " + text) != made.end();
+  };
+  EXPECT_TRUE(said("97 von 120 richtig!"));  // the translation puts the totals where it likes
+  // Each alternative is looked up alone; those without a translation stay as they are.
+  EXPECT_TRUE(said("You have the magic touch! | The right answer again, good job! | Klasse! | "
+                   "You are learning quickly!"));
+  EXPECT_TRUE(said("Alles mal 0 ist 0."));
+  EXPECT_TRUE(said("A tip no translation has."));
+  EXPECT_TRUE(said("Tschüss!"));
 }
 
 TEST_F(CompanionTest, TheConstructorSeedsTheGeneratorFromTheClock) {

@@ -17,6 +17,7 @@
 #include "companion/service/Director.h"
 #include "companion/service/Request.h"
 #include "companion/service/Stage.h"
+#include "companion/service/Voice.h"
 #include "core/Random.h"
 
 namespace {
@@ -238,6 +239,22 @@ TEST_F(ServiceQueue, AGlideUnderWayEndsOnTheNewScreensFreePlace) {
   Feed(director, {"hide 1", "screen 1 0 300 850 768"});
   EXPECT_EQ(director.state().x, 850);
   EXPECT_EQ(director.state().y, 400);
+}
+
+// The voice follows the language the game asks for, of whatever country.
+TEST(ServiceVoice, EachLanguageIdHasItsVoice) {
+  const struct {
+    int id;
+    const char* voice;
+  } cases[] = {{0x409, "en-us"}, {0x809, "en"},  {0x407, "de"},  {0xc07, "de"},
+               {0x40c, "fr"},    {0xc0c, "fr"},  {0xc0a, "es"},  {0x40a, "es"},
+               {0x80a, "es"},    {0x411, nullptr}, {0, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const char* voice = VoiceNameFor(c.id);
+    EXPECT_EQ(voice ? std::string(voice) : std::string("none"),
+              c.voice ? std::string(c.voice) : std::string("none"));
+  }
 }
 
 TEST(ServiceRequests, LinesAreReadStrictly) {

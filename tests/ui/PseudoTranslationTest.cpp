@@ -1,4 +1,4 @@
-// Every screen at 800 x 600 keeps every text whole in English and with every text 40 % longer, as a translation may make it.
+// Every screen at 800 x 600 keeps every text whole in English, with every text 40 % longer, as a translation may make it, and in each language shipped.
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "null/NullPorts.h"
 #include "platform/Lettering.h"
@@ -33,6 +34,7 @@
 #include "ui/StartIntro.h"
 #include "ui/StartScreenDlg.h"
 #include "ui/TipDlg.h"
+#include "ui/Translations.h"
 
 namespace qb {
 namespace {
@@ -310,14 +312,20 @@ Findings PictureWords() {
       QFont font(QStringLiteral("Andika"));
       font.setBold(true);
       font.setPixelSize(100);
-      const double width = QFontMetricsF(font).horizontalAdvance(t.captured(2)) * fontSize / 100;
+      QString words = t.captured(2);
+      words.replace(QLatin1String("&lt;"), QLatin1String("<"))
+          .replace(QLatin1String("&gt;"), QLatin1String(">"))
+          .replace(QLatin1String("&quot;"), QLatin1String("\""))
+          .replace(QLatin1String("&#39;"), QLatin1String("'"))
+          .replace(QLatin1String("&amp;"), QLatin1String("&"));
+      const double width = QFontMetricsF(font).horizontalAdvance(words) * fontSize / 100;
       const double at = x.match(t.captured(1)).captured(1).toDouble();
       const bool middle = t.captured(1).contains(QStringLiteral("text-anchor=\"middle\""));
       const double left = middle ? at - width / 2 : at, right = left + width;
       if (left < picture.left || right > picture.right)
         cut.push_back(QStringLiteral("picture %1: \"%2\" from %3 to %4")
                           .arg(picture.bitmap)
-                          .arg(t.captured(2))
+                          .arg(words)
                           .arg(left)
                           .arg(right)
                           .toStdString());
@@ -361,15 +369,19 @@ TEST(LongerTexts, LengthenEveryTextByTwoFifthsAndKeepItsPlaceholdersAndLines) {
   EXPECT_GE(qbtest::Lengthened(QStringLiteral("%1 %2")).size(), 7);  // no letters to grow
 }
 
-TEST(LongerTexts, EveryScreenAt800x600ShowsEveryTextWhole) {
-  for (const auto& screen : kScreens) {
-    SCOPED_TRACE(screen.name);
-    const Findings english = screen.lay();
-    EXPECT_TRUE(english.empty()) << "in English:" << Listed(english);
+// In English, with every text 40 % longer than it, and in each language the game ships.
+TEST(ScreenTexts, EveryScreenAt800x600ShowsEveryTextWholeInEveryLanguage) {
+  for (const char* language : {"English", "longer", "de_DE", "fr_FR", "es_ES"}) {
+    SCOPED_TRACE(language);
     qbtest::LongerTexts longer;
-    QCoreApplication::installTranslator(&longer);
-    const Findings longerTexts = screen.lay();
-    EXPECT_TRUE(longerTexts.empty()) << "with every text 40 % longer:" << Listed(longerTexts);
+    std::optional<Translations> shipped;
+    if (qstrcmp(language, "longer") == 0) QCoreApplication::installTranslator(&longer);
+    else if (qstrcmp(language, "English") != 0) shipped.emplace(QLocale(QLatin1String(language)));
+    for (const auto& screen : kScreens) {
+      SCOPED_TRACE(screen.name);
+      const Findings cut = screen.lay();
+      EXPECT_TRUE(cut.empty()) << Listed(cut);
+    }
     QCoreApplication::removeTranslator(&longer);
   }
 }
