@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace qb {
 namespace {
@@ -27,9 +29,9 @@ constexpr Lettering kLettering[] = {
     //: The second line of the sign over the picture when a card from an earlier round is asked.
     {350, QT_TRANSLATE_NOOP("Pictures", "Question"), 340},
     //: The first line printed on a cinema ticket (the reward "movie of your choice").
-    {311, QT_TRANSLATE_NOOP("Pictures", "ADMIT"), 100},
+    {311, QT_TRANSLATE_NOOP("Pictures", "ADMIT"), 96},
     //: The second line printed on a cinema ticket.
-    {311, QT_TRANSLATE_NOOP("Pictures", "ONE"), 100},
+    {311, QT_TRANSLATE_NOOP("Pictures", "ONE"), 96},
     //: Across the top of the page that shows the reward a child has won, in big letters.
     {352, QT_TRANSLATE_NOOP("Pictures", "Congratulations!"), 908},
 };
@@ -70,23 +72,59 @@ QByteArray WithAttribute(const QByteArray& tag, const char* name, double value) 
   return text.toUtf8();
 }
 
-// One <text> element whose whole content is `english`: the translation in its place, set
-// smaller when it is wider than the room, its baseline raised by half the height it lost.
-void ReplaceWord(QByteArray& svg, const char* english, const QString& translated, double room) {
-  const QByteArray closing = QByteArray(">") + english + "</text>";
-  const qsizetype end = svg.indexOf(closing);
-  if (end < 0) return;
-  const qsizetype open = svg.lastIndexOf("<text", end);
-  if (open < 0) return;
-  QByteArray tag = svg.mid(open, end - open);
-  const double size = Attribute(tag, "font-size");
-  const double width = Advance(translated, size);
-  if (size > 0 && width > room) {
-    const double smaller = std::floor(size * room / width * 10) / 10;
-    tag = WithAttribute(tag, "font-size", smaller);
-    tag = WithAttribute(tag, "y", Attribute(tag, "y") - (size - smaller) * 0.35);
+// One <text> element of the art whose whole content is a word of the table: where it lies,
+// its font size, and what it becomes.
+struct Word {
+  qsizetype open = -1, end = -1;  // from "<text" to the end of "</text>"
+  double size = 0;
+  QString translated;
+  double room = 0;
+};
+
+// The words of bitmap `id` as the art has them; every one is found in the art as it came,
+// so a translation that reads like another English word cannot be taken for it.
+std::vector<Word> FindWords(int id, const QByteArray& svg) {
+  std::vector<Word> words;
+  for (const Lettering& l : kLettering) {
+    if (l.bitmap != id) continue;
+    const QByteArray closing = QByteArray(">") + l.text + "</text>";
+    const qsizetype at = svg.indexOf(closing);
+    const qsizetype open = at < 0 ? -1 : svg.lastIndexOf("<text", at);
+    if (open < 0) continue;
+    words.push_back({open, at + closing.size(), Attribute(svg.mid(open, at - open), "font-size"),
+                     Translated(l.text), l.room});
   }
-  svg.replace(open, end + closing.size() - open, tag + '>' + Escaped(translated) + "</text>");
+  return words;
+}
+
+// The translations in the words' places. A word wider than its room is set smaller, its
+// baseline raised by about half the height it lost; the lines of one size (the two of the
+// review sign) stay of one size, as small as the widest of them needs.
+void ReplaceWords(QByteArray& svg, std::vector<Word> words) {
+  std::vector<double> scale(words.size(), 1.0);
+  for (size_t i = 0; i < words.size(); ++i) {
+    const double width = Advance(words[i].translated, words[i].size);
+    if (words[i].size > 0 && width > words[i].room) scale[i] = words[i].room / width;
+  }
+  for (size_t i = 0; i < words.size(); ++i)
+    for (size_t j = 0; j < words.size(); ++j)
+      if (words[j].size == words[i].size) scale[i] = std::min(scale[i], scale[j]);
+  // From the last in the art to the first, so the places found stay right.
+  std::vector<size_t> order(words.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return words[a].open > words[b].open; });
+  for (size_t i : order) {
+    const Word& w = words[i];
+    const qsizetype tagEnd = svg.indexOf('>', w.open);
+    QByteArray tag = svg.mid(w.open, tagEnd - w.open);
+    if (scale[i] < 1.0) {
+      const double smaller = std::floor(w.size * scale[i] * 10) / 10;
+      tag = WithAttribute(tag, "font-size", smaller);
+      tag = WithAttribute(tag, "y", Attribute(tag, "y") - (w.size - smaller) * 0.35);
+    }
+    svg.replace(w.open, w.end - w.open, tag + '>' + Escaped(w.translated) + "</text>");
+  }
 }
 
 // The reward won page's big word, as its art lays out the English one: one letter after
@@ -148,16 +186,16 @@ void ReplaceLetterByLetter(QByteArray& svg, const QString& translated, double ro
 }  // namespace
 
 QByteArray TranslateLettering(int id, const QByteArray& svg) {
+  bool translated = false;
+  for (const Lettering& l : kLettering)
+    if (l.bitmap == id && Translated(l.text) != QLatin1String(l.text)) translated = true;
+  if (!translated) return svg;
   QByteArray art = svg;
-  for (const Lettering& l : kLettering) {
-    if (l.bitmap != id) continue;
-    const QString translated = Translated(l.text);
-    if (translated == QLatin1String(l.text)) continue;
-    if (svg.contains("<!-- lettering")) {
-      ReplaceLetterByLetter(art, translated, l.room);
-    } else {
-      ReplaceWord(art, l.text, translated, l.room);
-    }
+  if (svg.contains("<!-- lettering")) {
+    for (const Lettering& l : kLettering)
+      if (l.bitmap == id) ReplaceLetterByLetter(art, Translated(l.text), l.room);
+  } else {
+    ReplaceWords(art, FindWords(id, svg));
   }
   return art;
 }

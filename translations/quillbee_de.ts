@@ -493,27 +493,27 @@ richtig, aber nicht so schnell.</translation>
     <name>Tips</name>
     <message>
         <source>Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)</source>
-        <translation>Jede Zahl mal 0 ergibt immer 0. (6 mal 0 = 0)</translation>
+        <translation>Jede Zahl mal 0 ergibt immer 0. (6&#xa0;mal&#xa0;0&#xa0;=&#xa0;0)</translation>
     </message>
     <message>
         <source>Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)</source>
-        <translation>Jede Zahl mal 1 bleibt die Zahl selbst. (6 mal 1 = 6)</translation>
+        <translation>Jede Zahl mal 1 bleibt die Zahl selbst. (6&#xa0;mal&#xa0;1&#xa0;=&#xa0;6)</translation>
     </message>
     <message>
         <source>When you multiply a number by 2 its the same as that number added to itself. (6 times 2 = 6 + 6)</source>
-        <translation>Mal 2 heißt: die Zahl plus die gleiche Zahl. (6 mal 2 = 6 + 6)</translation>
+        <translation>Mal 2 heißt: die Zahl plus die gleiche Zahl. (6&#xa0;mal&#xa0;2&#xa0;=&#xa0;6&#xa0;+&#xa0;6)</translation>
     </message>
     <message>
         <source>Multiply the number by 10 (add a 0) and divide it by 2. (5 times any number)</source>
-        <translation>Nimm die Zahl mal 10 (häng eine 0 an) und teile sie dann durch 2. (5 mal eine Zahl)</translation>
+        <translation>Nimm die Zahl mal 10 (häng&#xa0;eine&#xa0;0&#xa0;an) und teile sie dann durch 2. (5&#xa0;mal&#xa0;eine&#xa0;Zahl)</translation>
     </message>
     <message>
         <source>To multiply 10 by another number you can just add a 0 on the end of it. (6 times 10 = 60)</source>
-        <translation>Mal 10 ist ganz leicht: Häng einfach eine 0 an die Zahl. (6 mal 10 = 60)</translation>
+        <translation>Mal 10 ist ganz leicht: Häng einfach eine 0 an die Zahl. (6&#xa0;mal&#xa0;10&#xa0;=&#xa0;60)</translation>
     </message>
     <message>
         <source>It&apos;s easy to multiply 11 to a number between 1 and 9. Just write the number twice. (6 times 11 = 66)</source>
-        <translation>11 mal eine Zahl von 1 bis 9 ist leicht: Schreib die Zahl einfach zweimal hin. (6 mal 11 = 66)</translation>
+        <translation>11 mal eine Zahl von 1 bis 9 ist leicht: Schreib die Zahl einfach zweimal hin. (6&#xa0;mal&#xa0;11&#xa0;=&#xa0;66)</translation>
     </message>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>

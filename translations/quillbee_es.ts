@@ -494,27 +494,27 @@ pero no tan rápido.</translation>
     <name>Tips</name>
     <message>
         <source>Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)</source>
-        <translation>Cualquier número por 0 da siempre 0. (6 por 0 = 0)</translation>
+        <translation>Cualquier número por 0 da siempre 0. (6&#xa0;por&#xa0;0&#xa0;=&#xa0;0)</translation>
     </message>
     <message>
         <source>Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)</source>
-        <translation>Cualquier número por 1 da el mismo número. (6 por 1 = 6)</translation>
+        <translation>Cualquier número por 1 da el mismo número. (6&#xa0;por&#xa0;1&#xa0;=&#xa0;6)</translation>
     </message>
     <message>
         <source>When you multiply a number by 2 its the same as that number added to itself. (6 times 2 = 6 + 6)</source>
-        <translation>Multiplicar por 2 es sumar el número consigo mismo. (6 por 2 = 6 + 6)</translation>
+        <translation>Multiplicar por 2 es sumar el número consigo mismo. (6&#xa0;por&#xa0;2&#xa0;=&#xa0;6&#xa0;+&#xa0;6)</translation>
     </message>
     <message>
         <source>Multiply the number by 10 (add a 0) and divide it by 2. (5 times any number)</source>
-        <translation>Multiplica el número por 10 (añade un 0) y divídelo entre 2. (5 por cualquier número)</translation>
+        <translation>Multiplica el número por 10 (añade&#xa0;un&#xa0;0) y divídelo entre 2. (5 por cualquier número)</translation>
     </message>
     <message>
         <source>To multiply 10 by another number you can just add a 0 on the end of it. (6 times 10 = 60)</source>
-        <translation>Para multiplicar por 10, solo tienes que añadir un 0 al final del número. (6 por 10 = 60)</translation>
+        <translation>Para multiplicar por 10, solo tienes que añadir un 0 al final del número. (6&#xa0;por&#xa0;10&#xa0;=&#xa0;60)</translation>
     </message>
     <message>
         <source>It&apos;s easy to multiply 11 to a number between 1 and 9. Just write the number twice. (6 times 11 = 66)</source>
-        <translation>Multiplicar 11 por un número del 1 al 9 es fácil: escribe el número dos veces. (6 por 11 = 66)</translation>
+        <translation>Multiplicar 11 por un número del 1 al 9 es fácil: escribe el número dos veces. (6&#xa0;por&#xa0;11&#xa0;=&#xa0;66)</translation>
     </message>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>

@@ -494,27 +494,27 @@ trois, mais moins vite.</translation>
     <name>Tips</name>
     <message>
         <source>Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)</source>
-        <translation>Un nombre multiplié par 0, ça fait toujours 0. (6 fois 0 = 0)</translation>
+        <translation>Un nombre multiplié par 0, ça fait toujours 0. (6&#xa0;fois&#xa0;0&#xa0;=&#xa0;0)</translation>
     </message>
     <message>
         <source>Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)</source>
-        <translation>Un nombre multiplié par 1 reste le même nombre. (6 fois 1 = 6)</translation>
+        <translation>Un nombre multiplié par 1 reste le même nombre. (6&#xa0;fois&#xa0;1&#xa0;=&#xa0;6)</translation>
     </message>
     <message>
         <source>When you multiply a number by 2 its the same as that number added to itself. (6 times 2 = 6 + 6)</source>
-        <translation>Multiplier par 2, c&apos;est ajouter le nombre à lui-même. (6 fois 2 = 6 + 6)</translation>
+        <translation>Multiplier par 2, c&apos;est ajouter le nombre à lui-même. (6&#xa0;fois&#xa0;2&#xa0;=&#xa0;6&#xa0;+&#xa0;6)</translation>
     </message>
     <message>
         <source>Multiply the number by 10 (add a 0) and divide it by 2. (5 times any number)</source>
-        <translation>Multiplie le nombre par 10 (ajoute un 0), puis divise-le par 2. (5 fois un nombre)</translation>
+        <translation>Multiplie le nombre par 10 (ajoute&#xa0;un&#xa0;0), puis divise-le par 2. (5&#xa0;fois&#xa0;un&#xa0;nombre)</translation>
     </message>
     <message>
         <source>To multiply 10 by another number you can just add a 0 on the end of it. (6 times 10 = 60)</source>
-        <translation>Pour multiplier par 10, il suffit d&apos;ajouter un 0 à la fin du nombre. (6 fois 10 = 60)</translation>
+        <translation>Pour multiplier par 10, il suffit d&apos;ajouter un 0 à la fin du nombre. (6&#xa0;fois&#xa0;10&#xa0;=&#xa0;60)</translation>
     </message>
     <message>
         <source>It&apos;s easy to multiply 11 to a number between 1 and 9. Just write the number twice. (6 times 11 = 66)</source>
-        <translation>11 fois un nombre de 1 à 9, c&apos;est facile&#xa0;: écris le nombre deux fois. (6 fois 11 = 66)</translation>
+        <translation>11 fois un nombre de 1 à 9, c&apos;est facile&#xa0;: écris le nombre deux fois. (6&#xa0;fois&#xa0;11&#xa0;=&#xa0;66)</translation>
     </message>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
