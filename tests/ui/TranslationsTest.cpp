@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "core/SettingsStore.h"
+#include "platform/Lettering.h"
+#include "resources/ResourceTable.h"
 #include "tests/ui/ProgramRun.h"
 #include "ui/AboutDlg.h"
 #include "ui/CoreTexts.h"
@@ -169,6 +171,47 @@ TEST(Translations, TheRewardsDefaultsAreKeptAsSingleByteTextInTheLanguage) {
   EXPECT_EQ(qb::RewardDescriptionText(translated, 4), "ein Keks ?");
   EXPECT_EQ(qb::RewardDescriptionText(translated, 8), std::string(qb::RewardDescriptionLimit, 'L'));
   EXPECT_EQ(qb::RewardDescriptionText(translated, 1), "candy treat");
+}
+
+// The review sign's two lines, where one translation is the other's English.
+class SwappedWords : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "Pictures") != 0) return {};
+    if (qstrcmp(source, "Review") == 0) return QStringLiteral("Question");
+    if (qstrcmp(source, "Question") == 0) return QStringLiteral("de r\u00E9vision & plus");
+    return {};
+  }
+};
+
+TEST(Translations, EachWordOfAPictureIsReplacedInItsOwnPlaceAndEnglishArtStaysAsItIs) {
+  const auto art = [](int bitmap) {
+    QFile file(QString::fromLatin1(qb::FindAsset(qb::AssetKind::Bitmap, bitmap)->file));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  for (const qb::AssetEntry& e : qb::AssetTable()) {
+    if (e.kind == qb::AssetKind::Bitmap) {
+      EXPECT_EQ(qb::TranslateLettering(e.id, art(e.id)), art(e.id)) << e.id;
+    }
+  }
+  SwappedWords swapped;
+  QCoreApplication::installTranslator(&swapped);
+  const QString sign = QString::fromUtf8(qb::TranslateLettering(350, art(350)));
+  QCoreApplication::removeTranslator(&swapped);
+  static const QRegularExpression text(
+      QStringLiteral("font-size=\"([0-9.]+)\"[^>]*>([^<]*)</text>"));
+  QStringList lines, sizes;
+  for (auto m = text.globalMatch(sign); m.hasNext();) {
+    const auto line = m.next();
+    sizes << line.captured(1);
+    lines << line.captured(2);
+  }
+  EXPECT_EQ(lines, (QStringList{QStringLiteral("Question"),
+                                QStringLiteral("de r\u00E9vision &amp; plus")}));
+  ASSERT_EQ(sizes.size(), 2);
+  EXPECT_EQ(sizes[0], sizes[1]);  // one sign, one size
+  EXPECT_LT(sizes[0].toDouble(), 74);  // the longer line made both smaller
 }
 
 // The real game, started in a language: the settings value it makes holds that language's
