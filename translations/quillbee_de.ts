@@ -493,7 +493,7 @@ richtig, aber nicht so schnell.</translation>
     <name>Tips</name>
     <message>
         <source>Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)</source>
-        <translation>Jede Zahl mal 0 ergibt immer 0. (6&#xa0;mal&#xa0;0&#xa0;=&#xa0;0)</translation>
+        <translation>Jede Zahl mal 0 ergibt immer&#xa0;0. (6&#xa0;mal&#xa0;0&#xa0;=&#xa0;0)</translation>
     </message>
     <message>
         <source>Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)</source>

@@ -494,7 +494,7 @@ pero no tan rápido.</translation>
     <name>Tips</name>
     <message>
         <source>Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)</source>
-        <translation>Cualquier número por 0 da siempre 0. (6&#xa0;por&#xa0;0&#xa0;=&#xa0;0)</translation>
+        <translation>Cualquier número por 0 da siempre&#xa0;0. (6&#xa0;por&#xa0;0&#xa0;=&#xa0;0)</translation>
     </message>
     <message>
         <source>Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)</source>

@@ -494,7 +494,7 @@ trois, mais moins vite.</translation>
     <name>Tips</name>
     <message>
         <source>Anytime you multiply a number by 0 the answer is 0. (6 times 0 = 0)</source>
-        <translation>Un nombre multiplié par 0, ça fait toujours 0. (6&#xa0;fois&#xa0;0&#xa0;=&#xa0;0)</translation>
+        <translation>Un nombre multiplié par 0, ça fait toujours&#xa0;0. (6&#xa0;fois&#xa0;0&#xa0;=&#xa0;0)</translation>
     </message>
     <message>
         <source>Anytime you multiply a number by 1 the answer is that number. (6 times 1 = 6)</source>

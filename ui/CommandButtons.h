@@ -28,7 +28,8 @@ Rect AnswerBoxRect(int32_t width, int32_t height);
 int AnswerFontHeight(Rect box);
 
 // Paints a whole face: a black-framed box of the colour and, unless the text is empty,
-// the text centred on writing lines in "Times New Roman" of half the face's height.
+// the text centred on writing lines in "Times New Roman" of half the face's height (smaller
+// when the text would be wider than the face, as a long translation may be).
 // A face made with MakeScaledImage is laid out in its logical pixels and drawn at its
 // device pixels, so lines and text stay sharp on a screen of any device pixel ratio.
 void PaintButtonFace(QImage& face, const QString& text, QColor colour, const LinedTextPens& pens);

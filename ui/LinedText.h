@@ -26,7 +26,8 @@ struct LinedTextPens {
 // The three pens as the game window makes them.
 LinedTextPens MakeLinedTextPens();
 
-// Writes `text` centred in `rect` in "Times New Roman" of height rect.height() / divisor,
+// Writes `text` centred in `rect` in "Times New Roman" of height rect.height() / divisor
+// (smaller when the text would be wider than the rectangle, as a long translation may be),
 // over the background `style` asks for, filled with `colour` where the style fills.
 // The box styles draw their box at the surface's origin with the rectangle's size.
 void DrawLinedText(QPainter& surface, const QString& text, Rect rect, int divisor,

@@ -33,7 +33,8 @@ Rect ProgressPrizeBoxRect(int W, int H, int i);         // round i, from 0
 int ProgressPrizeBoxCount(const CardTable& cards);      // rounds of 25 cards, rounded up
 Rect ProgressLegendRect(int W, int H);                  // one line under the grid
 // The Speed view has no prize boxes: its statistics box is a line taller, and a box of
-// notes on how to read the times stands under it.
+// notes on how to read the times stands under it. A translation with more lines than
+// these boxes have makes them taller when painted, down to the buttons under the column.
 Rect ProgressSpeedStatisticsRect(int W, int H);
 Rect ProgressSpeedNotesRect(int W, int H);
 
@@ -51,7 +52,9 @@ std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
                                              const SettingsRecord& settings, int i);
 
 // Draws the whole report (not the background, not the buttons) for a W x H surface: the
-// mastery view, or with `speed` the Speed view of those speeds.
+// mastery view, or with `speed` the Speed view of those speeds. A text of the report's own
+// too long for its box or cell (a long translation) is set smaller; a reward's description
+// too long for its prize box is cut off there, as the parent wrote it.
 void PaintProgressReport(QPainter& surface, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
                          const SpeedFacts* speed = nullptr);
