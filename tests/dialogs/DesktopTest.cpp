@@ -31,8 +31,13 @@ struct GameOnScreen : TestGame {
   }
 };
 
+// The client area where the window system last reported it, framed as the window manager
+// frames it now: the widget's own copy of its frame can lag behind a window manager that
+// frames it late.
+QRect Frame(const QWidget& w) { return w.geometry() + w.windowHandle()->frameMargins(); }
+
 bool CentredWithFrame(const QWidget& w) {
-  const QRect frame = w.frameGeometry();
+  const QRect frame = Frame(w);
   return frame.topLeft() ==
          QPoint((Screen.width() - frame.width()) / 2, (Screen.height() - frame.height()) / 2);
 }
@@ -53,8 +58,10 @@ TEST(OnADesktop, DialogsAreCentredWithTheFrameTheWindowManagerGivesThem) {
         [&] { return !w.titled || dialog->windowHandle()->frameMargins().top() > 0; }, 10000);
     ASSERT_TRUE(framed) << w.name << ": the window manager gave it no title bar";
     EXPECT_TRUE(QTest::qWaitFor([&] { return CentredWithFrame(*dialog); }, 10000))
-        << w.name << " at " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y()
-        << " " << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height();
+        << w.name << " at " << Frame(*dialog).x() << "," << Frame(*dialog).y() << " "
+        << Frame(*dialog).width() << "x" << Frame(*dialog).height() << ", client at "
+        << dialog->geometry().x() << "," << dialog->geometry().y() << " "
+        << dialog->geometry().width() << "x" << dialog->geometry().height();
     // A dialog with a title bar after the first opens in its place at once, without a jump.
     if (w.titled && titledSeen) {
       EXPECT_EQ(placedAtFirst, dialog->geometry().topLeft()) << w.name;
