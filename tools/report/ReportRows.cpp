@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/CardTable.h"
 #include "core/Fluency.h"
 #include "core/Statistics.h"
 
@@ -49,7 +50,8 @@ std::string FactRows(const Child& child, int32_t thresholdMs) {
   std::string rows;
   for (int fact = 0; fact < qb::TableFactCount; ++fact) {
     const qb::FactSpeed& speed = speeds[fact];
-    rows += name + ',' + std::to_string(fact / 13) + ',' + std::to_string(fact % 13) + ',' +
+    rows += name + ',' + std::to_string(qb::FirstFactor(fact)) + ',' +
+            std::to_string(qb::SecondFactor(fact)) + ',' +
             std::to_string(child.record.mastery[fact]) + ',' +
             std::to_string(child.record.timesAsked[fact]) + ',' +
             std::to_string(child.record.timesCorrect[fact]) + ',' +
