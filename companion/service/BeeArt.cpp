@@ -45,6 +45,9 @@ double Ramp(double t, double a, double b) { return Smooth((t - a) / (b - a)); }
 QPointF Mix(QPointF a, QPointF b, double t) { return a + (b - a) * t; }
 double Wave(double t, double cycles) { return std::sin(t * 2 * M_PI * cycles); }
 
+// Once in each loop of the hovering at rest, at its start, for about a seventh of a second.
+bool Blinking(double clockMs) { return std::fmod(clockMs, RestLoopMs) < 140; }
+
 // The pose at time t (0..1) of an animation; a return animation runs its scene back to rest.
 void PoseAnimation(Pose& pose, const std::string& name, double t, double clock) {
   const bool back = name.size() > 6 && name.compare(name.size() - 6, 6, "Return") == 0;
@@ -130,7 +133,7 @@ void PoseAnimation(Pose& pose, const std::string& name, double t, double clock) 
 Pose PoseFor(const CharacterState& state) {
   Pose pose;
   const double clock = state.clockMs / 1000.0;
-  pose.dy = 3 * std::sin(clock * 2 * M_PI / 1.6);  // hovering
+  pose.dy = 3 * std::sin(clock * 2 * M_PI * 1000 / RestBobMs);  // hovering
   if (!state.animation.empty()) PoseAnimation(pose, state.animation, state.animationTime, clock);
   if (state.heading != 0) {
     pose.angle += 12 * state.heading;
@@ -138,7 +141,7 @@ Pose PoseFor(const CharacterState& state) {
   }
   if (state.speaking) pose.mouthOpen = std::max(pose.mouthOpen, std::fabs(std::sin(clock * 2 * M_PI * 3.2)));
   // A blink now and then, unless the eyes are already closed with joy.
-  if (std::fmod(clock, 3.7) < 0.14) pose.blink = 1;
+  if (Blinking(state.clockMs)) pose.blink = 1;
   // Coming and going: the bee spins in from a dot and spins back to one.
   const double p = Clamp01(state.presence);
   if (p < 1) {
@@ -233,7 +236,10 @@ void PaintAntenna(QPainter& p, QPointF root, QPointF tip) {
 }
 
 void PaintHead(QPainter& p, const Pose& pose, double clock) {
-  const double wiggle = (2 + 4 * pose.antenna) * std::sin(clock * 2 * M_PI * (0.7 + 1.3 * pose.antenna));
+  // At rest the antennae sway once in each bob, so the hovering repeats; lively, twice a second.
+  const double restSway = 1000.0 / RestBobMs;
+  const double wiggle =
+      (2 + 4 * pose.antenna) * std::sin(clock * 2 * M_PI * (restSway + (2 - restSway) * pose.antenna));
   PaintAntenna(p, QPointF(86, 40), QPointF(68 + wiggle, 10));
   PaintAntenna(p, QPointF(114, 40), QPointF(132 - wiggle, 10));
 
@@ -494,6 +500,13 @@ void PaintBee(QPainter& painter, const CharacterState& state, double side) {
   PaintQuestionMark(painter, pose.question, pose.questionTilt);
   PaintSwirl(painter, pose.swirl, clock);
   painter.restore();
+}
+
+int RestPicture(int frame) {
+  // The second bob of the loop is the first one again, but for the blink at the start of the first.
+  constexpr int bob = RestBobMs / RestFrameMs;
+  const int earlier = frame - bob;
+  return earlier >= 0 && !Blinking(earlier * RestFrameMs) ? earlier : frame;
 }
 
 QImage RenderBee(const CharacterState& state, int side) {

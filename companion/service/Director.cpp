@@ -314,6 +314,11 @@ void Director::ProgressDrift() {
   if (t >= 1) drifting_ = false;
 }
 
+bool Director::Resting() const {
+  return Idle() && !drifting_ && state_.onScreen && !state_.away && state_.presence >= 1 &&
+         state_.balloon.empty();
+}
+
 Rect Director::balloonRoom() const {
   double x = state_.x, y = state_.y;
   if (drifting_) {

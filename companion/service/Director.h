@@ -1,5 +1,6 @@
 // The service's queue: carries out the character's requests one after another in time.
 #pragma once
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -57,6 +58,11 @@ class Director {
   // Whether the character is on screen once everything queued so far has been done.
   bool VisibleAfterQueue() const { return visibleAfterQueue_; }
   bool Idle() const { return !busy_ && queue_.empty(); }
+  // The character only hovers where it stands: on screen and fully there, with nothing
+  // under way or queued, no glide and no balloon.
+  bool Resting() const;
+  // How long the request under way has still to run on the queue's clock; 0 when none is.
+  double RemainingMs() const { return busy_ ? std::max(0.0, beganMs_ + lengthMs_ - state_.clockMs) : 0; }
   // How many say requests have been carried out to their end since the start.
   int saidCount() const { return saidCount_; }
   const CharacterState& state() const { return state_; }

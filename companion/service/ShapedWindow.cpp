@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
+#include <QWindow>
 
 namespace qb::service {
 
@@ -35,20 +36,42 @@ ShapedWindow::ShapedWindow()
   setAutoFillBackground(true);
 }
 
-void ShapedWindow::ShowPicture(const QImage& picture, QPoint at) {
-  const QBitmap shape = QBitmap::fromImage(
-      picture.createAlphaMask(Qt::MonoOnly | Qt::ThresholdDither | Qt::ThresholdAlphaDither));
-  const QRegion region(shape);
+QRegion ShapeOf(const QImage& picture) {
+  if (picture.isNull()) return QRegion();
+  return QRegion(QBitmap::fromImage(
+      picture.createAlphaMask(Qt::MonoOnly | Qt::ThresholdDither | Qt::ThresholdAlphaDither)));
+}
+
+void ShapedWindow::ShowPicture(const QImage& picture, const QRegion& shape, QPoint at) {
   // An empty shape would mean "no shape" to the window system: hide instead.
-  if (picture.isNull() || region.isEmpty()) {
+  if (picture.isNull() || shape.isEmpty()) {
     Withdraw();
     return;
   }
-  picture_ = picture;
   if (geometry() != QRect(at, picture.size())) setGeometry(QRect(at, picture.size()));
-  setMask(region);
-  if (!isVisible()) show();
-  update();
+  if (shape != shape_) {
+    CutTo(shape);
+    shape_ = shape;
+    ++shapesSet_;
+  }
+  // The same picture again (a kept one shares its pixels) needs no repainting.
+  const bool same = picture.cacheKey() == picture_.cacheKey();
+  picture_ = picture;
+  if (!isVisible()) {
+    show();
+  } else if (!same) {
+    // Painted at once rather than through a posted event: the frame is due now, and the
+    // event would cost the event loop another turn.
+    repaint();
+  }
+}
+
+void ShapedWindow::CutTo(const QRegion& shape) {
+  // The window is cut, not the widget: a widget's mask clips its painting too, which Qt
+  // then does span by span and hands out to its thread pool at every frame. Outside the
+  // shape nothing painted shows, so the picture may as well be painted whole.
+  if (!windowHandle()) create();
+  windowHandle()->setMask(shape);
 }
 
 void ShapedWindow::Withdraw() {

@@ -48,16 +48,7 @@ class SpokenVoice final : public Voice {
     // own output when the game runs under it; the voice then goes unheard instead of
     // overwriting the game's sound.
     if (AskedForDiskAudio()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (synthesizer_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-      // The device takes espeak's own format; SDL converts to whatever the hardware wants.
-      SDL_AudioSpec wanted{};
-      wanted.freq = sampleRate_;
-      wanted.format = AUDIO_S16SYS;
-      wanted.channels = 1;
-      wanted.samples = 1024;
-      device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-      if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
-    }
+    audio_ = synthesizer_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   }
 
   ~SpokenVoice() override {
@@ -76,7 +67,7 @@ class SpokenVoice final : public Voice {
 
   int Say(const std::string& text) override {
     Silence();
-    if (!synthesizer_ || device_ == 0) return ReadingTimeMs(text);
+    if (!synthesizer_ || !Open()) return ReadingTimeMs(text);
     std::vector<int16_t> samples;
     espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
     if (samples.empty()) return ReadingTimeMs(text);
@@ -88,9 +79,30 @@ class SpokenVoice final : public Voice {
     if (device_ != 0) SDL_ClearQueuedAudio(device_);
   }
 
+  void Rest() override {
+    if (device_ == 0 || SDL_GetQueuedAudioSize(device_) > 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+  }
+
  private:
+  // The sound device, opened when there is something to say.
+  bool Open() {
+    if (device_ != 0 || !audio_) return device_ != 0;
+    // The device takes espeak's own format; SDL converts to whatever the hardware wants.
+    SDL_AudioSpec wanted{};
+    wanted.freq = sampleRate_;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    return device_ != 0;
+  }
+
   int sampleRate_ = 0;
   bool synthesizer_ = false;
+  bool audio_ = false;
   SDL_AudioDeviceID device_ = 0;
 };
 

@@ -1,16 +1,20 @@
-// Reads the game's request lines, feeds the queue, and draws the bee and its balloon
-// about thirty times a second.
+// Reads the game's request lines, feeds the queue, and draws the bee and its balloon: about
+// thirty frames a second while something happens, fewer while the bee only hovers, none
+// while nothing is on the screen.
 #include "companion/service/Stage.h"
 
 #include <errno.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "companion/service/Balloon.h"
-#include "companion/service/BeeArt.h"
+#include "companion/service/PaintAlone.h"
 
 namespace qb::service {
 namespace {
@@ -20,23 +24,23 @@ QRect ScreenRect() {
   return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
-constexpr int BusyFrameMs = 33;   // animations, glides and speech: about 30 frames a second
-constexpr int IdleFrameMs = 66;   // hovering in place: still three frames to a wing beat
-
 }  // namespace
 
-Stage::Stage(std::unique_ptr<Voice> voice, int input, int output)
-    : voice_(std::move(voice)), input_(input), output_(output) {
+Stage::Stage(std::unique_ptr<Voice> voice, int input, int output, Clock clock)
+    : voice_(std::move(voice)), input_(input), output_(output), clock_(std::move(clock)) {
+  if (!clock_) {
+    elapsed_.start();
+    clock_ = [this] { return static_cast<double>(elapsed_.nsecsElapsed()) / 1e6; };
+  }
   const QRect screen = ScreenRect();
   director_ = std::make_unique<Director>(*voice_, screen.width(), screen.height(), FrameSide);
+  director_->Advance(clock_());
   if (input_ >= 0) {
     notifier_ = new QSocketNotifier(input_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { ReadInput(); });
   }
-  clock_.start();
-  frames_.setTimerType(Qt::PreciseTimer);
-  connect(&frames_, &QTimer::timeout, this, [this] { NextFrame(); });
-  frames_.start(BusyFrameMs);
+  frames_timer_.setSingleShot(true);
+  connect(&frames_timer_, &QTimer::timeout, this, [this] { Tick(); });
 }
 
 Stage::~Stage() { voice_->Silence(); }
@@ -75,11 +79,17 @@ void Stage::HandleLine(const std::string& line) {
       voice_->Silence();
       QCoreApplication::quit();
       break;
-    default:
+    default: {
+      const bool wasResting = director_->Resting();
+      // The request begins now, not at the last frame, which may be a while ago at rest.
+      director_->Advance(clock_() - director_->state().clockMs);
       director_->Receive(request);
       ReportSaid();  // a say with nothing to say ends at once
-      Draw();
+      // Still only hovering (a language, a screen that leaves the bee where it is): the
+      // frames go on as they were.
+      if (!wasResting || !director_->Resting()) Tick();
       break;
+    }
   }
 }
 
@@ -102,18 +112,55 @@ void Stage::ReportSaid() {
   for (; saidReported_ < director_->saidCount(); ++saidReported_) Answer("spoken");
 }
 
-void Stage::NextFrame() {
-  const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+void Stage::Tick() {
+  const double now = clock_();
   director_->Advance(now - director_->state().clockMs);
   ReportSaid();
-  Draw();
-  // While the bee only hovers, waiting for the game, a slower frame rate keeps its
-  // gentle bobbing and spares the child's computer most of the drawing.
-  const int interval = director_->Idle() && !director_->state().speaking ? IdleFrameMs : BusyFrameMs;
-  if (frames_.interval() != interval) frames_.setInterval(interval);
+  RestVoice(now);
+  const Pace::Frame frame = pace_.Next(director_->Resting(), now);
+  Draw(frame);
+  Plan(frame, now);
 }
 
-void Stage::Draw() {
+void Stage::RestVoice(double now) {
+  if (!director_->Idle()) {
+    idleSinceMs_ = -1;
+    voiceRested_ = false;
+    return;
+  }
+  if (idleSinceMs_ < 0) idleSinceMs_ = now;
+  if (!voiceRested_ && now - idleSinceMs_ >= VoiceRestMs) {
+    voice_->Rest();
+    voiceRested_ = true;
+  }
+}
+
+void Stage::Plan(const Pace::Frame& frame, double now) {
+  const CharacterState& state = director_->state();
+  int next = -1;
+  // The frames of the hovering and the voice's rest need no precision, and may be
+  // bunched with other wake-ups.
+  bool precise = false;
+  if (state.onScreen && !state.away) {
+    next = frame.nextInMs;
+    precise = frame.restFrame < 0;
+  } else if (!director_->Idle()) {
+    // Nothing to draw: the queue only needs waking when the request under way is over,
+    next = static_cast<int>(std::ceil(director_->RemainingMs()));
+    precise = true;
+  } else if (!voiceRested_) {
+    // and the voice when it may rest.
+    next = static_cast<int>(std::ceil(idleSinceMs_ + VoiceRestMs - now));
+  }
+  if (next < 0) {
+    frames_timer_.stop();
+    return;
+  }
+  frames_timer_.setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+  frames_timer_.start(std::max(1, next));
+}
+
+void Stage::Draw(const Pace::Frame& at) {
   const CharacterState& state = director_->state();
   if (!state.onScreen || state.away) {
     bee_.Withdraw();
@@ -121,7 +168,15 @@ void Stage::Draw() {
     return;
   }
   const QRect frame(int(state.x), int(state.y), FrameSide, FrameSide);
-  bee_.ShowPicture(RenderBee(state, FrameSide), frame.topLeft());
+  if (at.restFrame >= 0) {
+    const BeePicture& rest = frames_.Rest(at.restFrame);
+    bee_.ShowPicture(rest.picture, rest.shape, frame.topLeft());
+  } else {
+    CharacterState drawn = state;
+    drawn.clockMs = at.artMs;
+    const BeePicture live = frames_.Draw(drawn);
+    bee_.ShowPicture(live.picture, live.shape, frame.topLeft());
+  }
 
   const QString text = QString::fromStdString(state.balloon);
   const QRect screen = ScreenRect();
@@ -134,7 +189,8 @@ void Stage::Draw() {
              !balloon_.isVisible()) {
     const QFont font = BalloonFont();
     const BalloonLayout layout = LayOutBalloon(text, font, frame, room.isEmpty() ? screen : room);
-    balloon_.ShowPicture(RenderBalloon(text, font, layout), layout.window.topLeft());
+    balloon_.ShowPicture(PaintAlone([&] { return RenderBalloon(text, font, layout); }),
+                         layout.window.topLeft());
     balloonText_ = text;
     balloonFor_ = frame;
     balloonRoom_ = room;

@@ -4,42 +4,67 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "companion/Protocol.h"
+#include "companion/service/BeeFrames.h"
 #include "companion/service/Director.h"
+#include "companion/service/Pace.h"
 #include "companion/service/ShapedWindow.h"
 #include "companion/service/Voice.h"
 
 namespace qb::service {
 
 inline constexpr int FrameSide = protocol::FrameSide;  // the bee's square frame, in pixels
+// The voice lets its sound device go this long after the queue has run dry: its last words
+// have been heard out by then.
+inline constexpr int VoiceRestMs = 2000;
 
 class Stage final : public QObject {
  public:
+  // Milliseconds since some start, never going back.
+  using Clock = std::function<double()>;
+
   // Requests come from `input` and answers go to `output` (the game's socket: 0 and 1).
-  Stage(std::unique_ptr<Voice> voice, int input, int output);
+  // Time is read from `clock`, by default the real one.
+  Stage(std::unique_ptr<Voice> voice, int input, int output, Clock clock = {});
   ~Stage() override;
 
   // Acts on one request line; public so the line handling can be driven directly.
   void HandleLine(const std::string& line);
+  // One frame at the clock's time, as the frame timer runs it: the queue moved on, the
+  // windows drawn, the next frame planned.
+  void Tick();
+
   const Director& director() const { return *director_; }
+  const Pace& pace() const { return pace_; }
+  const BeeFrames& frames() const { return frames_; }
+  const ShapedWindow& beeWindow() const { return bee_; }
+  // In how many milliseconds the next frame comes; -1 when none is planned.
+  int nextFrameInMs() const { return frames_timer_.isActive() ? frames_timer_.interval() : -1; }
 
  private:
   void ReadInput();
   void Answer(const std::string& line);
   // Answers "spoken" for each say request the queue has finished since the last time.
   void ReportSaid();
-  void NextFrame();
-  void Draw();
+  void RestVoice(double now);
+  void Draw(const Pace::Frame& frame);
+  void Plan(const Pace::Frame& frame, double now);
 
   std::unique_ptr<Voice> voice_;
   std::unique_ptr<Director> director_;
   int input_, output_;
+  Clock clock_;
+  QElapsedTimer elapsed_;
   QSocketNotifier* notifier_ = nullptr;
-  QTimer frames_;
-  QElapsedTimer clock_;
+  QTimer frames_timer_;
+  double idleSinceMs_ = 0;  // when the queue last ran dry, on the clock; -1 while it runs
+  bool voiceRested_ = true;
+  Pace pace_;
+  BeeFrames frames_{FrameSide};
   std::string received_;
   int saidReported_ = 0;
   ShapedWindow bee_;

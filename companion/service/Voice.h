@@ -16,6 +16,10 @@ class Voice {
   // time is the time a child needs to read the text.
   virtual int Say(const std::string& text) = 0;
   virtual void Silence() = 0;
+  // Nothing has been said for a while: the voice may let its sound device go, whose
+  // thread would otherwise wake many times a second to play silence. The next Say takes
+  // it again.
+  virtual void Rest() {}
 };
 
 // The espeak-ng voice for a numeric language id: "en-us" for US English, "en" for any other

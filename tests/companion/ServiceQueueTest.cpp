@@ -19,24 +19,11 @@
 #include "companion/service/Stage.h"
 #include "companion/service/Voice.h"
 #include "core/Random.h"
+#include "tests/companion/ListeningVoice.h"
 
 namespace {
 
 using namespace qb::service;
-
-// A voice that keeps what it was asked to say; every speech lasts a second unless told.
-class ListeningVoice final : public Voice {
- public:
-  void SetLanguage(int id) override { languages.push_back(id); }
-  int Say(const std::string& text) override {
-    said.push_back(text);
-    return lengthMs;
-  }
-  void Silence() override {}
-  std::vector<std::string> said;
-  std::vector<int> languages;
-  int lengthMs = 1000;
-};
 
 void Feed(Director& director, std::initializer_list<const char*> lines) {
   for (const char* line : lines) director.Receive(ParseRequest(line));
