@@ -49,11 +49,7 @@ void ShapedWindow::ShowPicture(const QImage& picture, const QRegion& shape, QPoi
     return;
   }
   if (geometry() != QRect(at, picture.size())) setGeometry(QRect(at, picture.size()));
-  if (shape != shape_) {
-    CutTo(shape);
-    shape_ = shape;
-    ++shapesSet_;
-  }
+  if (!windowHandle() || windowHandle()->mask() != shape) CutTo(shape);
   // The same picture again (a kept one shares its pixels) needs no repainting.
   const bool same = picture.cacheKey() == picture_.cacheKey();
   picture_ = picture;
@@ -72,6 +68,7 @@ void ShapedWindow::CutTo(const QRegion& shape) {
   // shape nothing painted shows, so the picture may as well be painted whole.
   if (!windowHandle()) create();
   windowHandle()->setMask(shape);
+  ++shapesSet_;
 }
 
 void ShapedWindow::Withdraw() {

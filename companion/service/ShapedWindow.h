@@ -33,7 +33,6 @@ class ShapedWindow final : public QWidget {
   void CutTo(const QRegion& shape);
 
   QImage picture_;
-  QRegion shape_;
   int shapesSet_ = 0;
 };
 
