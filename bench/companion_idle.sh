@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The character service alone, its bee hovering in place while nothing happens: CPU and thread wake-ups.
 #
-# Usage: bench/companion_idle.sh [--runs N] [--seconds S] [--out DIR] [COMPANION]
+# Usage: bench/companion_idle.sh [--runs N] [--seconds S] [--display N] [--out DIR] [COMPANION]
 #
 # COMPANION is the service's executable (default: build/bin/quillbee-companion). Each run starts it
 # on a private Xvfb screen of 1024 x 768 with SDL_AUDIODRIVER=dummy, asks it to load and show the bee
@@ -11,17 +11,20 @@
 #   wakeups   voluntary and involuntary context switches of all its threads, per second;
 #   threads   the same split by thread name (thread pool workers count together).
 # A screenshot of the screen at the end goes into the --out folder with the per-run figures.
+# The X server takes the first free display number, or N with --display.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 runs=3
 seconds=30
+display_number=""
 out=""
 companion="$here/../build/bin/quillbee-companion"
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
+    --display) display_number="${2#:}"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "companion_idle.sh: unknown option $1" >&2; exit 2 ;;
@@ -58,7 +61,11 @@ hz="$(getconf CLK_TCK)"
 for run in $(seq 1 "$runs"); do
   fifo="$out/.displayfd"
   rm -f "$fifo"; mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  if [ -n "$display_number" ]; then
+    Xvfb ":$display_number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  fi
   xvfb=$!
   read -r -t 20 display <"$fifo" || { echo "companion_idle.sh: Xvfb did not start" >&2; exit 1; }
   rm -f "$fifo"
