@@ -168,6 +168,11 @@ void CAgentCompanion::EnterScreen(const CompanionScreen& screen) {
 
 void CAgentCompanion::LeaveScreen() { RequestScreen(screens_.Leave()); }
 
+void CAgentCompanion::StandIn(uint32_t window) {
+  if (window == 0 || window == window_ || !Usable()) return;
+  if (Request(protocol::StageRequest(window))) window_ = window;
+}
+
 void CAgentCompanion::RequestScreen(const std::optional<std::string>& line) {
   if (line && Usable()) Request(*line);
 }

@@ -41,6 +41,7 @@ class CAgentCompanion final : public Companion {
   void StandOnBoard(const CompanionScreen& board) override;
   void EnterScreen(const CompanionScreen& screen) override;
   void LeaveScreen() override;
+  void StandIn(uint32_t window) override;
 
   bool isReady() const { return ready_; }
   int32_t lastPraiseRoll() const { return praiseRoll_; }
@@ -73,6 +74,7 @@ class CAgentCompanion final : public Companion {
   std::string praisePhrases_[3];
   ScreenArea screen_;
   ScreenStack screens_;
+  uint32_t window_ = 0;  // the window the service was last told to draw in
   int32_t praiseRoll_ = 0;
   int32_t nextPhraseList_ = 0;
   int32_t wrongAnswerRoll_ = 0;

@@ -1,5 +1,6 @@
 // The animated companion the game window creates for the run.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,10 @@ class Companion : public CompanionActions {
   virtual void StandOnBoard(const CompanionScreen& board) = 0;
   virtual void EnterScreen(const CompanionScreen& screen) = 0;
   virtual void LeaveScreen() = 0;  // the last screen entered has closed
+  // The full-screen page on top, by its X11 window (0 for none known): the character is drawn
+  // inside it from now on, as part of the game's own picture. A companion that draws nothing
+  // has no use for it.
+  virtual void StandIn(uint32_t window) { (void)window; }
 };
 
 std::unique_ptr<Companion> MakeCompanion(CompanionHooks hooks);

@@ -4,6 +4,15 @@
 #include <cstdio>
 
 namespace qb::protocol {
+namespace {
+
+std::string WithHexNumber(const char* keyword, unsigned value) {
+  char line[40];
+  std::snprintf(line, sizeof line, "%s 0x%x", keyword, value);
+  return line;
+}
+
+}  // namespace
 
 std::string OneLine(std::string_view text) {
   std::string line(text);
@@ -16,9 +25,7 @@ std::string OneLine(std::string_view text) {
 std::string LoadRequest() { return "load"; }
 
 std::string LanguageRequest(int languageId) {
-  char line[32];
-  std::snprintf(line, sizeof line, "language 0x%x", static_cast<unsigned>(languageId));
-  return line;
+  return WithHexNumber("language", static_cast<unsigned>(languageId));
 }
 
 std::string ShowRequest(bool atOnce) { return atOnce ? "show 1" : "show 0"; }
@@ -41,6 +48,8 @@ std::string ScreenRequest(const CompanionScreen& screen) {
   add(screen.seen);
   return line;
 }
+
+std::string StageRequest(uint32_t window) { return WithHexNumber("stage", window); }
 
 std::string SayRequest(std::string_view text) { return "say " + OneLine(text); }
 

@@ -25,16 +25,27 @@
 //                     it was when one comes. Until the first one the whole screen is free
 //   say TEXT          say TEXT aloud as it is, with no balloon and no animation; once it
 //                     has been said the service answers "spoken"
+//   stage 0x1a00006   draw the character inside this X11 window (its id): the full-screen
+//                     page the game shows now. The character's windows become its child
+//                     windows, placed in its coordinates, so that they are part of the
+//                     game's own picture and in front of it whatever the compositor does with
+//                     windows of their own (a Wayland compositor may stack the game's full-
+//                     screen window above them). Until the first one they are windows of
+//                     their own; an id that names no window is ignored. A window the
+//                     character is in must not close before the game has sent the next one
+//                     and taken the character's windows out of it (X11 destroys a window's
+//                     children with it)
 //   visible?          the service answers at once "visible 0" or "visible 1": whether
 //                     the character is on screen once the requests before it are done
 //   unload            release the character; the service ends
 //
 // The service queues show, hide, play, speak, move and say and carries them out one after
-// another in the order received; load, language, screen, visible? and unload act at once.
+// another in the order received; load, language, screen, stage, visible? and unload act at once.
 // A move is brought to the free place when it begins, on the screen shown then.
 // Unknown requests and animation names the character does not have are ignored.
 // The service ends when its input closes, so it never outlives the game.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,6 +69,7 @@ std::string PlayRequest(std::string_view animation);
 std::string SpeakRequest(std::string_view text);
 std::string MoveRequest(int x, int y, int speed);
 std::string ScreenRequest(const CompanionScreen& screen);
+std::string StageRequest(uint32_t window);
 std::string SayRequest(std::string_view text);
 std::string VisibleQuery();
 std::string UnloadRequest();

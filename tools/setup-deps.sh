@@ -8,6 +8,8 @@ PACKAGES=(
   cmake g++ make pkg-config ninja-build
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-svg-dev libqt6svg6
+  # the X11 connection Qt holds: the companion's windows inside the game's
+  libxcb1-dev
   # translations: lupdate and lrelease, and CMake's LinguistTools
   qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev

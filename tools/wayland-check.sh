@@ -30,6 +30,7 @@ while [ $# -gt 0 ]; do
     --compositor) compositor="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     --after) after="$2"; shift 2 ;;
+    --board) board="$2"; shift 2 ;;
     -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     --inside) inside=1; shift ;;
     -*) echo "wayland-check.sh: unknown option $1" >&2; exit 2 ;;
@@ -56,7 +57,7 @@ if [ -z "${inside:-}" ]; then
   userns=()
   [ "$(id -u)" -eq 0 ] || userns=(--user --map-root-user)
   exec unshare "${userns[@]}" --mount --net --fork "$0" --inside --compositor "$compositor" \
-    --after "$after" --out "$out" "$quillbee"
+    --after "$after" ${board:+--board "$board"} --out "$out" "$quillbee"
 fi
 
 # ---- inside the namespaces ----------------------------------------------------------------------
@@ -66,8 +67,8 @@ if [ -z "${QB_PRIVATE_TMP:-}" ]; then
   export QB_PRIVATE_TMP=1
   # Mutter needs a session bus; it is started here, inside the private /tmp.
   if [ "$compositor" = mutter ]; then
-    exec dbus-run-session -- "$0" --inside --compositor mutter --after "$after" --out "$out" \
-      "$quillbee"
+    exec dbus-run-session -- "$0" --inside --compositor mutter --after "$after" \
+      ${board:+--board "$board"} --out "$out" "$quillbee"
   fi
 fi
 export XDG_RUNTIME_DIR=/tmp/runtime HOME=/tmp/home
@@ -75,7 +76,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$HOME"
 socket=wayland-qb17
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; cp /tmp/compositor.log "$out/wayland-$compositor-compositor.log" 2>/dev/null' EXIT
 
 wait_for() {  # command... ; up to 10 s
   for _ in $(seq 1 100); do "$@" && return 0; sleep 0.1; done
@@ -115,20 +116,23 @@ game=$!
 pids=("$game" "${pids[@]}")
 sleep "$after"
 
-shot="$out/wayland-$compositor.png"
-if [ "$compositor" = weston ]; then
-  (cd /tmp && WAYLAND_DISPLAY="$socket" timeout 10 weston-screenshooter >/dev/null 2>&1 &&
-    mv /tmp/wayland-screenshot-*.png "$shot") || echo "wayland-check.sh: no screenshot" >&2
-else
-  import -window root -display :9 "$shot"
-fi
-
 export DISPLAY="$display"
-xwininfo -root -tree >"$out/wayland-$compositor-windows.txt"
 companion="$(cat /proc/"$game"/task/*/children 2>/dev/null | head -n 1)"
+
+# Photographs the output as the compositor shows it, as DIR/wayland-COMPOSITOR$1.png.
+photograph() {
+  local shot="$out/wayland-$compositor$1.png"
+  if [ "$compositor" = weston ]; then
+    (cd /tmp && WAYLAND_DISPLAY="$socket" timeout 10 weston-screenshooter >/dev/null 2>&1 &&
+      mv /tmp/wayland-screenshot-*.png "$shot") || echo "wayland-check.sh: no screenshot" >&2
+  else
+    import -window root -display :9 "$shot"
+  fi
+  echo "wayland-check.sh: $shot"
+}
 # The viewable windows of a process, top of the X stacking order first, as "id x y w h rank":
 # rank is the place among the root's children of the window or of the frame a window manager
-# put it in (1 is the top).
+# put it in (1 is the top); a window inside another has the rank of its top-level window.
 stack_of() {
   local ids w rank
   ids=" $(xdotool search --onlyvisible --pid "$1" 2>/dev/null | tr '\n' ' ') "
@@ -140,24 +144,65 @@ stack_of() {
         END { print w, x, y, ww, hh, r }'
     done
 }
-mapfile -t game_windows < <(stack_of "$game")
-mapfile -t bee_windows < <(stack_of "${companion:-0}")
-front=""
-if [ ${#game_windows[@]} -eq 0 ]; then
-  echo "the game has no window on XWayland: it runs on Wayland itself"
-else
-  read -r id x y w h front <<<"${game_windows[0]}"
-  state="$(xprop -id "$id" _NET_WM_STATE | grep -o '_NET_WM_STATE_FULLSCREEN' || echo 'no full-screen state')"
-  echo "the game runs on XWayland; its front window $id: at ($x, $y), $w x $h, $state"
-fi
-if [ ${#bee_windows[@]} -eq 0 ]; then
-  echo "the companion has no window on XWayland"
-else
+# Prints what the X server holds: the platform each process chose, the game's front window,
+# and for each of the companion's windows where it is and what it is drawn in.
+report() {
+  local game_windows bee_windows front="" id x y w h rank state parent owner
+  xwininfo -root -tree >"$out/wayland-$compositor$1-windows.txt"
+  mapfile -t game_windows < <(stack_of "$game")
+  mapfile -t bee_windows < <(stack_of "${companion:-0}")
+  if [ ${#game_windows[@]} -eq 0 ]; then
+    echo "the game has no window on XWayland: it runs on Wayland itself"
+  else
+    read -r id x y w h front <<<"${game_windows[0]}"
+    state="$(xprop -id "$id" _NET_WM_STATE | grep -o '_NET_WM_STATE_FULLSCREEN' || echo 'no full-screen state')"
+    echo "the game runs on XWayland; its front window $id: at ($x, $y), $w x $h, $state"
+  fi
+  if [ ${#bee_windows[@]} -eq 0 ]; then
+    echo "the companion has no window on XWayland in sight"
+  fi
   for b in "${bee_windows[@]}"; do
     read -r id x y w h rank <<<"$b"
-    where="below"
-    [ -n "$front" ] && [ "$rank" -lt "$front" ] && where="above"
-    echo "a companion window $id: at ($x, $y), $w x $h, $where the game's window in the X stacking order"
+    parent="$(xwininfo -children -id "$id" | awk '/Parent window id:/ { print $4 }')"
+    owner="$(xprop -id "$parent" _NET_WM_PID 2>/dev/null | awk '{ print $3 }')"
+    if [ "$owner" = "$game" ]; then
+      where="inside the game's window $parent, drawn as part of it"
+      [ "$rank" = "$front" ] && where="$where (its front window)"
+    else
+      where="a window of its own, below the game's window in the X stacking order"
+      [ -n "$front" ] && [ "$rank" -lt "$front" ] && where="a window of its own, above the game's window in the X stacking order"
+    fi
+    echo "a companion window $id: at ($x, $y), $w x $h, $where"
   done
+  echo "wayland-check.sh: $out/wayland-$compositor$1-windows.txt"
+}
+
+echo "-- the start screen"
+photograph ""
+report ""
+if [ -n "${board:-}" ]; then
+  # Done in the program settings a first start opens, then the first reward: the board. The
+  # keys go to the windows as X events of their own (XWayland's test extension needs a seat,
+  # which a headless compositor lacks).
+  titled() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+      xprop -id "$w" _NET_WM_NAME 2>/dev/null | grep -qx "_NET_WM_NAME(UTF8_STRING) = \"$1\"" && echo "$w"
+    done
+    return 0
+  }
+  for _ in $(seq 1 150); do [ -n "$(titled 'Program Settings')" ] && break; sleep 0.2; done
+  for _ in $(seq 1 20); do
+    w="$(titled 'Program Settings' | tail -n 1)"
+    [ -z "$w" ] && break
+    xdotool key --window "$w" Return 2>/dev/null || true
+    sleep 1
+  done
+  sleep 2
+  w="$(stack_of "$game" | head -n 1)"
+  xdotool key --window "${w%% *}" Return 2>/dev/null || true  # the reward choice: the first reward
+  sleep "$board"
+  echo "-- the board"
+  photograph "-board"
+  report "-board"
 fi
-echo "wayland-check.sh: $shot, $out/wayland-$compositor-windows.txt"

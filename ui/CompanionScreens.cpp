@@ -2,9 +2,11 @@
 #include "ui/CompanionScreens.h"
 
 #include <QSize>
+#include <QWidget>
 
 #include "core/RoundFlow.h"
 #include "platform/DialogWindow.h"
+#include "platform/EmbeddedWindows.h"
 #include "ui/CommandButtons.h"
 #include "ui/MainPainter.h"
 #include "ui/RewardWonDlg.h"
@@ -59,13 +61,20 @@ CompanionScreen StartScreen(int32_t width, int32_t height, int asking) {
   return screen;
 }
 
-CompanionScreenScope::CompanionScreenScope(Companion* companion, const CompanionScreen& screen)
-    : companion_(companion) {
-  if (companion_) companion_->EnterScreen(screen);
+CompanionScreenScope::CompanionScreenScope(Companion* companion, const CompanionScreen& screen,
+                                           QWidget* page)
+    : companion_(companion), page_(page) {
+  if (!companion_) return;
+  companion_->EnterScreen(screen);
+  if (page_) companion_->StandIn(EmbeddingWindowId(*page_));
 }
 
 CompanionScreenScope::~CompanionScreenScope() {
-  if (companion_) companion_->LeaveScreen();
+  if (!companion_) return;
+  // The page has handed the companion's windows to the one under it as it closed.
+  if (QWidget* under = page_ && page_->parentWidget() ? page_->parentWidget()->window() : nullptr)
+    companion_->StandIn(EmbeddingWindowId(*under));
+  companion_->LeaveScreen();
 }
 
 }  // namespace qb

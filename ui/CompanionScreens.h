@@ -5,6 +5,8 @@
 #include "companion/Companion.h"
 #include "core/RoundState.h"
 
+class QWidget;
+
 namespace qb {
 
 // The game window in a state of the round: in the answering states the title, the
@@ -25,16 +27,19 @@ CompanionScreen RewardWonScreen(int32_t width, int32_t height);
 CompanionScreen StartScreen(int32_t width, int32_t height, int asking = 0);
 
 // While it lives, `screen` is shown over whatever was shown before, and the companion
-// stands on it or keeps away from it; when it ends the companion goes back.
+// stands on it or keeps away from it; when it ends the companion goes back. A full-screen
+// `page` the companion stands on is where it is drawn meanwhile, and when the scope ends it
+// is drawn in the window under the page (its parent's) again.
 class CompanionScreenScope {
  public:
-  CompanionScreenScope(Companion* companion, const CompanionScreen& screen);
+  CompanionScreenScope(Companion* companion, const CompanionScreen& screen, QWidget* page = nullptr);
   ~CompanionScreenScope();
   CompanionScreenScope(const CompanionScreenScope&) = delete;
   CompanionScreenScope& operator=(const CompanionScreenScope&) = delete;
 
  private:
   Companion* companion_;
+  QWidget* page_;
 };
 
 }  // namespace qb

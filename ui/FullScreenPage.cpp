@@ -2,11 +2,13 @@
 #include "ui/FullScreenPage.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
 
 #include "platform/DialogTemplate.h"
 #include "platform/DialogWindow.h"
+#include "platform/EmbeddedWindows.h"
 #include "platform/Screen.h"
 
 namespace qb {
@@ -42,6 +44,14 @@ void FullScreenPage::InitDialog() {
 void FullScreenPage::showEvent(QShowEvent* event) {
   if (style_.initOnFirstShow) InitDialog();
   QDialog::showEvent(event);
+}
+
+void FullScreenPage::hideEvent(QHideEvent* event) {
+  // Closed, not minimised by the window manager: the companion may be drawn inside the
+  // page, and Qt is about to destroy the page's native window, with every window in it.
+  if (!event->spontaneous())
+    HandOverEmbeddedWindows(*this, parentWidget() ? parentWidget()->window() : nullptr);
+  QDialog::hideEvent(event);
 }
 
 void FullScreenPage::reject() {

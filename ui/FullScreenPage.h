@@ -41,6 +41,7 @@ class FullScreenPage : public QDialog {
   virtual void OnInitDialog() {}
 
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

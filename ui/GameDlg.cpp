@@ -436,8 +436,8 @@ void CGameDlg::RunRewardWon() {
     runRewardWon();
     return;
   }
-  CompanionScreenScope onPage(companion_.get(), RewardWonScreen(screenWidth(), screenHeight()));
   CRewardWonDlg dialog(this);
+  CompanionScreenScope onPage(companion_.get(), RewardWonScreen(screenWidth(), screenHeight()), &dialog);
   dialog.exec();
 }
 

@@ -19,7 +19,7 @@ void CGameDlg::RunStartScreen(bool firstRun) {
     start.setPlayers(names, [this](int index) { return ChoosePlayer(index); });
     asking = static_cast<int>(names.size());
   }
-  CompanionScreenScope onStart(companion(), StartScreen(screenWidth(), screenHeight(), asking));
+  CompanionScreenScope onStart(companion(), StartScreen(screenWidth(), screenHeight(), asking), &start);
   start.exec();  // every way out leads into the game
   // Closed without a name (only a test can): the first child plays.
   if (!player_.taken() && !refusedStart_) ChoosePlayer(0);

@@ -66,6 +66,9 @@ Request ParseRequest(std::string_view line) {
     if (NextNumber(rest, request.first) && NextNumber(rest, request.second) &&
         NextNumber(rest, request.third) && OnlySpaces(rest))
       request.kind = RequestKind::Move;
+  } else if (keyword == "stage") {
+    if (NextNumber(rest, request.first) && OnlySpaces(rest) && request.first > 0)
+      request.kind = RequestKind::Stage;
   } else if (keyword == "screen") {
     if (ReadScreen(rest, request.screen)) request.kind = RequestKind::Screen;
   } else if (keyword == "play" && !rest.empty()) {

@@ -8,12 +8,12 @@
 namespace qb::service {
 
 enum class RequestKind {
-  Load, Language, Show, Hide, Play, Speak, Move, Say, Screen, VisibleQuery, Unload, Unknown
+  Load, Language, Show, Hide, Play, Speak, Move, Say, Screen, Stage, VisibleQuery, Unload, Unknown
 };
 
 struct Request {
   RequestKind kind = RequestKind::Unknown;
-  int first = 0;    // show/hide: 1 at once; move: x; language: the language id
+  int first = 0;    // show/hide: 1 at once; move: x; language: the language id; stage: the window
   int second = 0;   // move: y
   int third = 0;    // move: speed
   std::string text; // play: the animation name; speak and say: the text

@@ -1,23 +1,12 @@
-// The shaped top-level window the bee and its balloon are shown in.
+// The shaped window the bee and its balloon are shown in.
 #include "companion/service/ShapedWindow.h"
 
 #include <QBitmap>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
 
 namespace qb::service {
-
-namespace {
-// XWayland hands the compositor the whole window, not its shape, so there the part outside
-// the shape shows as a rectangle. The compositor blends a window's alpha instead, so there
-// the window is see-through where the picture is.
-bool ShapeIgnored() {
-  return QGuiApplication::platformName() == QLatin1String("xcb") &&
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-}  // namespace
 
 ShapedWindow::ShapedWindow()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
@@ -25,11 +14,9 @@ ShapedWindow::ShapedWindow()
                            Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  if (ShapeIgnored()) {
-    setAttribute(Qt::WA_TranslucentBackground);
-    return;
-  }
-  // The soft edges of the picture blend into the outline colour rather than a grey.
+  // The soft edges of the picture blend into the outline colour rather than a grey. The
+  // window is opaque and shaped, not see-through by its alpha: inside the game's window an
+  // X server draws a child window's alpha as black.
   QPalette palette;
   palette.setColor(QPalette::Window, QColor(45, 30, 15));
   setPalette(palette);
@@ -48,7 +35,11 @@ void ShapedWindow::ShowPicture(const QImage& picture, const QRegion& shape, QPoi
     Withdraw();
     return;
   }
-  if (geometry() != QRect(at, picture.size())) setGeometry(QRect(at, picture.size()));
+  const QRect place(at, picture.size());
+  if (place != placed_) {
+    setGeometry(place);
+    placed_ = place;
+  }
   if (!windowHandle() || windowHandle()->mask() != shape) CutTo(shape);
   // The same picture again (a kept one shares its pixels) needs no repainting.
   const bool same = picture.cacheKey() == picture_.cacheKey();
@@ -74,6 +65,14 @@ void ShapedWindow::CutTo(const QRegion& shape) {
 void ShapedWindow::Withdraw() {
   if (isVisible()) hide();
   picture_ = QImage();
+}
+
+void ShapedWindow::EmbedIn(QWindow& parent) {
+  winId();  // the native window, made now if it has not been shown yet
+  QWindow* window = windowHandle();
+  if (!window || window->parent() == &parent) return;
+  window->setParent(&parent);
+  if (placed_.isValid()) setGeometry(placed_);
 }
 
 void ShapedWindow::paintEvent(QPaintEvent*) {

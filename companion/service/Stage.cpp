@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
 
 #include "companion/service/Balloon.h"
 #include "companion/service/PaintAlone.h"
@@ -22,6 +25,19 @@ namespace {
 QRect ScreenRect() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+// Whether the X server has a window `id`: the game's page may have closed before its name
+// arrived. Asked on Qt's own connection, so it is in order with what Qt asks next.
+bool X11WindowExists(unsigned id) {
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection || id == 0) return false;
+  xcb_get_geometry_reply_t* reply =
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+  const bool exists = reply != nullptr;
+  free(reply);
+  return exists;
 }
 
 }  // namespace
@@ -50,9 +66,10 @@ void Stage::ReadInput() {
   const ssize_t got = read(input_, chunk, sizeof chunk);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (got <= 0) {
-    // The game has gone: so does its companion.
+    // The game has gone: so does its companion. Ended with exit, not quit: Qt's quit first
+    // asks every window to close, and one inside the game's window refuses.
     notifier_->setEnabled(false);
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
     return;
   }
   received_.append(chunk, static_cast<size_t>(got));
@@ -73,11 +90,14 @@ void Stage::HandleLine(const std::string& line) {
     case RequestKind::VisibleQuery:
       Answer(director_->VisibleAfterQueue() ? "visible 1" : "visible 0");
       break;
+    case RequestKind::Stage:
+      EnterWindow(static_cast<unsigned>(request.first));
+      break;
     case RequestKind::Unload:
       bee_.Withdraw();
       balloon_.Withdraw();
       voice_->Silence();
-      QCoreApplication::quit();
+      QCoreApplication::exit(0);
       break;
     default: {
       const bool wasResting = director_->Resting();
@@ -93,6 +113,16 @@ void Stage::HandleLine(const std::string& line) {
   }
 }
 
+void Stage::EnterWindow(unsigned id) {
+  if (gameWindow_ && gameWindow_->winId() == id) return;
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !X11WindowExists(id)) return;
+  std::unique_ptr<QWindow> window(QWindow::fromWinId(id));
+  if (!window) return;
+  bee_.EmbedIn(*window);
+  balloon_.EmbedIn(*window);
+  gameWindow_ = std::move(window);  // the window before, with no child left, goes
+}
+
 void Stage::Answer(const std::string& line) {
   if (output_ < 0) return;
   const std::string whole = line + "\n";
@@ -101,7 +131,7 @@ void Stage::Answer(const std::string& line) {
     const ssize_t put = write(output_, whole.data() + done, whole.size() - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
-      QCoreApplication::quit();  // nobody is listening any more
+      QCoreApplication::exit(0);  // nobody is listening any more
       return;
     }
     done += static_cast<size_t>(put);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ class Stage final : public QObject {
   void RestVoice(double now);
   void Draw(const Pace::Frame& frame);
   void Plan(const Pace::Frame& frame, double now);
+  // Puts the bee and its balloon inside the game's X11 window `id`, when it has one.
+  void EnterWindow(unsigned id);
 
   std::unique_ptr<Voice> voice_;
   std::unique_ptr<Director> director_;
@@ -67,6 +70,9 @@ class Stage final : public QObject {
   BeeFrames frames_{FrameSide};
   std::string received_;
   int saidReported_ = 0;
+  // The game's window the bee is drawn in, none until the game names one. Made before the
+  // bee's windows, and so gone after them: a window takes its child windows with it.
+  std::unique_ptr<QWindow> gameWindow_;
   ShapedWindow bee_;
   ShapedWindow balloon_;
   QString balloonText_;

@@ -148,6 +148,21 @@ TEST_F(CompanionTest, TheScreenOnTopIsToldOnceEachTimeItChangesAndTheRotationTur
   EXPECT_EQ(after([&] { companion->LeaveScreen(); }), Lines{});  // nothing left open
 }
 
+// The page on top is named by its X11 window, in the hexadecimal xwininfo shows.
+TEST_F(CompanionTest, TheWindowToBeDrawnInIsToldOnceEachTimeItChanges) {
+  auto companion = Make();
+  const auto after = [&](uint32_t window) {
+    startRequests = script.requests.size();
+    companion->StandIn(window);
+    return Made();
+  };
+  EXPECT_EQ(after(0x1a00009), Lines{"stage 0x1a00009"});
+  EXPECT_EQ(after(0x1a00009), Lines{});
+  EXPECT_EQ(after(0), Lines{});  // no window known: the bee stays where it is drawn
+  EXPECT_EQ(after(0x1a00006), Lines{"stage 0x1a00006"});
+  EXPECT_EQ(after(0x1a00009), Lines{"stage 0x1a00009"});
+}
+
 TEST_F(CompanionTest, PraisesSpeakThePhraseListsInRotation) {
   auto companion = Make();
   companion->SetScreenArea(800, 600);
@@ -184,8 +199,10 @@ TEST_F(CompanionTest, FarewellShowsAtOnceOnlyWhenTheServiceSaysHidden) {
 
 // Everything the game asks of the companion in a run, in the order it can come.
 void PlayEveryScene(CAgentCompanion& companion) {
+  companion.StandIn(0x1a00009);
   companion.Greet(1, 1);
   companion.SetScreenArea(1024, 768);
+  companion.StandIn(0x1a00006);
   companion.Show();
   companion.Congratulate();
   companion.ReactToMistake("tip");

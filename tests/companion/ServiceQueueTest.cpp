@@ -262,6 +262,8 @@ TEST(ServiceRequests, LinesAreReadStrictly) {
        "Math rocks 98.5% of the time! | Awesome!"},
       {"say seven times eight", RequestKind::Say, 0, 0, 0, "seven times eight"},
       {"visible?", RequestKind::VisibleQuery, 0, 0, 0, ""},
+      {"stage 0x1a00006", RequestKind::Stage, 0x1a00006, 0, 0, ""},
+      {"stage 27262982", RequestKind::Stage, 27262982, 0, 0, ""},
       {"unload\r", RequestKind::Unload, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
@@ -280,9 +282,10 @@ TEST(ServiceRequests, LinesAreReadStrictly) {
   EXPECT_EQ(screen.screen.seen, (std::vector<qb::Rect>{{812, 68, 981, 237}}));
   EXPECT_EQ(ParseRequest("screen 0").kind, RequestKind::Screen);
   // A number missing or malformed, a flag out of range, a rectangle cut short or fewer
-  // than the count read, a name missing, a word unknown.
+  // than the count read, a window that cannot be one, a name missing, a word unknown.
   for (const char* line : {"move 600 35", "move 6x0 35 2", "show 2", "screen", "screen 0 0 0 10",
-                           "screen 2 0 0 10 10", "screen -1", "play", "dance"})
+                           "screen 2 0 0 10 10", "screen -1", "stage", "stage 0", "stage -5",
+                           "stage 0x1a00006 1", "stage 0x", "stage window", "play", "dance"})
     EXPECT_EQ(ParseRequest(line).kind, RequestKind::Unknown) << line;
 }
 
