@@ -31,10 +31,9 @@
 //                     game's own picture and in front of it whatever the compositor does with
 //                     windows of their own (a Wayland compositor may stack the game's full-
 //                     screen window above them). Until the first one they are windows of
-//                     their own; an id that names no window is ignored. A window the
-//                     character is in must not close before the game has sent the next one
-//                     and taken the character's windows out of it (X11 destroys a window's
-//                     children with it)
+//                     their own; an id that names no window is ignored. X11 destroys a
+//                     window's children with it: the game moves the character's windows out
+//                     of a page as the page closes, before the next stage can arrive
 //   visible?          the service answers at once "visible 0" or "visible 1": whether
 //                     the character is on screen once the requests before it are done
 //   unload            release the character; the service ends

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the game on a real Wayland compositor, with XWayland, and shows what it looks like there.
 #
-# Usage: tools/wayland-check.sh [--compositor weston|mutter] [--after SECONDS] [--out DIR] [QUILLBEE]
+# Usage: tools/wayland-check.sh [--compositor weston|mutter] [--after SECONDS] [--board SECONDS]
+#                               [--out DIR] [QUILLBEE]
 #
 # weston (Debian's weston, desktop shell, headless) or mutter (GNOME's compositor, nested in a
 # private Xvfb screen so that its output can be photographed) runs with XWayland on a 1024 x 768
@@ -12,12 +13,16 @@
 # window tree and prints:
 #   - the platform each process chose (its windows on the XWayland display, or none);
 #   - the game's front window: place, size and whether it holds the full-screen state;
-#   - the companion's windows: place, size, and whether they stand above the game's window in
-#     the X stacking order.
+#   - the companion's windows: place, size, and what they are drawn in: the game's window (the
+#     bee is then part of the game's picture) or windows of their own, above or below the
+#     game's in the X stacking order.
+# With --board, the script then presses Return in the program settings (Done) and in the
+# reward choice (the first reward), and SECONDS later photographs the board with its first
+# card and reports again (DIR/wayland-COMPOSITOR-board.png).
 # Everything runs inside new mount and network namespaces (a private /tmp and private abstract
 # sockets), so the compositor's sockets and XWayland's display number meet nothing else on the
-# machine. Needs root, or unprivileged user namespaces. A hand check, not a test: look at the
-# picture.
+# machine. Needs root, or unprivileged user namespaces. The compositor's log is kept as
+# DIR/wayland-COMPOSITOR-compositor.log. A hand check, not a test: look at the pictures.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -225,9 +225,11 @@ void Stage::Draw(const Pace::Frame& at) {
     balloonFor_ = frame;
     balloonRoom_ = room;
   }
-  // Every dialog the game opens is stacked above the bee; raised again at each frame,
-  // the bee is hidden behind it for one frame at most instead of blinking out. Raising
-  // a window that is already on top changes nothing on the screen.
+  // A window of its own, the bee is covered by every window the game opens; raised again
+  // at each frame, it is hidden behind one for one frame at most instead of blinking out.
+  // Inside the game's window it keeps above the other windows in there; the game's own
+  // windows over that one stay in front of it. Raising a window that is already on top
+  // changes nothing on the screen.
   if (bee_.isVisible()) bee_.raise();
   if (balloon_.isVisible()) balloon_.raise();
 }
