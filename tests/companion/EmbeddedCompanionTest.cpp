@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "companion/Companion.h"
 #include "companion/Protocol.h"
 #include "companion/ServiceProcess.h"
 #include "platform/EmbeddedWindows.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/QuietCompanion.h"
 #include "ui/CompanionScreens.h"
 #include "ui/FullScreenPage.h"
 
@@ -199,19 +199,8 @@ TEST(EmbeddedCompanion, APageClosingHandsTheBeeToTheWindowUnderItAndTheServiceGo
 }
 
 // The companion as a page's scope sees it: only the windows it is told to draw in.
-class StageListener final : public Companion {
+class StageListener final : public qbtest::QuietCompanion {
  public:
-  void Greet(int, int) override {}
-  void SetScreenArea(int, int) override {}
-  void Show() override {}
-  void Hide() override {}
-  void Congratulate() override {}
-  void ReactToMistake(const char*) override {}
-  void Farewell() override {}
-  void ReadAloud(const char*, std::function<void()> whenSaid) override { whenSaid(); }
-  void StandOnBoard(const CompanionScreen&) override {}
-  void EnterScreen(const CompanionScreen&) override {}
-  void LeaveScreen() override {}
   void StandIn(uint32_t window) override { windows.push_back(window); }
   std::vector<uint32_t> windows;
 };

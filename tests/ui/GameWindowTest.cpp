@@ -22,6 +22,7 @@
 #include "platform/Screen.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/QuietCompanion.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/OneFactRound.h"
 #include "ui/GameDlg.h"
@@ -216,23 +217,13 @@ TEST(SpokenQuestion, TheFactorsInEnglishWords) {
 }
 
 // The companion as the game window holds it, writing down only the texts it reads aloud.
-class ListeningCompanion final : public Companion {
+class ListeningCompanion final : public qbtest::QuietCompanion {
  public:
   explicit ListeningCompanion(std::vector<std::string>& said) : said_(said) {}
-  void Greet(int, int) override {}
-  void SetScreenArea(int, int) override {}
-  void Show() override {}
-  void Hide() override {}
-  void Congratulate() override {}
-  void ReactToMistake(const char*) override {}
-  void Farewell() override {}
   void ReadAloud(const char* text, std::function<void()> whenSaid) override {
     said_.emplace_back(text);
     whenSaid();
   }
-  void StandOnBoard(const CompanionScreen&) override {}
-  void EnterScreen(const CompanionScreen&) override {}
-  void LeaveScreen() override {}
 
  private:
   std::vector<std::string>& said_;
