@@ -1,12 +1,17 @@
 // The real companion service drawing inside the game's windows on a private X display: in front of what they show, shaped, the clicks passing through, and alive when a page it was in closes.
 #include <xcb/xcb.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -23,11 +28,20 @@
 
 #include "companion/Protocol.h"
 #include "companion/ServiceProcess.h"
+#include "platform/BitmapButton.h"
 #include "platform/EmbeddedWindows.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/QuietCompanion.h"
+#include "core/PlayerRecord.h"
+#include "core/SettingsStore.h"
+#include "platform/Screen.h"
+#include "tests/support/TempDir.h"
 #include "ui/CompanionScreens.h"
 #include "ui/FullScreenPage.h"
+#include "ui/GameDlg.h"
+#include "ui/RewardChoiceDlg.h"
+#include "ui/RewardWonDlg.h"
+#include "ui/StartScreenDlg.h"
 
 namespace {
 
@@ -90,12 +104,22 @@ std::optional<Placed> PlacedOf(uint32_t window) {
 }
 
 // The service's window inside `window` that is seen with the rectangle `rect`, or 0.
-uint32_t EmbeddedAt(Page& window, QRect rect) {
+uint32_t EmbeddedAt(QWidget& window, QRect rect) {
   for (uint32_t id : EmbeddedWindowIds(window)) {
     const std::optional<Placed> placed = PlacedOf(id);
     if (placed && placed->viewable && placed->rect == rect) return id;
   }
   return 0;
+}
+
+// How many of the service's windows inside `window` are seen.
+int SeenInside(QWidget& window) {
+  int seen = 0;
+  for (uint32_t id : EmbeddedWindowIds(window)) {
+    const std::optional<Placed> placed = PlacedOf(id);
+    if (placed && placed->viewable) ++seen;
+  }
+  return seen;
 }
 
 // The real quillbee-companion, loaded, its bee shown at once.
@@ -219,6 +243,97 @@ TEST(EmbeddedCompanion, APageTheBeeStandsOnIsWhereItIsDrawnUntilThePageEnds) {
   // A screen with no page of its own (a dialog that covers the board) moves nothing.
   { CompanionScreenScope covered(&companion, CompanionScreen::Full(1024, 768)); }
   EXPECT_EQ(companion.windows.size(), 2u);
+}
+
+// Plays the real game with its real companion through a round of one fact, as a child
+// would by clicks, and notes on which of its pages it saw the bee inside the page's window:
+// the start screen, the reward won page, and the board. Each page waits (a while) for the
+// bee before it is left.
+class ChildWatchingTheBee : public QObject {
+ public:
+  explicit ChildWatchingTheBee(CGameDlg& game) : game_(game) {
+    connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+    timer_.start(50);
+    waited_.start();
+  }
+  std::vector<std::string> seen;
+
+ private:
+  // Whether the bee is seen inside `page`, or has been looked for there long enough.
+  bool BeeLookedFor(QWidget& page, const char* name) {
+    if (SeenInside(page) > 0) {
+      seen.push_back(std::string("bee on ") + name);
+      return true;
+    }
+    if (waited_.elapsed() < 20000) return false;
+    seen.push_back(std::string("no bee on ") + name);
+    return true;
+  }
+  void Next() { waited_.restart(); }
+
+  void Step() {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) return;
+    if (auto* start = qobject_cast<CStartScreenDlg*>(top)) {
+      if (start->playGameButton()->isVisible() && BeeLookedFor(*start, "start screen")) {
+        Next();
+        start->playGameButton()->click();
+      }
+    } else if (auto* won = qobject_cast<CRewardWonDlg*>(top)) {
+      if (BeeLookedFor(*won, "reward won page")) {
+        Next();
+        won->doneButton()->click();
+      }
+    } else if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
+      Next();
+      choice->choiceButton(3)->click();
+    } else if (top == &game_ && AwaitsAnswer(game_.roundFlow().state().gameState)) {
+      if (!answered_) {
+        answered_ = true;
+        game_.answerBox()->setText(QStringLiteral("56"));
+        game_.commandButton(ButtonOk)->click();
+        Next();
+      } else if (BeeLookedFor(game_, "board")) {
+        timer_.stop();
+        game_.commandButton(ButtonQuit)->click();
+      }
+    }
+  }
+
+  CGameDlg& game_;
+  QTimer timer_;
+  QElapsedTimer waited_;
+  bool answered_ = false;
+};
+
+TEST(EmbeddedCompanion, InTheRealGameTheBeeIsInsideEachPageItStandsOn) {
+  if (const char* why = qbtest::DesktopMissing()) GTEST_SKIP() << why;
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path().string())));
+  SetScreenSizeForTesting(QSize(1024, 768));
+  SettingsRecord settings{};
+  SetDefaults(settings);
+  settings.playMusic = 0;
+  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));  // not a first run
+  // One fact left in the round, known well enough to be typed: one right answer wins.
+  PlayerRecord record{};
+  ResetPlayerRecord(record);
+  record.rounds[0].factCount = 1;
+  record.rounds[0].facts[0] = CardIndex(7, 8);
+  record.rounds[0].rewardId = 304;
+  record.mastery[CardIndex(7, 8)] = 3;
+  ASSERT_EQ(WritePlayerFile(dir.file("Player.plr"), record, PlayerRecordSize, true), 0);
+
+  CGameDlg game;
+  game.PlayOnlyFile(QStringLiteral("Player.plr"));
+  game.companionServicePath = std::string(std::getenv("QB_BIN_DIR")) + "/quillbee-companion";
+  ChildWatchingTheBee child(game);
+  EXPECT_EQ(game.RunGame(), 1);
+  EXPECT_EQ(child.seen, (std::vector<std::string>{"bee on start screen", "bee on reward won page",
+                                                  "bee on board"}));
+  SetScreenSizeForTesting({});
 }
 
 }  // namespace
