@@ -2,7 +2,6 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,9 +32,9 @@
 #include "tests/support/Desktop.h"
 #include "tests/support/QuietCompanion.h"
 #include "core/PlayerRecord.h"
-#include "core/SettingsStore.h"
 #include "platform/Screen.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/OneFactRound.h"
 #include "ui/CompanionScreens.h"
 #include "ui/FullScreenPage.h"
 #include "ui/GameDlg.h"
@@ -181,7 +180,9 @@ TEST(EmbeddedCompanion, TheBeeIsDrawnInsideTheWindowItIsToldOfInFrontOfItAndShap
                                         QString::number(centre.y()), "click", "1"}),
             0);
   EXPECT_TRUE(WaitFor([&] { return !game.clicks.empty(); })) << "the click did not reach the game";
-  if (!game.clicks.empty()) EXPECT_EQ(game.clicks.front(), centre);
+  if (!game.clicks.empty()) {
+    EXPECT_EQ(game.clicks.front(), centre);
+  }
 }
 
 TEST(EmbeddedCompanion, APageClosingHandsTheBeeToTheWindowUnderItAndTheServiceGoesOn) {
@@ -309,23 +310,9 @@ class ChildWatchingTheBee : public QObject {
 TEST(EmbeddedCompanion, InTheRealGameTheBeeIsInsideEachPageItStandsOn) {
   if (const char* why = qbtest::DesktopMissing()) GTEST_SKIP() << why;
   qbtest::TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
-  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
-  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path().string())));
-  SetScreenSizeForTesting(QSize(1024, 768));
-  SettingsRecord settings{};
-  SetDefaults(settings);
-  settings.playMusic = 0;
-  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));  // not a first run
-  // One fact left in the round, known well enough to be typed: one right answer wins.
   PlayerRecord record{};
-  ResetPlayerRecord(record);
-  record.rounds[0].factCount = 1;
-  record.rounds[0].facts[0] = CardIndex(7, 8);
-  record.rounds[0].rewardId = 304;
-  record.mastery[CardIndex(7, 8)] = 3;
-  ASSERT_EQ(WritePlayerFile(dir.file("Player.plr"), record, PlayerRecordSize, true), 0);
-
+  ASSERT_TRUE(qbtest::SetUpOneFactLeft(dir, record, "", 0));
+  SetScreenSizeForTesting(QSize(1024, 768));
   CGameDlg game;
   game.PlayOnlyFile(QStringLiteral("Player.plr"));
   game.companionServicePath = std::string(std::getenv("QB_BIN_DIR")) + "/quillbee-companion";

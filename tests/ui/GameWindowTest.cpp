@@ -357,25 +357,10 @@ class WholeRound : public ::testing::TestWithParam<By> {};
 
 TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   qbtest::TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
-  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
-  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path().string())));
-  SetScreenSizeForTesting(QSize(1024, 768));
-
-  SettingsRecord settings{};
-  SetDefaults(settings);
-  ASSERT_TRUE(SaveSettings(SettingsStore::ForCurrentUser(), settings));  // not a first run
-
-  // One fact left in the round, known well enough to be typed.
   PlayerRecord before{};
-  ResetPlayerRecord(before);
-  std::strcpy(before.playerName, "Ann");
-  before.rounds[0].factCount = 1;
-  before.rounds[0].facts[0] = CardIndex(7, 8);
-  before.rounds[0].rewardId = 304;
-  before.mastery[CardIndex(7, 8)] = 3;
+  ASSERT_TRUE(qbtest::SetUpOneFactLeft(dir, before, "Ann"));
+  SetScreenSizeForTesting(QSize(1024, 768));
   const std::string path = dir.file("Player.plr");
-  ASSERT_EQ(WritePlayerFile(path, before, PlayerRecordSize, true), 0);
 
   CGameDlg game;
   game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the working directory's, with no profiles
