@@ -10,6 +10,7 @@
 #include "core/RoundFlow.h"
 #include "null/NullGame.h"
 #include "null/NullPorts.h"
+#include "tests/support/QuietActions.h"
 
 namespace {
 
@@ -152,15 +153,8 @@ TEST_F(AnswerTiming, ScriptsAgainstTheRecordedTime) {
 }
 
 // A companion whose voice has said a text only once the test says so.
-class SlowVoice final : public CompanionActions {
+class SlowVoice final : public qbtest::Quiet<CompanionActions> {
  public:
-  void Greet(int, int) override {}
-  void SetScreenArea(int, int) override {}
-  void Show() override {}
-  void Hide() override {}
-  void Congratulate() override {}
-  void ReactToMistake(const char*) override {}
-  void Farewell() override {}
   void ReadAloud(const char*, std::function<void()> whenSaid) override {
     unsaid.push_back(std::move(whenSaid));
   }
