@@ -18,8 +18,10 @@ PACKAGES=(
   # run: the General MIDI SoundFont, the fonts the screens are drawn with, Qt's own translations
   timgm6mb-soundfont fonts-liberation fonts-sil-andika qt6-translations-l10n
   # tests and screenshots: a virtual display, a window manager, a bus for screen readers, input,
-  # pictures and sound measurement
+  # pictures and sound measurement; GLib's D-Bus for Python, through which the screenshots read
+  # the game as a screen reader does
   xvfb xauth openbox dbus-daemon at-spi2-core xdotool imagemagick sox poppler-utils x11-utils
+  python3-gi
   # the software-centre listing's check
   appstream
   # make fuzz: clang with its libFuzzer and sanitizer runtimes
