@@ -1,4 +1,4 @@
-// Opens and closes the mixer for the whole run.
+// Opens the mixer when a sound needs it and closes it again when the game has gone quiet.
 #include "media/AudioDevice.h"
 
 #include <SDL.h>
@@ -27,14 +27,20 @@ void QuietAlsa() {
 }
 }  // namespace
 
-bool AudioDevice::Ready() {
-  if (state_ != State::Untried) return state_ == State::Open;
+AudioDevice::AudioDevice(int idleCloseMs) : idleCloseMs_(idleCloseMs) {}
+
+bool AudioDevice::OpenLocked() {
+  if (state_ == State::Open) return true;
+  if (state_ == State::Failed) return false;
+  if (state_ == State::Untried) {
+    state_ = State::Failed;
+    // The game owns its signals; the audio layer must not take over Ctrl+C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystemUp_ = true;
+  }
   state_ = State::Failed;
-  // The game owns its signals; the audio layer must not take over Ctrl+C.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  QuietAlsa();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  subsystemUp_ = true;
   // Only the rate may differ from the request: the music renders 16-bit stereo itself.
   if (Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, 2, OutputFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
@@ -49,10 +55,83 @@ bool AudioDevice::Ready() {
   }
   frequency_ = frequency;
   state_ = State::Open;
+  ++openings_;
+  lastUse_ = std::chrono::steady_clock::now();
+  if (!closer_.joinable()) closer_ = std::thread([this] { CloseWhenIdle(); });
+  wake_.notify_all();
   return true;
 }
 
+bool AudioDevice::Ready() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return OpenLocked();
+}
+
+bool AudioDevice::WithMixer(const std::function<void()>& use) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!OpenLocked()) return false;
+  use();
+  lastUse_ = std::chrono::steady_clock::now();
+  wake_.notify_all();
+  return true;
+}
+
+bool AudioDevice::HookMusic(MusicHook hook, void* user) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!hook) {
+    if (state_ == State::Open) Mix_HookMusic(nullptr, nullptr);
+    musicHooked_ = false;
+    lastUse_ = std::chrono::steady_clock::now();
+    wake_.notify_all();
+    return true;
+  }
+  if (!OpenLocked()) return false;
+  Mix_HookMusic(reinterpret_cast<void (*)(void*, Uint8*, int)>(hook), user);
+  musicHooked_ = true;
+  return true;
+}
+
+// The closer's thread: sleeps until the device has been idle long enough, closes it
+// (closing waits for SDL's mixing thread, some tens of milliseconds, which the game
+// thread is spared) and sleeps again until it is next opened.
+void AudioDevice::CloseWhenIdle() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  const auto idle = std::chrono::milliseconds(idleCloseMs_);
+  while (!stopping_) {
+    if (state_ != State::Open) {
+      wake_.wait(lock);
+      continue;
+    }
+    const auto due = lastUse_ + idle;
+    if (std::chrono::steady_clock::now() < due) {
+      wake_.wait_until(lock, due);
+      continue;
+    }
+    // A long sound still sounding, or music, keeps it open for another while.
+    if (musicHooked_ || Mix_Playing(-1) > 0) {
+      lastUse_ = std::chrono::steady_clock::now();
+      continue;
+    }
+    Mix_CloseAudio();
+    state_ = State::Closed;
+  }
+}
+
+int AudioDevice::frequency() const { return frequency_; }
+int AudioDevice::openings() const { return openings_; }
+
+bool AudioDevice::isOpen() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return state_ == State::Open;
+}
+
 AudioDevice::~AudioDevice() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    wake_.notify_all();
+  }
+  if (closer_.joinable()) closer_.join();
   if (state_ == State::Open) Mix_CloseAudio();
   if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

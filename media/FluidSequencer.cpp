@@ -1,10 +1,11 @@
-// Driving the synthesizer's file player from the game thread and rendering it on the audio thread.
+// Driving the synthesizer's file player from the game thread, loading it on its own thread and rendering it on the audio thread.
 #include "media/FluidSequencer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -36,89 +37,143 @@ bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
   return true;
 }
 
+// The synthesizer's library converts the SoundFont's samples in an OpenMP loop: by
+// default a thread per core, each spinning for a while after the loop, some 150 to 400 ms
+// of CPU for a load one thread does in about 25 ms. The setting holds for the threads
+// this (loading) thread starts, and only when the library was built with OpenMP.
+void LoadOnThisThreadAlone() {
+  using SetThreads = void (*)(int);
+  static const auto setThreads =
+      reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+  if (setThreads) setThreads(1);
+}
+
 }  // namespace
 
 struct FluidSequencer::Impl {
   std::shared_ptr<AudioDevice> device;
   std::string soundFontPath;
-  enum class Synth { Loading, Loaded, Failed } synthState = Synth::Failed;
+  // The game thread's view of the synthesizer.
+  enum class Synth { None, Loading, Loaded, Failed } synthState = Synth::None;
+  std::thread loader;
+  std::atomic<bool> loaderDone = false;
+  bool hooked = false;  // set by the loader, read by the game thread after joining it
+
+  // The game thread swaps songs, the loader brings the synthesizer in and the audio
+  // thread renders: everything below is only touched while holding this.
+  std::mutex mutex;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
-  std::thread loader;
-
-  // The audio thread renders while the game thread swaps songs: `player` is only
-  // changed, and the synthesizer only touched, while holding this.
-  std::mutex mutex;
+  bool synthReady = false;
   fluid_player_t* player = nullptr;
-  int openDevice = 0;
+  std::vector<char> waitingSong;  // opened before the synthesizer was in
+  bool waitingPlay = false;
+
+  int openDevice = 0;  // the game thread's
   int lastDevice = 0;
 
-  void StartLoading();
-  bool LoadSynth(int rate);
-  bool EnsureSynth();
+  bool Prepare();
+  void Load(int rate);
+  void Settle();
+  bool StartPlayerLocked(const std::vector<char>& bytes);
   void DropPlayer();
-  static void Render(void* self, Uint8* stream, int len);
+  static void Render(void* self, uint8_t* stream, int len);
 };
 
-// Loading the SoundFont takes tens of milliseconds, so it runs beside the game's
-// start-up and is normally done long before the first song.
-void FluidSequencer::Impl::StartLoading() {
+// Starts the synthesizer's load at the first song; false when music cannot play.
+bool FluidSequencer::Impl::Prepare() {
+  Settle();
+  if (synthState == Synth::Loading || synthState == Synth::Loaded) return true;
+  if (synthState == Synth::Failed) return false;
   if (soundFontPath.empty() || !device || !device->Ready()) {
     synthState = Synth::Failed;
-    return;
+    return false;
   }
   synthState = Synth::Loading;
-  loader = std::thread([this, rate = device->frequency()] { LoadSynth(rate); });
+  loaderDone = false;
+  loader = std::thread([this, rate = device->frequency()] { Load(rate); });
+  return true;
 }
 
-// Runs on the loading thread; touches nothing but its own synthesizer.
-bool FluidSequencer::Impl::LoadSynth(int rate) {
+// The game thread takes in the loader's outcome once it has finished.
+void FluidSequencer::Impl::Settle() {
+  if (synthState != Synth::Loading || !loaderDone) return;
+  if (loader.joinable()) loader.join();
+  std::lock_guard<std::mutex> lock(mutex);
+  synthState = synthReady ? Synth::Loaded : Synth::Failed;
+}
+
+// Runs on the loading thread.
+void FluidSequencer::Impl::Load(int rate) {
   // Nothing is logged: a song that cannot be played is simply not heard.
   for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
     fluid_set_log_function(level, nullptr, nullptr);
   }
-  settings = new_fluid_settings();
-  if (!settings) return false;
-  fluid_settings_setnum(settings, "synth.sample-rate", rate);
-  // The player's clock is the rendered samples, so a song keeps time with what is heard.
-  fluid_settings_setstr(settings, "player.timing-source", "sample");
-  // Background music, softer than the sound effects but clearly heard beside them.
-  fluid_settings_setnum(settings, "synth.gain", MusicGain);
-  synth = new_fluid_synth(settings);
-  if (!synth || fluid_synth_sfload(synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
-    if (synth) delete_fluid_synth(synth);
-    synth = nullptr;
-    delete_fluid_settings(settings);
-    settings = nullptr;
+  LoadOnThisThreadAlone();
+  fluid_settings_t* newSettings = new_fluid_settings();
+  fluid_synth_t* newSynth = nullptr;
+  if (newSettings) {
+    fluid_settings_setnum(newSettings, "synth.sample-rate", rate);
+    // The player's clock is the rendered samples, so a song keeps time with what is heard.
+    fluid_settings_setstr(newSettings, "player.timing-source", "sample");
+    // Background music, softer than the sound effects but clearly heard beside them.
+    fluid_settings_setnum(newSettings, "synth.gain", MusicGain);
+    newSynth = new_fluid_synth(newSettings);
+    if (newSynth && fluid_synth_sfload(newSynth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
+      delete_fluid_synth(newSynth);
+      newSynth = nullptr;
+    }
+    if (!newSynth) {
+      delete_fluid_settings(newSettings);
+      newSettings = nullptr;
+    }
+  }
+  bool ready = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    settings = newSettings;
+    synth = newSynth;
+    synthReady = ready = newSynth != nullptr;
+    // The song opened meanwhile starts now, as it would have had the SoundFont been in.
+    if (ready && !waitingSong.empty() && StartPlayerLocked(waitingSong) && waitingPlay)
+      fluid_player_play(player);
+    waitingSong.clear();
+    waitingPlay = false;
+  }
+  // Hooked without holding `mutex`: the mixer takes its own lock, under which Render takes ours.
+  if (ready) hooked = device->HookMusic(&Impl::Render, this);
+  loaderDone = true;
+}
+
+bool FluidSequencer::Impl::StartPlayerLocked(const std::vector<char>& bytes) {
+  fluid_player_t* made = new_fluid_player(synth);
+  if (!made) return false;
+  if (fluid_player_add_mem(made, bytes.data(), bytes.size()) != FLUID_OK) {
+    delete_fluid_player(made);
     return false;
   }
+  player = made;
   return true;
 }
 
-bool FluidSequencer::Impl::EnsureSynth() {
-  if (synthState != Synth::Loading) return synthState == Synth::Loaded;
-  loader.join();
-  synthState = synth ? Synth::Loaded : Synth::Failed;
-  if (synth) Mix_HookMusic(&Impl::Render, this);
-  return synth != nullptr;
-}
-
-void FluidSequencer::Impl::Render(void* self, Uint8* stream, int len) {
+void FluidSequencer::Impl::Render(void* self, uint8_t* stream, int len) {
   auto* impl = static_cast<Impl*>(self);
   std::lock_guard<std::mutex> lock(impl->mutex);
   // The mixer hands over a silent buffer; it stays silent while no song is open.
-  if (!impl->player) return;
+  if (!impl->player || !impl->synthReady) return;
   fluid_synth_write_s16(impl->synth, len / 4, stream, 0, 2, stream, 1, 2);
 }
 
 void FluidSequencer::Impl::DropPlayer() {
   std::lock_guard<std::mutex> lock(mutex);
+  waitingSong.clear();
+  waitingPlay = false;
   if (player) {
     fluid_player_stop(player);
     delete_fluid_player(player);
     player = nullptr;
   }
-  if (synth) fluid_synth_all_sounds_off(synth, -1);
+  if (synthReady) fluid_synth_all_sounds_off(synth, -1);
   openDevice = 0;
 }
 
@@ -126,32 +181,21 @@ FluidSequencer::FluidSequencer(std::shared_ptr<AudioDevice> device, std::string 
     : impl_(std::make_unique<Impl>()) {
   impl_->device = std::move(device);
   impl_->soundFontPath = std::move(soundFontPath);
-  impl_->StartLoading();
 }
 
-FluidSequencer::~FluidSequencer() {
-  impl_->EnsureSynth();  // a load still under way finishes first
-  impl_->DropPlayer();
-  if (impl_->synthState == Impl::Synth::Loaded) {
-    Mix_HookMusic(nullptr, nullptr);  // waits out a render in progress
-    delete_fluid_synth(impl_->synth);
-    delete_fluid_settings(impl_->settings);
-  }
-}
+FluidSequencer::~FluidSequencer() { Release(); }
 
 int FluidSequencer::Open(const std::string& path) {
   std::vector<char> bytes;
   if (!ReadWholeFile(path, bytes) || !IsSong(bytes)) return 0;
-  if (!impl_->EnsureSynth()) return 0;
+  if (!impl_->Prepare()) return 0;
   if (impl_->openDevice != 0) impl_->DropPlayer();
   std::lock_guard<std::mutex> lock(impl_->mutex);
-  fluid_player_t* player = new_fluid_player(impl_->synth);
-  if (!player) return 0;
-  if (fluid_player_add_mem(player, bytes.data(), bytes.size()) != FLUID_OK) {
-    delete_fluid_player(player);
-    return 0;
+  if (impl_->synthReady) {
+    if (!impl_->StartPlayerLocked(bytes)) return 0;
+  } else {
+    impl_->waitingSong = std::move(bytes);
   }
-  impl_->player = player;
   impl_->openDevice = ++impl_->lastDevice;
   return impl_->openDevice;
 }
@@ -159,14 +203,20 @@ int FluidSequencer::Open(const std::string& path) {
 bool FluidSequencer::Play(int device) {
   if (device == 0 || device != impl_->openDevice) return false;
   std::lock_guard<std::mutex> lock(impl_->mutex);
-  return fluid_player_play(impl_->player) == FLUID_OK;
+  if (impl_->player) return fluid_player_play(impl_->player) == FLUID_OK;
+  // Still loading: the song starts with the SoundFont. A load that failed left nothing.
+  if (impl_->waitingSong.empty()) return false;
+  impl_->waitingPlay = true;
+  return true;
 }
 
 bool FluidSequencer::IsStopped(int device) {
   if (device == 0 || device != impl_->openDevice) return false;
+  impl_->Settle();
   // The audio thread moves the player's position while it renders.
   std::lock_guard<std::mutex> lock(impl_->mutex);
   fluid_player_t* player = impl_->player;
+  if (!player) return false;  // not started yet, or never will be: nothing has ended
   if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
   // The file player only calls itself done once the last notes have died away, seconds
   // after the song's final event; the song has ended when its last event has passed.
@@ -177,6 +227,8 @@ bool FluidSequencer::IsStopped(int device) {
 void FluidSequencer::Stop(int device) {
   if (device == 0 || device != impl_->openDevice) return;
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->waitingPlay = false;
+  if (!impl_->player) return;
   fluid_player_stop(impl_->player);
   fluid_synth_all_sounds_off(impl_->synth, -1);
 }
@@ -184,6 +236,44 @@ void FluidSequencer::Stop(int device) {
 void FluidSequencer::Close(int device) {
   if (device == 0 || device != impl_->openDevice) return;
   impl_->DropPlayer();
+}
+
+void FluidSequencer::Release() {
+  WaitForSynth();
+  // Unhooked first: no render is under way or can start once this returns.
+  if (impl_->hooked) impl_->device->HookMusic(nullptr, nullptr);
+  impl_->hooked = false;
+  impl_->DropPlayer();
+  fluid_synth_t* synth;
+  fluid_settings_t* settings;
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    synth = impl_->synth;
+    settings = impl_->settings;
+    impl_->synth = nullptr;
+    impl_->settings = nullptr;
+    impl_->synthReady = false;
+  }
+  if (synth) {
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    // The SoundFont's samples are many small blocks; handing the freed heap back lets the
+    // resident memory fall with the music off, instead of waiting for the next song.
+    malloc_trim(0);
+  }
+  if (impl_->synthState == Impl::Synth::Loaded) impl_->synthState = Impl::Synth::None;
+}
+
+bool FluidSequencer::hasSynth() const {
+  impl_->Settle();
+  return impl_->synthState == Impl::Synth::Loading || impl_->synthState == Impl::Synth::Loaded;
+}
+
+void FluidSequencer::WaitForSynth() {
+  if (impl_->synthState != Impl::Synth::Loading) return;
+  impl_->loader.join();
+  impl_->loaderDone = true;
+  impl_->Settle();
 }
 
 }  // namespace qb

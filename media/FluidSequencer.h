@@ -1,4 +1,4 @@
-// A MIDI sequencer on the mixer: one synthesizer for the run, one file player per song.
+// A MIDI sequencer on the mixer: one synthesizer while music plays, one file player per song.
 #pragma once
 #include <memory>
 #include <string>
@@ -8,10 +8,11 @@
 
 namespace qb {
 
-// The SoundFont is loaded once, on a thread of its own as the sequencer is created,
-// and kept for the run, so that starting or changing a song costs a file read and not
-// a new synthesizer. Songs are rendered into the mixer's music stream, beside the
-// sound effects. Creating it opens the audio device.
+// Nothing is made until the first song is opened: then the synthesizer is created and
+// the SoundFont loaded on a thread of their own, and the song starts as soon as they are
+// in (some tens of milliseconds). They are kept while music plays, so changing a song
+// costs a file read and not a new synthesizer, and freed by Release, when the music is
+// switched off. Songs are rendered into the mixer's music stream, beside the sound effects.
 class FluidSequencer final : public Sequencer {
  public:
   FluidSequencer(std::shared_ptr<AudioDevice> device, std::string soundFontPath);
@@ -24,6 +25,12 @@ class FluidSequencer final : public Sequencer {
   bool IsStopped(int device) override;
   void Stop(int device) override;
   void Close(int device) override;
+  void Release() override;
+
+  // A synthesizer exists: loading, or loaded and hooked into the mixer (tests).
+  bool hasSynth() const;
+  // Waits for a SoundFont load under way (tests and tools that time what is heard).
+  void WaitForSynth();
 
  private:
   struct Impl;

@@ -80,6 +80,9 @@ void MusicTrackPlayer::StopMusic() {
     musicStopping_ = false;
   }
   musicDevice_ = 0;
+  // Stopped with Play Music off: nothing will play until it is switched on again, so the
+  // synthesizer need not be held meanwhile.
+  if (settings_.playMusic == 0) sequencer_->Release();
 }
 
 void MusicTrackPlayer::DeleteMusicTracks() {

@@ -18,6 +18,9 @@ class Sequencer {
   // Both return only when done.
   virtual void Stop(int device) = 0;
   virtual void Close(int device) = 0;
+  // Frees what playing needs (the synthesizer and its SoundFont) while no music is wanted;
+  // the next Open makes it again. Closes an open device first.
+  virtual void Release() {}
 };
 
 }  // namespace qb

@@ -14,13 +14,25 @@ WaveBank::WaveBank(std::shared_ptr<AudioDevice> device, MediaSource waves)
     : device_(std::move(device)), waves_(std::move(waves)) {}
 
 WaveBank::~WaveBank() {
-  if (!chunks_.empty()) Mix_HaltChannel(EffectChannel);
+  if (chunks_.empty()) return;
+  if (device_ && device_->isOpen()) device_->WithMixer([] { Mix_HaltChannel(EffectChannel); });
+  FreeChunks();
+}
+
+void WaveBank::FreeChunks() {
   for (auto& [id, chunk] : chunks_) {
     if (chunk) Mix_FreeChunk(chunk);
   }
+  chunks_.clear();
 }
 
+// Called with the mixer open: decoding converts to the device's format.
 Mix_Chunk* WaveBank::Chunk(int id) {
+  // Opened again at another rate, the device needs every sound converted anew.
+  if (const int rate = device_->frequency(); rate != chunkRate_) {
+    FreeChunks();
+    chunkRate_ = rate;
+  }
   auto found = chunks_.find(id);
   if (found != chunks_.end()) return found->second;
   Mix_Chunk* chunk = nullptr;
@@ -35,8 +47,10 @@ Mix_Chunk* WaveBank::Chunk(int id) {
 }
 
 void WaveBank::Play(int id) {
-  if (!device_ || !device_->Ready()) return;
-  if (Mix_Chunk* chunk = Chunk(id)) Mix_PlayChannel(EffectChannel, chunk, 0);
+  if (!device_) return;
+  device_->WithMixer([&] {
+    if (Mix_Chunk* chunk = Chunk(id)) Mix_PlayChannel(EffectChannel, chunk, 0);
+  });
 }
 
 }  // namespace qb

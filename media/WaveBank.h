@@ -24,10 +24,12 @@ class WaveBank final : public SoundOutput {
 
  private:
   Mix_Chunk* Chunk(int id);
+  void FreeChunks();
 
   std::shared_ptr<AudioDevice> device_;
   MediaSource waves_;
   std::map<int, Mix_Chunk*> chunks_;  // nullptr remembers a sound that failed to decode
+  int chunkRate_ = 0;                 // the output rate the chunks were converted to
 };
 
 }  // namespace qb

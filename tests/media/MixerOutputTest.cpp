@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "media/AudioDevice.h"
@@ -280,6 +281,75 @@ TEST(Music, StoppingSilencesAtOnce) {
   // The output starts with the device, before the SoundFont is in: only its end is timed.
   EXPECT_GT(Peak(samples, 0, end - 0.5), 1000);
   EXPECT_EQ(Peak(samples, end - 0.3), 0) << "the ten-second song would still sound";
+}
+
+// Nothing of the synthesizer exists before the first song, nor after Release; the next
+// song after a release makes it again and is heard.
+TEST(Music, TheSynthesizerIsMadeForTheFirstSongAndFreedOnRelease) {
+  DiskOutput output;
+  {
+    auto device = std::make_shared<qb::AudioDevice>();
+    qb::FluidSequencer sequencer(device, qb::FindSoundFont());
+    EXPECT_FALSE(sequencer.hasSynth());
+    EXPECT_FALSE(device->isOpen()) << "a sequencer with no song opens nothing";
+    const std::string path = qb::TrackPath(output.dir.path().string(), 1);
+    ASSERT_TRUE(qb::WriteTrackFile(path, MakeSong(std::vector<int>(8, 64), 1.0)));
+    const int first = sequencer.Open(path);
+    ASSERT_NE(first, 0);
+    EXPECT_TRUE(sequencer.hasSynth());
+    sequencer.Release();
+    EXPECT_FALSE(sequencer.hasSynth());
+    EXPECT_FALSE(sequencer.IsStopped(first)) << "released, the song is closed";
+    const int again = sequencer.Open(path);
+    ASSERT_NE(again, 0);
+    ASSERT_TRUE(sequencer.Play(again));
+    sequencer.WaitForSynth();
+    EXPECT_TRUE(sequencer.hasSynth());
+    std::this_thread::sleep_for(1000ms);
+  }
+  EXPECT_GT(Peak(output.Samples()), 1000) << "the song opened after the release is heard";
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+  for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(10ms))
+    if (done()) return true;
+  return done();
+}
+
+// An idle game keeps no device mixing silence, and the first sound after it is not lost:
+// the disk driver starts its file afresh at each opening, so what it holds is that sound.
+TEST(IdleDevice, ClosesWhenQuietAndTheNextSoundStillPlays) {
+  DiskOutput output;
+  {
+    auto device = std::make_shared<qb::AudioDevice>(200);
+    qb::WaveBank bank(device, qbtest::SourceOf({{500, MakeWave(WaveCoding::Pcm16, 44100, 1, 0.2)}}));
+    bank.Play(500);
+    EXPECT_TRUE(device->isOpen());
+    ASSERT_TRUE(WaitUntil([&] { return !device->isOpen(); }));
+    EXPECT_EQ(device->openings(), 1);
+    bank.Play(500);
+    EXPECT_TRUE(device->isOpen());
+    EXPECT_EQ(device->openings(), 2);
+    std::this_thread::sleep_for(500ms);
+  }
+  EXPECT_GT(Peak(output.Samples()), 6000);
+}
+
+TEST(IdleDevice, MusicKeepsItOpenUntilReleased) {
+  DiskOutput output;
+  auto device = std::make_shared<qb::AudioDevice>(100);
+  qb::FluidSequencer sequencer(device, qb::FindSoundFont());
+  const std::string path = qb::TrackPath(output.dir.path().string(), 1);
+  ASSERT_TRUE(qb::WriteTrackFile(path, MakeSong(std::vector<int>(20, 64), 1.0)));
+  const int song = sequencer.Open(path);
+  ASSERT_TRUE(sequencer.Play(song));
+  sequencer.WaitForSynth();
+  std::this_thread::sleep_for(800ms);  // eight times the idle time
+  EXPECT_TRUE(device->isOpen());
+  EXPECT_EQ(device->openings(), 1);
+  sequencer.Release();
+  EXPECT_TRUE(WaitUntil([&] { return !device->isOpen(); }));
 }
 
 TEST(Music, FilesThatAreNotSongsDoNotOpen) {

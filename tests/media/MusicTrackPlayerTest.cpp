@@ -25,7 +25,7 @@ namespace {
 
 // Opens only files that exist, as a real sequencer would, and lets the test end a song.
 struct FakeSequencer : qb::Sequencer {
-  std::vector<std::string> log;      // "open N", "play", "stop", "close"
+  std::vector<std::string> log;      // "open N", "play", "stop", "close", "release"
   std::vector<int> opened;           // track numbers, in order
   bool failOpen = false, failPlay = false;
   bool ended = false;
@@ -53,6 +53,7 @@ struct FakeSequencer : qb::Sequencer {
     log.push_back("close");
     if (d == device) device = 0;
   }
+  void Release() override { log.push_back("release"); }
 };
 
 struct Music {
@@ -390,6 +391,30 @@ TEST(PlayMusicOff, SwitchedOffWhilePlayingTheNextSongIsNotOpened) {
   EXPECT_EQ(music.sequencer->opened.size(), 1u);
   music.player->StartMusic(0);
   EXPECT_EQ(music.sequencer->opened.size(), 2u);
+}
+
+// What playing needs is held only while music may play: a change of song keeps it, the
+// switch turned off lets it go, and the next start after switching on makes it again.
+TEST(PlayMusicOff, SwitchingOffReleasesTheSequencerAndOnlySwitchingOff) {
+  Music music(14);
+  music.player->ExtractMusicTracks();
+  music.player->StartMusic(3);
+  music.player->StartMusic(5);
+  music.player->StopMusic();
+  music.EndSongAndPoll();
+  const std::vector<std::string> playing{"open TEMP3.MID", "play", "stop", "close",
+                                         "open TEMP5.MID", "play", "stop", "close"};
+  EXPECT_EQ(music.sequencer->log, playing);
+  music.player->StartMusic(3);
+  music.sequencer->log.clear();
+  music.settings.playMusic = 0;
+  music.player->StopMusic();
+  EXPECT_EQ(music.sequencer->log, (std::vector<std::string>{"stop", "close", "release"}));
+  music.sequencer->log.clear();
+  music.settings.playMusic = 1;
+  music.player->StartMusic(0);
+  ASSERT_FALSE(music.sequencer->log.empty());
+  EXPECT_EQ(music.sequencer->log.front().rfind("open ", 0), 0u) << music.sequencer->log.front();
 }
 
 TEST(OpenAndPlay, AFailedOpenIsNotRetriedByThePollButByTheNextStart) {
