@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 
 #include "companion/Protocol.h"
@@ -44,45 +45,107 @@ CAgentCompanion::CAgentCompanion(CompanionHooks hooks, std::unique_ptr<ServiceLi
 }
 
 void CAgentCompanion::Create() {
-  ready_ = false;
-  if (!service_ || !service_->Start()) return;
-  // Load the character: the service answers "ready ID" once it has it.
+  link_ = Link::Off;
+  if (!service_) return;
+  if (!service_->Alive() && !(service_->Start() && service_->Send(protocol::LoadRequest()))) {
+    service_->Stop();
+    return;
+  }
+  link_ = Link::Starting;
+  readyBy_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(hooks_.readyTimeoutMs);
+  held_.push_back(protocol::LanguageRequest(CompanionLanguageFor(hooks_.language)));
+  held_.push_back(protocol::ShowRequest(false));
+  if (!hooks_.callLater) {
+    AwaitReady();
+    return;
+  }
+  Settle();
+  WatchForReady();
+}
+
+void CAgentCompanion::Settle() {
+  if (link_ != Link::Starting) return;
   std::string answer;
-  if (!service_->Send(protocol::LoadRequest()) ||
-      !service_->WaitForAnswer(protocol::ReadyAnswer, hooks_.readyTimeoutMs, answer)) {
-    service_->Stop();
-    return;
+  if (service_->WaitForAnswer(protocol::ReadyAnswer, 0, answer)) {
+    BecomeReady();
+  } else if (!service_->Alive() || std::chrono::steady_clock::now() >= readyBy_) {
+    TurnOff();
   }
-  if (!Request(protocol::LanguageRequest(CompanionLanguageFor(hooks_.language))) ||
-      !Request(protocol::ShowRequest(false))) {
-    service_->Stop();
-    return;
+}
+
+bool CAgentCompanion::AwaitReady() {
+  if (link_ == Link::Starting) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        readyBy_ - std::chrono::steady_clock::now());
+    std::string answer;
+    if (service_->WaitForAnswer(protocol::ReadyAnswer,
+                                std::max(0, static_cast<int>(left.count())), answer)) {
+      BecomeReady();
+    } else {
+      TurnOff();
+    }
   }
-  ready_ = true;
+  return link_ == Link::Ready;
+}
+
+void CAgentCompanion::BecomeReady() {
+  link_ = Link::Ready;
+  // Handed over in the order they were made; a service that goes meanwhile takes the rest.
+  while (!held_.empty() && link_ == Link::Ready) {
+    const std::string line = std::move(held_.front());
+    held_.pop_front();
+    Request(line);
+  }
+  held_.clear();
+}
+
+void CAgentCompanion::TurnOff() {
+  link_ = Link::Off;
+  held_.clear();
+  service_->Stop();
+}
+
+void CAgentCompanion::WatchForReady() {
+  if (link_ != Link::Starting || lookingForReady_ || !hooks_.callLater) return;
+  lookingForReady_ = true;
+  hooks_.callLater(ReadyPollMs, [this, still = std::weak_ptr<bool>(alive_)] {
+    if (still.expired()) return;
+    lookingForReady_ = false;
+    Settle();
+    WatchForReady();
+  });
 }
 
 CAgentCompanion::~CAgentCompanion() {
   if (!service_) return;
-  if (ready_) Request(protocol::UnloadRequest());
+  if (link_ == Link::Ready) Request(protocol::UnloadRequest());
   // Even a companion that never got ready may have a child to collect.
   service_->Stop();
 }
 
 bool CAgentCompanion::Request(const std::string& line) {
+  if (link_ == Link::Starting) {
+    held_.push_back(line);
+    return true;
+  }
+  if (link_ != Link::Ready) return false;
   const bool sent = service_->Send(line);
   // A service that has gone takes the companion with it; the game goes on without one
   // and without its pauses. A request dropped because the service is busy is just lost.
-  if (!sent && !service_->Alive()) ready_ = false;
+  if (!sent && !service_->Alive()) link_ = Link::Off;
   return sent;
 }
 
 bool CAgentCompanion::Usable() {
-  if (ready_ && !service_->Alive()) ready_ = false;
-  return ready_;
+  Settle();
+  if (link_ == Link::Ready && !service_->Alive()) link_ = Link::Off;
+  return link_ != Link::Off;
 }
 
+// A pause is the time the character needs for its reaction: only a character that is
+// really there gets it, so a start still under way is waited out first.
 void CAgentCompanion::Pause(int milliseconds) {
-  if (ready_ && hooks_.pause) hooks_.pause(milliseconds);
+  if (AwaitReady() && hooks_.pause) hooks_.pause(milliseconds);
 }
 
 void CAgentCompanion::MoveToPercent(int32_t xPercent, int32_t yPercent, int speed) {
@@ -141,7 +204,7 @@ void CAgentCompanion::ReactToMistake(const char* tipText) {
 }
 
 void CAgentCompanion::Farewell() {
-  if (!Usable()) return;
+  if (!Usable() || !AwaitReady()) return;
   // The answer arrives at once; without one the last known value stands.
   std::string answer;
   if (Request(protocol::VisibleQuery()) &&
@@ -197,7 +260,7 @@ void CAgentCompanion::CollectSpoken() {
     if (whenSaid) whenSaid();
   };
   std::string answer;
-  while (!beingSaid_.empty() && Usable() &&
+  while (!beingSaid_.empty() && Usable() && link_ == Link::Ready &&
          service_->WaitForAnswer(protocol::SpokenAnswer, 0, answer))
     sayFirst();
   // A service that has gone says nothing more; one that is silent past the time is stuck.

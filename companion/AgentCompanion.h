@@ -17,12 +17,18 @@ namespace qb {
 
 // The wrapper holds every choice that makes the companion behave as it does (where it
 // stands, what it plays and says, how long the game pauses) and hands plain requests
-// to the service. Until the service has started and loaded its character, and again
-// once it has gone, every operation does nothing and no pause is made.
+// to the service. The game does not wait for the service to load its character: the
+// requests made meanwhile are held, in order, and handed over once it has answered
+// "ready". A service that cannot start, goes away, or has not answered within the
+// hooks' readyTimeoutMs turns the companion off: every operation then does nothing,
+// held requests are dropped and no pause is made.
 class CAgentCompanion final : public Companion {
  public:
-  // Seeds the random generator from the clock, starts the service through `service`,
-  // loads the character, sets its language and shows it.
+  // Seeds the random generator from the clock, starts the service through `service`
+  // (unless it is alive already, started by StartCompanionService, which asked for the
+  // character), asks it to load the character, and holds the language and the show for
+  // when it has. Without hooks.callLater there is no later to hear "ready" in, and the
+  // constructor waits for it as long as the hooks allow.
   CAgentCompanion(CompanionHooks hooks, std::unique_ptr<ServiceLink> service);
   ~CAgentCompanion() override;
   CAgentCompanion(const CAgentCompanion&) = delete;
@@ -43,7 +49,9 @@ class CAgentCompanion final : public Companion {
   void LeaveScreen() override;
   void StandIn(uint32_t window) override;
 
-  bool isReady() const { return ready_; }
+  bool isReady() const { return link_ == Link::Ready; }
+  // Started and not yet answered: requests are held for it.
+  bool isStarting() const { return link_ == Link::Starting; }
   int32_t lastPraiseRoll() const { return praiseRoll_; }
   int32_t lastWrongAnswerRoll() const { return wrongAnswerRoll_; }
   int32_t phraseListDue() const { return nextPhraseList_; }
@@ -56,9 +64,18 @@ class CAgentCompanion final : public Companion {
   // service that never answers is taken to have said it.
   static constexpr int SpokenPollMs = 50;
   static constexpr int SpokenTimeoutMs = 20000;
+  // How often the service's "ready" is looked for while it starts.
+  static constexpr int ReadyPollMs = 20;
 
  private:
   void Create();
+  // Takes in the service's "ready", or its failure to give one in time, without waiting.
+  void Settle();
+  // Waits out the rest of the start when the companion is still starting; true once ready.
+  bool AwaitReady();
+  void BecomeReady();
+  void TurnOff();
+  void WatchForReady();
   bool Request(const std::string& line);
   void MoveToPercent(int32_t xPercent, int32_t yPercent, int speed);
   void Pause(int milliseconds);
@@ -69,7 +86,11 @@ class CAgentCompanion final : public Companion {
   void CollectSpoken();
   void WatchForSpoken();
 
-  bool ready_ = false;
+  enum class Link { Off, Starting, Ready };
+  Link link_ = Link::Off;
+  std::chrono::steady_clock::time_point readyBy_;
+  std::deque<std::string> held_;     // requests made before "ready", in order
+  bool lookingForReady_ = false;     // a look for "ready" is due from callLater
   int32_t visible_ = 0;
   std::string praisePhrases_[3];
   ScreenArea screen_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "companion/ServiceLink.h"
 #include "core/FreePlace.h"
 #include "core/Ports.h"
 
@@ -42,6 +43,13 @@ class Companion : public CompanionActions {
   virtual void StandIn(uint32_t window) { (void)window; }
 };
 
-std::unique_ptr<Companion> MakeCompanion(CompanionHooks hooks);
+// Starts the character service program and asks it for the character at once, so it
+// loads while the game starts up; nullptr when `servicePath` is empty or cannot be run.
+// Hand it to MakeCompanion.
+std::unique_ptr<ServiceLink> StartCompanionService(const std::string& servicePath);
+
+// The companion on `started` when given, or on a service started now from hooks.servicePath.
+std::unique_ptr<Companion> MakeCompanion(CompanionHooks hooks,
+                                         std::unique_ptr<ServiceLink> started = nullptr);
 
 }  // namespace qb

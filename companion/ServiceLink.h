@@ -13,8 +13,9 @@ class ServiceLink {
   // Hands one request line (without its newline) to the service without waiting.
   // False when it was dropped: the line is full, or the service has gone.
   virtual bool Send(const std::string& request) = 0;
-  // Waits at most timeoutMs for an answer line that begins with `keyword`, skipping
-  // others; false on timeout or when the service has gone.
+  // Waits at most timeoutMs for an answer line that begins with `keyword`; answers of
+  // other keywords read meanwhile are kept, in order, for the waits that ask for them.
+  // False on timeout or when the service has gone.
   virtual bool WaitForAnswer(std::string_view keyword, int timeoutMs, std::string& answer) = 0;
   // False once the service has ended or its line is broken.
   virtual bool Alive() = 0;

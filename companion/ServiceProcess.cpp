@@ -110,18 +110,33 @@ bool ServiceProcess::Send(const std::string& request) {
   }
 }
 
+namespace {
+bool Answers(const std::string& line, std::string_view keyword) {
+  return line.compare(0, keyword.size(), keyword) == 0 &&
+         (line.size() == keyword.size() || line[keyword.size()] == ' ');
+}
+}  // namespace
+
 bool ServiceProcess::WaitForAnswer(std::string_view keyword, int timeoutMs, std::string& answer) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
+    // An answer to another question, read while waiting for this one, waits for its own turn.
+    for (auto it = answers_.begin(); it != answers_.end(); ++it) {
+      if (Answers(*it, keyword)) {
+        answer = std::move(*it);
+        answers_.erase(it);
+        return true;
+      }
+    }
     size_t end;
     while ((end = received_.find('\n')) != std::string::npos) {
       std::string line = received_.substr(0, end);
       received_.erase(0, end + 1);
-      if (line.compare(0, keyword.size(), keyword) == 0 &&
-          (line.size() == keyword.size() || line[keyword.size()] == ' ')) {
+      if (Answers(line, keyword)) {
         answer = std::move(line);
         return true;
       }
+      answers_.push_back(std::move(line));
     }
     if (fd_ < 0 || broken_) return false;
     if (!pending_.empty()) FlushPending();

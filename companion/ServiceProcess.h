@@ -2,6 +2,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,7 @@ class ServiceProcess final : public ServiceLink {
   bool broken_ = false;
   std::string pending_;     // the unsent tail of a line the socket took only in part
   std::string received_;    // answer bytes not yet split into lines
+  std::deque<std::string> answers_;  // whole answers read while another was waited for
 };
 
 }  // namespace qb

@@ -12,7 +12,7 @@ PACKAGES=(
   libxcb1-dev
   # translations: lupdate and lrelease, and CMake's LinguistTools
   qt6-l10n-tools qt6-tools-dev
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libfontconfig-dev
   libespeak-ng-dev espeak-ng-data
   libsodium-dev
   # run: the General MIDI SoundFont, the fonts the screens are drawn with, Qt's own translations

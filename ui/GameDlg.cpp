@@ -134,9 +134,12 @@ int CGameDlg::RunGame() {
 }
 
 void CGameDlg::OnInitDialog() {
-  // The icon, the screen size and the full-screen placement, the brush and the pens
-  // were made with the window. No system menu: a frameless window here has none to add
-  // the About item to.
+  // The character service starts first, so it loads the character while the rest of
+  // start-up runs; the companion made below takes it over and holds its requests until it
+  // is ready. The icon, the screen size and the full-screen placement, the brush and the
+  // pens were made with the window. No system menu: a frameless window here has none to
+  // add the About item to.
+  std::unique_ptr<ServiceLink> service = StartCompanionService(companionServicePath);
   sounds().CountSoundEffects();
   CreateCommandButtons();
   gameTimer_.start();
@@ -164,7 +167,7 @@ void CGameDlg::OnInitDialog() {
   };
   hooks.servicePath = companionServicePath;
   hooks.language = Translations::textLanguage().toStdString();
-  companion_ = MakeCompanion(std::move(hooks));
+  companion_ = MakeCompanion(std::move(hooks), std::move(service));
   WireRound();
 
   SeedRandomFromClock();

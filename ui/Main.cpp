@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "platform/EarlyStart.h"
 #include "platform/WindowSystem.h"
 #include "ui/CommandLine.h"
 #include "ui/GameApp.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   }
 
   qb::ChooseWindowSystem();
+  qb::AvoidHopelessBusStart();
+  qb::FontConfigWarmup fonts;
   // Qt sees the program name alone, so its own options (-platform, -reverse, -style, ...)
   // never change the game; the platform still comes from QT_QPA_PLATFORM.
   int qtArgc = 1;
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quillbee"));
   // Lets Wayland desktops match the window to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("com.dorvane.Quillbee"));
+  fonts.Wait();
   qb::CGameApp game;
   game.playerFile = line.playerFile;
   return game.InitInstance(app);

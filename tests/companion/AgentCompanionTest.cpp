@@ -34,17 +34,20 @@ class CompanionTest : public ::testing::Test {
  protected:
   ~CompanionTest() override { qb::SetRandomClockForTesting(nullptr); }
 
-  std::unique_ptr<CAgentCompanion> Make(uint32_t clock = 1) {
+  std::unique_ptr<CAgentCompanion> Make(uint32_t clock = 1,
+                                        std::unique_ptr<qbtest::RecordingLink> link = nullptr) {
     pinnedTime = clock;
     qb::SetRandomClockForTesting(PinnedClock);
+    if (!link) link = std::make_unique<qbtest::RecordingLink>(script);
     qb::CompanionHooks hooks;
+    hooks.readyTimeoutMs = readyTimeoutMs;
     hooks.pause = [this](int ms) { pauses.push_back(ms); };
     hooks.language = language;
     if (withCallLater)
       hooks.callLater = [this](int ms, std::function<void()> callback) {
         later.push_back({ms, std::move(callback)});
       };
-    auto companion = std::make_unique<CAgentCompanion>(hooks, std::make_unique<qbtest::RecordingLink>(script));
+    auto companion = std::make_unique<CAgentCompanion>(hooks, std::move(link));
     startRequests = script.requests.size();
     return companion;
   }
@@ -64,6 +67,7 @@ class CompanionTest : public ::testing::Test {
   std::vector<int> pauses;
   size_t startRequests = 0;
   bool withCallLater = true;
+  int readyTimeoutMs = 3000;
   std::vector<std::pair<int, std::function<void()>>> later;
 };
 
@@ -301,6 +305,100 @@ TEST_F(CompanionTest, ReadAloudWithNothingToWaitForIsSaidAtOnce) {
     EXPECT_EQ(Made(), c.made);
     EXPECT_TRUE(later.empty());
   }
+}
+
+// The game does not wait for the character: what it asks before "ready" is held and
+// handed over once the service has answered, in the order it was asked, with nothing lost.
+TEST_F(CompanionTest, RequestsBeforeReadyAreHeldAndHandedOverInOrder) {
+  script.answersReady = false;
+  auto companion = Make();
+  EXPECT_TRUE(companion->isStarting());
+  EXPECT_EQ(script.requests, Lines{"load"});
+  const qb::CompanionScreen board{1024, 768, {{48, 54, 784, 390}}, {}};
+  int said = 0;
+  companion->Greet(3, 2);
+  companion->StandOnBoard(board);
+  companion->Hide();
+  companion->ReadAloud("seven times eight", [&] { ++said; });
+  EXPECT_EQ(script.requests, Lines{"load"}) << "nothing goes before the character is in";
+  EXPECT_TRUE(pauses.empty());
+  RunLater();  // still loading: looked for again later
+  EXPECT_EQ(script.requests, Lines{"load"});
+  ASSERT_FALSE(later.empty());
+  EXPECT_EQ(later[0].first, CAgentCompanion::ReadyPollMs);
+
+  script.answersReady = true;
+  RunLater();
+  EXPECT_TRUE(companion->isReady());
+  EXPECT_EQ(script.requests,
+            (Lines{"load", "language 0x409", "show 0", "play Greet",
+                   "speak Quillbee when you learn math! You have been asked: 3 questions and got: 2 "
+                   "correct!",
+                   "play GreetReturn", "screen 1 48 54 784 390", "hide 0", "say seven times eight"}));
+  EXPECT_EQ(said, 0) << "said only once the service says so";
+  script.spokenAnswers = 1;
+  while (!later.empty()) RunLater();
+  EXPECT_EQ(said, 1);
+}
+
+// A reaction that comes while the character is still loading waits for it, so the child
+// still gets its pause with the character, and the reaction goes after what was held.
+TEST_F(CompanionTest, AReactionDuringTheStartWaitsForTheCharacter) {
+  script.readyOnlyWhenWaitedFor = true;
+  auto companion = Make(ClockForRoll(14));
+  EXPECT_TRUE(companion->isStarting());
+  companion->SetScreenArea(1024, 768);
+  companion->Congratulate();
+  EXPECT_TRUE(companion->isReady());
+  EXPECT_EQ(script.requests, (Lines{"load", "language 0x409", "show 0", "move 800 315 2",
+                                    "play Pleased", std::string("speak ") + qb::PraisePhraseList0,
+                                    "play PleasedReturn"}));
+  EXPECT_EQ(pauses, (std::vector<int>{8000}));
+}
+
+// A service that goes, or never answers in time, leaves the game as if it had none:
+// everything held is dropped, no pause is made and a text read aloud counts as said.
+TEST_F(CompanionTest, AStartThatNeverEndsInReadyTurnsTheCompanionOff) {
+  struct Case {
+    const char* what;
+    bool gone;
+    int timeoutMs;
+  };
+  for (const Case& c : {Case{"the service ends", true, 3000}, Case{"no answer in time", false, 0}}) {
+    SCOPED_TRACE(c.what);
+    script = {};
+    script.answersReady = false;
+    pauses.clear();
+    later.clear();
+    readyTimeoutMs = c.timeoutMs;
+    auto companion = Make();
+    int said = 0;
+    companion->Greet(1, 1);
+    companion->ReadAloud("nine times nine", [&] { ++said; });
+    script.gone = c.gone;
+    while (!later.empty()) RunLater();
+    EXPECT_FALSE(companion->isReady());
+    EXPECT_FALSE(companion->isStarting());
+    EXPECT_EQ(said, 1);
+    companion->SetScreenArea(1024, 768);
+    companion->Congratulate();
+    companion->Farewell();
+    EXPECT_TRUE(pauses.empty());
+    EXPECT_EQ(script.requests, Lines{"load"});
+    EXPECT_TRUE(script.stopped);
+  }
+}
+
+// The service started at the very beginning of the run, before the window, is taken over
+// as it is: not started again and not asked for the character a second time.
+TEST_F(CompanionTest, AServiceStartedEarlierIsTakenOverAsItIs) {
+  auto link = std::make_unique<qbtest::RecordingLink>(script);
+  ASSERT_TRUE(link->Start());
+  ASSERT_TRUE(link->Send("load"));
+  auto companion = Make(1, std::move(link));
+  EXPECT_TRUE(companion->isReady());
+  EXPECT_EQ(script.startCalls, 1);
+  EXPECT_EQ(script.requests, (Lines{"load", "language 0x409", "show 0"}));
 }
 
 // A translation of a few of the companion's texts, in their contexts.

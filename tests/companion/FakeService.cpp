@@ -1,7 +1,7 @@
 // A scripted character service for the wrapper's process tests. QB_FAKE_SERVICE says
 // how it behaves: "log=FILE" keeps every line, "hang-up-after=N" closes its end of the
 // line after N lines following the load and then lingers until it is killed, "stall"
-// stops reading after the load, "mute" never answers.
+// stops reading after the load, "mute" never answers. A "say" is answered "spoken" at once.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +35,7 @@ int main() {
       continue;
     }
     if (line == "visible?" && !mute) std::cout << "visible 0" << std::endl;
+    if (line.rfind("say ", 0) == 0 && !mute) std::cout << "spoken" << std::endl;
     if (afterLoad >= 0 && ++afterLoad == leaveAfter) {
       close(0);
       close(1);

@@ -11,6 +11,8 @@ namespace qbtest {
 struct LinkScript {
   bool starts = true;
   bool answersReady = true;
+  bool readyOnlyWhenWaitedFor = false;  // "ready" comes only to a wait with time in it
+  int startCalls = 0;
   std::string visibleAnswer = "visible 1";
   int diesAfterRequests = -1;  // the service goes away once it has taken this many
   int spokenAnswers = 0;       // "spoken" lines waiting to be read
@@ -22,7 +24,10 @@ struct LinkScript {
 class RecordingLink final : public qb::ServiceLink {
  public:
   explicit RecordingLink(LinkScript& script) : script_(script) {}
-  bool Start() override { return alive_ = script_.starts; }
+  bool Start() override {
+    ++script_.startCalls;
+    return alive_ = script_.starts;
+  }
   bool Send(const std::string& request) override {
     if (!Alive()) return false;
     if (script_.diesAfterRequests >= 0 &&
@@ -33,9 +38,10 @@ class RecordingLink final : public qb::ServiceLink {
     script_.requests.push_back(request);
     return true;
   }
-  bool WaitForAnswer(std::string_view keyword, int, std::string& answer) override {
+  bool WaitForAnswer(std::string_view keyword, int timeoutMs, std::string& answer) override {
     if (!Alive()) return false;
-    if (keyword == "ready" && script_.answersReady) return answer = "ready 7", true;
+    if (keyword == "ready" && script_.answersReady && (timeoutMs > 0 || !script_.readyOnlyWhenWaitedFor))
+      return answer = "ready 7", true;
     if (keyword == "visible" && !script_.visibleAnswer.empty()) return answer = script_.visibleAnswer, true;
     if (keyword == "spoken" && script_.spokenAnswers > 0) {
       --script_.spokenAnswers;

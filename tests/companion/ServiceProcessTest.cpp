@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "companion/AgentCompanion.h"
+#include "companion/Companion.h"
 #include "companion/ServiceProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -134,6 +136,66 @@ TEST(ServiceProcess, AServiceThatStopsReadingNeverHoldsUpTheGame) {
   EXPECT_TRUE(run.companion->isReady());
   EXPECT_EQ(run.pauses, (std::vector<int>{8000}));
   run.companion.reset();  // not answering its closed line either: killed and collected
+  ExpectNoChildren();
+}
+
+// The game's own event loop, reduced to the calls the companion asks for later.
+struct LaterCalls {
+  std::vector<std::function<void()>> due;
+  qb::CompanionHooks Hooks() {
+    qb::CompanionHooks hooks;
+    hooks.callLater = [this](int, std::function<void()> callback) { due.push_back(std::move(callback)); };
+    return hooks;
+  }
+  // Runs what is due, again and again, until `done` or a generous while has passed.
+  bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    for (auto end = std::chrono::steady_clock::now() + limit;
+         !done() && std::chrono::steady_clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::vector<std::function<void()>> now;
+      now.swap(due);
+      for (auto& call : now) call();
+    }
+    return done();
+  }
+};
+
+// Started before anything else, the service loads while the game goes on; the companion
+// made later takes it over and hears its "ready" from the event loop.
+TEST(ServiceProcess, AServiceStartedFirstIsReadyLaterWithoutTheGameWaiting) {
+  qbtest::TempDir dir;
+  const std::string log = dir.file("requests.log");
+  setenv("QB_FAKE_SERVICE", ("log=" + log).c_str(), 1);
+  std::unique_ptr<qb::ServiceLink> started = qb::StartCompanionService(BinDir() + "/fake-companion-service");
+  ASSERT_TRUE(started);
+  LaterCalls loop;
+  auto companion = qb::MakeCompanion(loop.Hooks(), std::move(started));
+  auto* agent = static_cast<CAgentCompanion*>(companion.get());
+  companion->Greet(4, 3);
+  ASSERT_TRUE(loop.RunUntil([&] { return agent->isReady(); }));
+  companion.reset();
+  ExpectNoChildren();
+  const std::string seen = ReadAll(log);
+  EXPECT_EQ(seen.rfind("load\nlanguage 0x409\nshow 0\nplay Greet\n", 0), 0u) << seen;
+}
+
+// An answer read while the companion waits for another is kept for its own turn: the text
+// read aloud before the farewell's visibility question is still heard as said.
+TEST(ServiceProcess, AnAnswerReadWhileWaitingForAnotherIsNotLost) {
+  setenv("QB_FAKE_SERVICE", "", 1);
+  LaterCalls loop;
+  qb::CompanionHooks hooks = loop.Hooks();
+  hooks.pause = [](int) {};
+  auto companion = qb::MakeCompanion(hooks, qb::StartCompanionService(BinDir() + "/fake-companion-service"));
+  auto* agent = static_cast<CAgentCompanion*>(companion.get());
+  ASSERT_TRUE(loop.RunUntil([&] { return agent->isReady(); }));
+  int said = 0;
+  companion->ReadAloud("seven times eight", [&] { ++said; });
+  companion->Farewell();  // "spoken" comes back before "visible 0"
+  // Well before the wrapper would give up on a "spoken" that never came.
+  static_assert(CAgentCompanion::SpokenTimeoutMs >= 20000);
+  EXPECT_TRUE(loop.RunUntil([&] { return said == 1; }, std::chrono::seconds(10)));
+  companion.reset();
   ExpectNoChildren();
 }
 
