@@ -53,7 +53,6 @@ CGameDlg::CGameDlg(QWidget* parent)
       picker_(std::make_unique<CardPicker>(records_.player, records_.cards,
                                            static_cast<RoundHost&>(*this),
                                            static_cast<ProgressKeeper*>(this))) {
-  setWindowIcon(LoadIcon(AppIcon));
   setFocusPolicy(Qt::NoFocus);
   HandBackTheKeyboardAfterModalWindows();
   WireRound();
@@ -141,7 +140,7 @@ void CGameDlg::OnInitDialog() {
   // add the About item to.
   std::unique_ptr<ServiceLink> service = StartCompanionService(companionServicePath);
   sounds().CountSoundEffects();
-  CreateCommandButtons();
+  MakeCommandButtons();
   gameTimer_.start();
 
   GameRecords& r = records_;
@@ -156,6 +155,7 @@ void CGameDlg::OnInitDialog() {
   ResetPlayerRecord(r.player);
   PreparePlayers();
   if (refusedStart_) {
+    FinishBoard();
     ShowRefusal();
     return;
   }
@@ -181,6 +181,7 @@ void CGameDlg::OnInitDialog() {
   // is known, else once a name on it is chosen.
   if (player_.taken()) GreetPlayer();
   RunStartScreen(firstRun);
+  FinishBoard();
   if (refusedStart_) {
     ShowRefusal();
     return;
@@ -222,6 +223,11 @@ void CGameDlg::SaveProgress() {
 }
 
 void CGameDlg::CreateCommandButtons() {
+  MakeCommandButtons();
+  FinishBoard();
+}
+
+void CGameDlg::MakeCommandButtons() {
   if (buttons_[0]) return;
   for (int i = 0; i < CommandButtonCount; ++i) {
     const Rect r = CommandButtonRect(i, screenWidth(), screenHeight());
@@ -231,6 +237,31 @@ void CGameDlg::CreateCommandButtons() {
     // Tab reaches every button; a click leaves the focus where it was, in the answer box
     // or on the question card.
     button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QPushButton::clicked, this, [this, i] { round_.OnCommandButton(i); });
+    buttons_[i] = button;
+  }
+  buttons_[ButtonQuit]->setAccessibleName(QuitName());
+  buttons_[ButtonOk]->setAccessibleName(QCoreApplication::translate("CommandButtons", "OK"));
+  buttons_[ButtonOk]->hide();
+
+  answerBox_ = new QLineEdit(this);
+  answerBox_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), answerBox_));
+  answerBox_->setGeometry(ToQRect(AnswerBoxRect(screenWidth(), screenHeight())));
+  answerBox_->setAccessibleName(AnswerBoxName());
+  answerBox_->installEventFilter(this);
+  answerBox_->hide();
+}
+
+// The window's icon, the buttons' faces with the Quit picture, and the answer box's font:
+// some 30 ms of pictures and fonts that nothing shows before the start screen has closed,
+// so they wait until its first frame is on the screen.
+void CGameDlg::FinishBoard() {
+  if (boardFinished_ || !buttons_[0]) return;
+  boardFinished_ = true;
+  setWindowIcon(LoadIcon(AppIcon));
+  for (int i = 0; i < CommandButtonCount; ++i) {
+    const Rect r = buttonRects_[i];
     // Kept at the screen's device pixel ratio: the faces are drawn pixel for pixel.
     QImage face = MakeScaledImage(QSize(std::max(r.width(), 1), std::max(r.height(), 1)),
                                   devicePixelRatioF());
@@ -242,23 +273,10 @@ void CGameDlg::CreateCommandButtons() {
                                           : QString(),
                       FaceColour(FaceRole::Plain), pens_);
     }
-    button->setFace(face);
-    connect(button, &QPushButton::clicked, this, [this, i] { round_.OnCommandButton(i); });
-    buttons_[i] = button;
+    buttons_[i]->setFace(face);
   }
-  buttons_[ButtonQuit]->setAccessibleName(QuitName());
-  buttons_[ButtonOk]->setAccessibleName(QCoreApplication::translate("CommandButtons", "OK"));
-  buttons_[ButtonOk]->hide();
-
-  answerBox_ = new QLineEdit(this);
-  answerBox_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), answerBox_));
   const Rect box = AnswerBoxRect(screenWidth(), screenHeight());
-  answerBox_->setGeometry(ToQRect(box));
   answerBox_->setFont(CreateGameFont(QStringLiteral("Times New Roman"), AnswerFontHeight(box)));
-  answerBox_->setAccessibleName(AnswerBoxName());
-  answerBox_->installEventFilter(this);
-  answerBox_->hide();
 }
 
 void CGameDlg::keyPressEvent(QKeyEvent* event) {
@@ -384,6 +402,7 @@ std::string CGameDlg::AnswerBoxText() const {
 void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
   BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
   if (!b) return;
+  FinishBoard();
   QImage& face = b->faceForPainting();
   // Moved to a screen of another device pixel ratio: the face follows at the next card.
   if (face.devicePixelRatio() != devicePixelRatioF())

@@ -109,7 +109,10 @@ class CGameDlg : public FullScreenPage,
   QPushButton* commandButton(int index) const;
   QLineEdit* answerBox() const { return answerBox_; }
   const QImage& faceImage(int index) const;
+  // The buttons and the answer box with their faces, icon and font, all at once.
   void CreateCommandButtons();
+  // The board's pictures: the icon, the faces and the answer box's font (done once).
+  void FinishBoard();
 
   // The modal dialogs the round opens; replaceable (tests answer them directly).
   std::function<int()> runRewardChoice;
@@ -185,6 +188,8 @@ class CGameDlg : public FullScreenPage,
   // A new question on the card: its name for a screen reader, which hears it change.
   void NameQuestion();
   void OnTimer();
+  // The buttons and the answer box alone, placed; FinishBoard draws them.
+  void MakeCommandButtons();
 
   GameRecords records_;
   LinedTextPens pens_;
@@ -207,6 +212,7 @@ class CGameDlg : public FullScreenPage,
   bool refusedStart_ = false;
   int pauseDepth_ = 0;
   bool destroyed_ = false;
+  bool boardFinished_ = false;
 };
 
 }  // namespace qb

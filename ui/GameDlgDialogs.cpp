@@ -19,6 +19,7 @@ void CGameDlg::RunStartScreen(bool firstRun) {
     start.setPlayers(names, [this](int index) { return ChoosePlayer(index); });
     asking = static_cast<int>(names.size());
   }
+  start.afterFirstFrame = [this] { FinishBoard(); };
   CompanionScreenScope onStart(companion(), StartScreen(screenWidth(), screenHeight(), asking), &start);
   start.exec();  // every way out leads into the game
   // Closed without a name (only a test can): the first child plays.

@@ -80,6 +80,10 @@ void CStartScreenDlg::paintEvent(QPaintEvent* event) {
   }
   // Closing from inside a paint would hide the window under its own painter.
   if (close) QTimer::singleShot(0, this, &CStartScreenDlg::OnOK);
+  if (!framed_) {
+    framed_ = true;
+    if (afterFirstFrame) QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+  }
 }
 
 void CStartScreenDlg::timerEvent(QTimerEvent* event) {

@@ -51,6 +51,10 @@ class CStartScreenDlg : public FullScreenPage {
   // The program's tests drive the intro tick by tick with a timer that never fires by itself.
   void setTickIntervalForTesting(int ms) { tickMs_ = ms; }
 
+  // Called once, from the event loop, after the first frame is on the screen: work the
+  // owner put off so as not to hold that frame up.
+  std::function<void()> afterFirstFrame;
+
   // "Play Game" and Enter: the game begins.
   void OnOK();
 
@@ -85,6 +89,7 @@ class CStartScreenDlg : public FullScreenPage {
   QList<QPushButton*> playerButtons_;
   QLabel* whoIsPlaying_ = nullptr;
   bool buttonsShown_ = false;
+  bool framed_ = false;         // the first frame has been painted
   bool reportWanted_ = false;   // "Settings" was pressed before a child was chosen
   int chosen_ = -1;
   // The window's picture: the intro draws onto it and the window shows it.
