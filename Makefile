@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all setup configure build test run clean core-only translations
+.PHONY: all setup configure build test run clean core-only translations bench
 
 all: build
 
@@ -26,6 +26,12 @@ core-only: setup
 
 run: build
 	cd "$(HOME)" && "$(CURDIR)/$(BUILD)/bin/quillbee"
+
+# Start-up, memory and at-rest CPU beside tuxmath and gcompris-qt where installed (some minutes;
+# never part of the tests). BENCH_ARGS go to bench/startup.sh, e.g. BENCH_ARGS="--runs 7".
+bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target xwatch
+	bench/startup.sh --xwatch $(BUILD)/bin/xwatch $(BENCH_ARGS) $(BUILD)/bin/quillbee
 
 # Refreshes translations/*.ts from the sources (lupdate): new texts come in unfinished.
 translations: configure

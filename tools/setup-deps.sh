@@ -13,6 +13,8 @@ PACKAGES=(
   # translations: lupdate and lrelease, and CMake's LinguistTools
   qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libfontconfig-dev
+  # make bench: the map and pixel watcher's Xlib
+  libx11-dev libxext-dev
   libespeak-ng-dev espeak-ng-data
   libsodium-dev
   # run: the General MIDI SoundFont, the fonts the screens are drawn with, Qt's own translations
