@@ -11,6 +11,11 @@ foreach(program quillbee quillbee-companion quillbee-report)
   endif()
 endforeach()
 
+# The sound layer's module, which the game looks for in its own folder under the library folder.
+if(TARGET quillbee-audio)
+  install(TARGETS quillbee-audio LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quillbee)
+endif()
+
 install(FILES ${CMAKE_SOURCE_DIR}/data/${QB_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/${QB_APP_ID}.metainfo.xml

@@ -1,11 +1,15 @@
 // The players the game gets from the factory, on the program's own sounds and songs.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "media/Media.h"
+#include "media/MusicTrackPlayer.h"
 #include "platform/Resources.h"
 #include "tests/support/TempDir.h"
 
@@ -43,6 +47,60 @@ TEST(GameMusic, TrackFilesHoldTheSongsInOrderUntilDeleted) {
   }
   music->DeleteMusicTracks();
   EXPECT_TRUE(fs::is_empty(startDirectory));
+}
+
+// The loudest 16-bit sample SDL's disk driver wrote to `file`.
+int PeakOf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  int peak = 0;
+  for (char pair[2]; in.read(pair, 2);) {
+    const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(pair[0]) | (static_cast<uint8_t>(pair[1]) << 8));
+    peak = std::max(peak, std::abs(int{sample}));
+  }
+  return peak;
+}
+
+// As the game would be run: SDL's disk driver writes what would be heard into a file. Each
+// case is a process of its own, so the device and its file are the case's alone.
+struct DiskAudio {
+  qbtest::TempDir dir;
+  std::string file = dir.file("out.raw");
+  qb::SettingsRecord settings{};
+  DiskAudio() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    settings.playSounds = 1;
+    settings.playMusic = 1;
+  }
+};
+
+// The game's players load the sound layer at their first sound or song, beside the game:
+// the sound asked for before it is in is heard once it is, and so is the first song.
+TEST(GamePlayers, TheSoundAskedForWhileTheSoundLayerLoadsIsHeard) {
+  if (qb::ResourceIds(qb::ResourceKind::Wave).empty()) GTEST_SKIP() << "no sounds built in yet";
+  DiskAudio audio;
+  {
+    auto sounds = qb::MakeSoundEffects(audio.settings);
+    sounds->CountSoundEffects();
+    sounds->PlaySoundEffect(qb::DealSoundFirst, qb::DealSoundCount);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  }
+  EXPECT_GT(PeakOf(audio.file), 2000);
+}
+
+TEST(GamePlayers, TheFirstSongIsHeardThroughTheLoadedSoundLayer) {
+  if (qb::ResourceIds(qb::ResourceKind::Midi).empty()) GTEST_SKIP() << "no songs built in yet";
+  DiskAudio audio;
+  {
+    const std::string startDirectory = audio.dir.path().string();  // the player keeps a reference
+    auto music = qb::MakeMusicPlayer(audio.settings, startDirectory);
+    music->ExtractMusicTracks();
+    music->StartMusic(0);
+    EXPECT_NE(static_cast<qb::MusicTrackPlayer&>(*music).musicDevice(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    music->DeleteMusicTracks();
+  }
+  EXPECT_GT(PeakOf(audio.file), 1000);
 }
 
 }  // namespace

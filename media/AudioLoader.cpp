@@ -1,0 +1,82 @@
+// Finding and loading the sound layer's module on a thread of its own.
+#include "media/AudioLoader.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace qb {
+namespace {
+
+// The folders the module may lie in: the executable's own (the build tree), then the
+// game's folder in the library folder of the prefix the executable was installed under.
+std::vector<std::filesystem::path> ModuleFolders() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const std::filesystem::path bin = exe.parent_path();
+  return {bin, bin.parent_path() / QB_INSTALL_LIBDIR / "quillbee"};
+}
+
+const AudioModule* LoadModule() {
+  for (const std::filesystem::path& folder : ModuleFolders()) {
+    const std::string file = (folder / AudioModuleFile).string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    // Never unloaded: players made from it live until the program ends.
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) continue;
+    using Entry = const AudioModule* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, AudioModuleEntry));
+    const AudioModule* module = entry ? entry() : nullptr;
+    if (module && module->version == AudioModuleVersion) return module;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+AudioLoader& AudioLoader::Shared() {
+  static AudioLoader loader;
+  return loader;
+}
+
+AudioLoader::~AudioLoader() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void AudioLoader::Start(std::function<void()> then) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (done_) {
+    lock.unlock();
+    if (then) then();
+    return;
+  }
+  if (then) then_.push_back(std::move(then));
+  if (started_) return;
+  started_ = true;
+  thread_ = std::thread([this] { Load(); });
+}
+
+const AudioModule* AudioLoader::Get() {
+  Start();
+  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  return module_;
+}
+
+void AudioLoader::Load() {
+  const AudioModule* module = LoadModule();
+  if (module) module->openDevice();
+  std::vector<std::function<void()>> then;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    module_ = module;
+    done_ = true;
+    then.swap(then_);
+  }
+  for (auto& call : then) call();
+}
+
+}  // namespace qb
