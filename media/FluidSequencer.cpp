@@ -57,7 +57,7 @@ struct FluidSequencer::Impl {
   enum class Synth { None, Loading, Loaded, Failed } synthState = Synth::None;
   std::thread loader;
   std::atomic<bool> loaderDone = false;
-  bool hooked = false;  // set by the loader, read by the game thread after joining it
+  bool hooked = false;  // the game thread's: Render is hooked into the mixer
 
   // The game thread swaps songs, the loader brings the synthesizer in and the audio
   // thread renders: everything below is only touched while holding this.
@@ -91,6 +91,9 @@ bool FluidSequencer::Impl::Prepare() {
   }
   synthState = Synth::Loading;
   loaderDone = false;
+  // Hooked in at once, rendering silence until the SoundFont is in: the device counts as in
+  // use from now on and is not closed as idle while the load lasts.
+  hooked = device->HookMusic(&Impl::Render, this);
   loader = std::thread([this, rate = device->frequency()] { Load(rate); });
   return true;
 }
@@ -99,8 +102,14 @@ bool FluidSequencer::Impl::Prepare() {
 void FluidSequencer::Impl::Settle() {
   if (synthState != Synth::Loading || !loaderDone) return;
   if (loader.joinable()) loader.join();
-  std::lock_guard<std::mutex> lock(mutex);
-  synthState = synthReady ? Synth::Loaded : Synth::Failed;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    synthState = synthReady ? Synth::Loaded : Synth::Failed;
+  }
+  if (synthState == Synth::Failed && hooked) {
+    device->HookMusic(nullptr, nullptr);
+    hooked = false;
+  }
 }
 
 // Runs on the loading thread.
@@ -128,20 +137,17 @@ void FluidSequencer::Impl::Load(int rate) {
       newSettings = nullptr;
     }
   }
-  bool ready = false;
   {
     std::lock_guard<std::mutex> lock(mutex);
     settings = newSettings;
     synth = newSynth;
-    synthReady = ready = newSynth != nullptr;
+    synthReady = newSynth != nullptr;
     // The song opened meanwhile starts now, as it would have had the SoundFont been in.
-    if (ready && !waitingSong.empty() && StartPlayerLocked(waitingSong) && waitingPlay)
+    if (synthReady && !waitingSong.empty() && StartPlayerLocked(waitingSong) && waitingPlay)
       fluid_player_play(player);
     waitingSong.clear();
     waitingPlay = false;
   }
-  // Hooked without holding `mutex`: the mixer takes its own lock, under which Render takes ours.
-  if (ready) hooked = device->HookMusic(&Impl::Render, this);
   loaderDone = true;
 }
 

@@ -37,6 +37,8 @@ namespace qb {
 
 namespace {
 constexpr int GameTimerMs = 100;
+// The reward panel's pulse flips every fifth tick.
+constexpr int PulseTicks = 5;
 constexpr int QuitBitmap = 145;
 constexpr int AppIcon = 128;
 }  // namespace
@@ -237,7 +239,10 @@ void CGameDlg::MakeCommandButtons() {
     // Tab reaches every button; a click leaves the focus where it was, in the answer box
     // or on the question card.
     button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QPushButton::clicked, this, [this, i] { round_.OnCommandButton(i); });
+    connect(button, &QPushButton::clicked, this, [this, i] {
+      round_.OnCommandButton(i);
+      PaceTicks();
+    });
     buttons_[i] = button;
   }
   buttons_[ButtonQuit]->setAccessibleName(QuitName());
@@ -351,7 +356,35 @@ void CGameDlg::changeEvent(QEvent* event) {
 void CGameDlg::OnTimer() {
   // A tick posted just before a pause or the shutdown stopped the timer is stale.
   if (pauseDepth_ > 0 || !gameTimer_.isActive()) return;
-  round_.OnTick();
+  const int ticks = batchingTicks_ ? PulseTicks : 1;
+  for (int i = 0; i < ticks && pauseDepth_ == 0 && gameTimer_.isActive(); ++i) round_.OnTick();
+  PaceTicks();
+}
+
+// While a card waits for its answer with the music off, a tick changes nothing but the
+// reward panel's pulse, on every fifth: the timer then fires a fifth as often and each
+// firing counts five ticks, so the pulse keeps its half second and the count its pace,
+// and the waiting game wakes twice a second instead of ten times. Anything else (an
+// answer, a timed state, music to poll, a typed card's question still to be read again)
+// has the ticks one by one again at once.
+bool CGameDlg::TicksCanBatch() const {
+  const RoundState& s = round_.state();
+  if (records_.settings.playMusic != 0) return false;
+  if (s.gameState == StateChoosing) return true;
+  return s.gameState == StateTyping && s.waitingTicks >= ReadAgainTicks;
+}
+
+void CGameDlg::PaceTicks() {
+  // Batching begins right after a pulse flip, so the next flip still comes on time.
+  const bool batch = TicksCanBatch() && (batchingTicks_ || round_.state().pulseDivider == 0);
+  if (batch == batchingTicks_) return;
+  batchingTicks_ = batch;
+  if (batch) {
+    singleTickMs_ = gameTimer_.interval();
+    gameTimer_.setInterval(singleTickMs_ * PulseTicks);
+  } else {
+    gameTimer_.setInterval(singleTickMs_);
+  }
 }
 
 void CGameDlg::paintEvent(QPaintEvent*) {

@@ -188,6 +188,8 @@ class CGameDlg : public FullScreenPage,
   // A new question on the card: its name for a screen reader, which hears it change.
   void NameQuestion();
   void OnTimer();
+  bool TicksCanBatch() const;
+  void PaceTicks();
   // The buttons and the answer box alone, placed; FinishBoard draws them.
   void MakeCommandButtons();
 
@@ -213,6 +215,8 @@ class CGameDlg : public FullScreenPage,
   int pauseDepth_ = 0;
   bool destroyed_ = false;
   bool boardFinished_ = false;
+  bool batchingTicks_ = false;   // five ticks a firing, at a fifth of the rate
+  int singleTickMs_ = 0;         // the interval of single ticks, while batching
 };
 
 }  // namespace qb

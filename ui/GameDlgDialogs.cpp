@@ -42,6 +42,7 @@ void CGameDlg::RunSettingsDialog() {
   const bool musicNow = settings.playMusic != 0;
   if (musicBefore && !musicNow) music().StopMusic();
   if (!musicBefore && musicNow) music().StartMusic(0);  // a random track
+  PaceTicks();  // music to poll has its ticks one by one
 }
 
 }  // namespace qb

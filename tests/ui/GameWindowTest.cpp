@@ -121,6 +121,51 @@ TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   SetScreenSizeForTesting({});
 }
 
+// A card waiting with the music off needs the timer only for the pulse: it fires twice a
+// second and counts five ticks each time, the pulse flipping at each; an answer brings the
+// single ticks back at once, and with the music on they never leave.
+TEST(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
+  SetScreenSizeForTesting(QSize(1024, 768));
+  for (const bool music : {false, true}) {
+    SCOPED_TRACE(music ? "music on" : "music off");
+    CGameDlg game;
+    RoundOfOneFact(game, 2);  // a choice card
+    GameRecords records = game.records();
+    records.settings.playMusic = music ? 1 : 0;
+    game.SetRecords(records);
+    game.show();
+    game.roundFlow().ShowNextCard();
+    ASSERT_EQ(StateOf(game), StateChoosing);
+    const int single = game.gameTimer().interval();
+    game.gameTimer().start();
+    const auto& s = game.roundFlow().state();
+    if (music) {
+      const int32_t start = s.tickCount;
+      ASSERT_TRUE(QTest::qWaitFor([&] { return s.tickCount != start && s.pulseDivider == 0; }, 5000));
+      QTest::qWait(300);
+      EXPECT_EQ(game.gameTimer().interval(), single);
+      continue;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.gameTimer().interval() == single * 5; }, 5000));
+    const int32_t before = s.tickCount;
+    const bool pulse = s.pulseOn;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.tickCount != before; }, 5000));
+    EXPECT_EQ(s.tickCount - before, 5);
+    EXPECT_NE(s.pulseOn, pulse);
+    EXPECT_EQ(s.pulseDivider, 0);
+    const int right = [&] {
+      for (int i = 0; i < AnswerChoiceCount; ++i)
+        if (game.commandButton(i)->accessibleName() == QStringLiteral("56")) return i;
+      return -1;
+    }();
+    ASSERT_GE(right, 0);
+    QTest::mouseClick(game.commandButton(right), Qt::LeftButton);
+    EXPECT_EQ(StateOf(game), StateCelebrating);
+    EXPECT_EQ(game.gameTimer().interval(), single);
+  }
+  SetScreenSizeForTesting({});
+}
+
 // Keys 1 to 4, on the top row and on the keypad, answer with the buttons in reading order.
 TEST(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
   SetScreenSizeForTesting(QSize(1024, 768));
