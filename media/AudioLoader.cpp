@@ -62,21 +62,36 @@ void AudioLoader::Start(std::function<void()> then) {
 
 const AudioModule* AudioLoader::Get() {
   Start();
-  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  {
+    // Also what the callbacks of Start see, on the thread the load runs them on.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (done_) return module_;
+  }
+  if (thread_.joinable()) thread_.join();
   return module_;
 }
 
 void AudioLoader::Load() {
   const AudioModule* module = LoadModule();
-  if (module) module->openDevice();
-  std::vector<std::function<void()>> then;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    module_ = module;
-    done_ = true;
-    then.swap(then_);
+  // The device is opened, and the first sounds played, on one of the sound layer's own
+  // threads, so what it keeps for them goes with that thread.
+  auto finish = [this, module] {
+    if (module) module->openDevice();
+    std::vector<std::function<void()>> then;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      module_ = module;
+      done_ = true;
+      then.swap(then_);
+    }
+    for (auto& call : then) call();
+  };
+  using Finish = decltype(finish);
+  if (module) {
+    module->runOnOwnThread([](void* f) { (*static_cast<Finish*>(f))(); }, &finish);
+  } else {
+    finish();
   }
-  for (auto& call : then) call();
 }
 
 }  // namespace qb

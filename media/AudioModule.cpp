@@ -1,6 +1,8 @@
 // The module the game loads at run time: the mixer's players behind the sound layer's entry point.
 #include "media/AudioModule.h"
 
+#include <SDL.h>
+
 #include "media/AudioDevice.h"
 #include "media/FluidSequencer.h"
 #include "media/WaveBank.h"
@@ -24,7 +26,27 @@ std::unique_ptr<Sequencer> MakeSequencer(const std::string& soundFontPath) {
   return std::make_unique<FluidSequencer>(RunDevice(), soundFontPath);
 }
 
-const AudioModule module{AudioModuleVersion, &OpenDevice, &MakeSoundOutput, &MakeSequencer};
+void RunOnOwnThread(void (*work)(void*), void* context) {
+  struct Call {
+    void (*work)(void*);
+    void* context;
+  } call{work, context};
+  SDL_Thread* thread = SDL_CreateThread(
+      [](void* c) -> int {
+        auto* call = static_cast<Call*>(c);
+        call->work(call->context);
+        return 0;
+      },
+      "qb-audio-start", &call);
+  if (!thread) {
+    work(context);
+    return;
+  }
+  SDL_WaitThread(thread, nullptr);
+}
+
+const AudioModule module{AudioModuleVersion, &OpenDevice, &MakeSoundOutput, &MakeSequencer,
+                         &RunOnOwnThread};
 
 }  // namespace
 }  // namespace qb

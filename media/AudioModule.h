@@ -18,9 +18,13 @@ struct AudioModule {
   void (*openDevice)();
   std::unique_ptr<SoundOutput> (*makeSoundOutput)(MediaSource waves);
   std::unique_ptr<Sequencer> (*makeSequencer)(const std::string& soundFontPath);
+  // Runs `work` on a thread of the sound layer's own and waits for it: the per-thread state
+  // that layer keeps for a thread (its error text, its thread-local slots) is freed when one
+  // of its own threads ends, never when another does.
+  void (*runOnOwnThread)(void (*work)(void*), void* context);
 };
 
-inline constexpr int AudioModuleVersion = 1;
+inline constexpr int AudioModuleVersion = 2;
 inline constexpr const char* AudioModuleEntry = "qb_audio_module";
 // The module's file: beside the game's executable in the build tree, in the game's own
 // folder under the library folder once installed.
