@@ -55,8 +55,8 @@ Stage::Stage(std::unique_ptr<Voice> voice, int input, int output, Clock clock)
     notifier_ = new QSocketNotifier(input_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { ReadInput(); });
   }
-  frames_timer_.setSingleShot(true);
-  connect(&frames_timer_, &QTimer::timeout, this, [this] { Tick(); });
+  frameTimer_.setSingleShot(true);
+  connect(&frameTimer_, &QTimer::timeout, this, [this] { Tick(); });
 }
 
 Stage::~Stage() { voice_->Silence(); }
@@ -183,11 +183,11 @@ void Stage::Plan(const Pace::Frame& frame, double now) {
     next = static_cast<int>(std::ceil(idleSinceMs_ + VoiceRestMs - now));
   }
   if (next < 0) {
-    frames_timer_.stop();
+    frameTimer_.stop();
     return;
   }
-  frames_timer_.setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
-  frames_timer_.start(std::max(1, next));
+  frameTimer_.setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+  frameTimer_.start(std::max(1, next));
 }
 
 void Stage::Draw(const Pace::Frame& at) {

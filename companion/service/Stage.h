@@ -44,7 +44,7 @@ class Stage final : public QObject {
   const BeeFrames& frames() const { return frames_; }
   const ShapedWindow& beeWindow() const { return bee_; }
   // In how many milliseconds the next frame comes; -1 when none is planned.
-  int nextFrameInMs() const { return frames_timer_.isActive() ? frames_timer_.interval() : -1; }
+  int nextFrameInMs() const { return frameTimer_.isActive() ? frameTimer_.interval() : -1; }
 
  private:
   void ReadInput();
@@ -63,7 +63,7 @@ class Stage final : public QObject {
   Clock clock_;
   QElapsedTimer elapsed_;
   QSocketNotifier* notifier_ = nullptr;
-  QTimer frames_timer_;
+  QTimer frameTimer_;
   double idleSinceMs_ = 0;  // when the queue last ran dry, on the clock; -1 while it runs
   bool voiceRested_ = true;
   Pace pace_;
