@@ -155,7 +155,7 @@ void CAgentCompanion::MoveToPercent(int32_t xPercent, int32_t yPercent, int spee
 
 void CAgentCompanion::Greet(int asked, int correct) {
   if (!Usable()) return;
-  const std::string text = QCoreApplication::translate("Companion", GreetingFormat)
+  const std::string text = QCoreApplication::translate("Companion", GreetingFormat, nullptr, asked)
                                .arg(QString::number(asked), QString::number(correct))
                                .toStdString();
   Request(protocol::PlayRequest("Greet"));

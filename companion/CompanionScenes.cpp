@@ -1,15 +1,13 @@
 // The companion's stands and animation choices for each roll.
 #include "companion/CompanionScenes.h"
 
+#include "core/Languages.h"
+
 namespace qb {
 
 int CompanionLanguageFor(std::string_view language) {
-  // Windows language ids, as the protocol has them: German (Germany), French (France),
-  // Spanish (Spain, modern sort).
-  if (language == "de") return 0x407;
-  if (language == "fr") return 0x40c;
-  if (language == "es") return 0xc0a;
-  return CompanionLanguage;
+  const Language* row = language.empty() ? nullptr : FindLanguage(language);
+  return row ? row->languageId : CompanionLanguage;
 }
 
 ScreenPoint PercentOfScreen(const ScreenArea& area, int32_t xPercent, int32_t yPercent) {

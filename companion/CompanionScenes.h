@@ -28,8 +28,8 @@ inline constexpr const char* PraisePhraseList2 =
 // The separator of the alternatives, as the service reads them.
 inline constexpr const char* PhraseSeparator = " | ";
 
-// %1 the questions asked, %2 those answered right.
-inline constexpr const char* GreetingFormat = QT_TRANSLATE_NOOP(
+// %1 the questions asked, %2 those answered right; translated in the plural form of %1.
+inline constexpr const char* GreetingFormat = QT_TRANSLATE_N_NOOP(
     "Companion",
     "Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!");
 inline constexpr const char* FarewellText = QT_TRANSLATE_NOOP(
@@ -37,7 +37,8 @@ inline constexpr const char* FarewellText = QT_TRANSLATE_NOOP(
     "This just doesn't add up! Why would you want to leave? Come back soon to finish the game!");
 
 // The language id the service is asked to speak in, for the language the companion's texts
-// are in (an ISO 639 code: "de", "fr", "es"); US English for English and any other.
+// are in (the code of its row in the language table: "de", "pt_BR"); US English for English
+// and any other.
 inline constexpr int CompanionLanguage = 0x409;  // English (United States)
 int CompanionLanguageFor(std::string_view language);
 inline constexpr int CompanionMoveSpeed = 2;

@@ -9,3 +9,8 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+// The same for a text with a count, which each language writes in its own plural forms: the
+// Qt code looks it up with QCoreApplication::translate("Context", text, nullptr, count).
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(scope, x) x
+#endif

@@ -70,9 +70,12 @@
         <source>Quillbee, when you learn math.</source>
         <translation>Quillbee, so macht Mathe Spaß.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!</source>
-        <translation>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgaben bekommen und %2 richtig gelöst!</translation>
+        <translation>
+            <numerusform>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgabe bekommen und %2 richtig gelöst!</numerusform>
+            <numerusform>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgaben bekommen und %2 richtig gelöst!</numerusform>
+        </translation>
     </message>
     <message>
         <source>This just doesn&apos;t add up! Why would you want to leave? Come back soon to finish the game!</source>
@@ -179,7 +182,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Elternbereich</translation>
     </message>
     <message>
         <source>Program Settings</source>
@@ -284,9 +287,12 @@
         <source>current round (%1): %2 of %3</source>
         <translation>diese Runde (%1): %2 von %3</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>all rounds: %1 of %2 cards</source>
-        <translation>insgesamt: %1 von %2 Karten</translation>
+        <translation>
+            <numerusform>insgesamt: %1 von %2 Karte</numerusform>
+            <numerusform>insgesamt: %1 von %2 Karten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Correct Responses:</source>
@@ -324,6 +330,14 @@ richtig, aber nicht so schnell.</translation>
     <message>
         <source>Prize Selected Round %1:</source>
         <translation>Belohnung der Runde %1:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -476,9 +490,12 @@ richtig, aber nicht so schnell.</translation>
         <source>%1 times %2</source>
         <translation>%1 mal %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: asked %2, right %3</source>
-        <translation>%1: %2-mal gefragt, %3-mal richtig</translation>
+        <translation>
+            <numerusform>%1: %2-mal gefragt, %3-mal richtig</numerusform>
+            <numerusform>%1: %2-mal gefragt, %3-mal richtig</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save and exit</source>
@@ -588,9 +605,12 @@ richtig, aber nicht so schnell.</translation>
         <source>About the players</source>
         <translation>Hinweise zu den Kindern</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <translation> Sekunden</translation>
+        <translation>
+            <numerusform> Sekunde</numerusform>
+            <numerusform> Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Answer speed for fluent facts</source>

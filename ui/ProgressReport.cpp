@@ -236,7 +236,8 @@ std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& 
               .arg(QString::number(player.roundIndex + 1), Count(s.roundMastered),
                    Count(s.roundFacts)),
       QStringLiteral("  ") +
-          QCoreApplication::translate("ProgressReport", "all rounds: %1 of %2 cards")
+          QCoreApplication::translate("ProgressReport", "all rounds: %1 of %2 cards", nullptr,
+                                     s.allFacts)
               .arg(Count(s.allMastered), Count(s.allFacts)),
       QStringLiteral(" ") + QCoreApplication::translate("ProgressReport", "Correct Responses:"),
       //: %1 answers right of %2 asked, %3 the percentage right.

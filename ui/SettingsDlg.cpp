@@ -201,13 +201,22 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
 
   // The fluency threshold and reading aloud, kept in the program settings file as they change.
   fluencyBox_->setRange(MinFluencySeconds, MaxFluencySeconds);
-  fluencyBox_->setSuffix(tr(" seconds"));
+  // The unit in the plural form of the seconds shown; room for the longest of them.
+  const auto secondsFor = [](int seconds) { return tr(" seconds", nullptr, seconds); };
+  QString widest;
+  for (int s = MinFluencySeconds; s <= MaxFluencySeconds; ++s)
+    if (secondsFor(s).size() > widest.size()) widest = secondsFor(s);
+  fluencyBox_->setSuffix(widest);
   FitControlText(*fluencyBox_);
   fluencyBox_->setValue(program_.fluencySeconds());
+  fluencyBox_->setSuffix(secondsFor(fluencyBox_->value()));
   fluencyBox_->setAccessibleName(tr("Answer speed for fluent facts"));
   readAloudBox_->setChecked(program_.readQuestionsAloud());
   connect(fluencyBox_, &QSpinBox::valueChanged, this,
-          [this](int seconds) { program_.setFluencySeconds(seconds); });
+          [this, secondsFor](int seconds) {
+            fluencyBox_->setSuffix(secondsFor(seconds));
+            program_.setFluencySeconds(seconds);
+          });
   connect(readAloudBox_, &QCheckBox::toggled, this,
           [this](bool on) { program_.setReadQuestionsAloud(on); });
 

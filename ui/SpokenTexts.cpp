@@ -41,7 +41,9 @@ QString SpokenQuestion(int card) {
 }
 
 QString ReportCellName(int card, int asked, int right) {
-  return Tr(QT_TRANSLATE_NOOP("Speech", "%1: asked %2, right %3"))
+  // In the plural form of the times asked.
+  return QCoreApplication::translate(
+             Context, QT_TRANSLATE_N_NOOP("Speech", "%1: asked %2, right %3"), nullptr, asked)
       .arg(QuestionName(card))
       .arg(asked)
       .arg(right);

@@ -4,8 +4,20 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+#include "core/Languages.h"
+
 namespace qb {
 namespace {
+
+// Qt asks every translation for this text and lays the whole application out right to left
+// when it reads "RTL" (Arabic); listed here so each language's file carries it.
+[[maybe_unused]] const struct {
+  const char* source;
+  const char* comment;
+} LayoutDirectionText = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
 QString& CurrentTextLanguage() {
   static QString language;
@@ -20,8 +32,11 @@ Translations::Translations(const QLocale& locale) : languageBefore_(CurrentTextL
                            QStringLiteral(":/i18n"));
   if (gameLoaded_) {
     QCoreApplication::installTranslator(&game_);
-    // The file's own language ("de_DE"), whatever region the locale asked for.
-    CurrentTextLanguage() = QLocale::languageToCode(QLocale(game_.language()).language());
+    // The file's own language ("de_DE", "pt_BR"), whatever region the locale asked for, as
+    // the language table names it ("de", "pt_BR").
+    const Language* row = FindLanguage(QLocale(game_.language()).name().toStdString());
+    CurrentTextLanguage() = row ? QString::fromUtf8(row->code.data(), qsizetype(row->code.size()))
+                                : QString();
   }
   qtLoaded_ = qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -38,7 +53,8 @@ QString Translations::textLanguage() { return CurrentTextLanguage(); }
 
 QLocale TextLocale() {
   const QString language = Translations::textLanguage();
-  return language.isEmpty() ? QLocale::c() : QLocale(language);
+  if (language.isEmpty()) return QLocale::c();
+  return QLocale(language);
 }
 
 }  // namespace qb

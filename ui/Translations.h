@@ -19,8 +19,9 @@ class Translations {
   bool gameTranslated() const { return gameLoaded_; }
   bool qtTranslated() const { return qtLoaded_; }
 
-  // The language the game's texts are in while this object lives: the ISO 639 code of its
-  // translation ("de"), or empty for the English texts. The companion speaks it.
+  // The language the game's texts are in while this object lives: the code of its row in
+  // the language table ("de", "pt_BR"), or empty for the English texts. The companion
+  // speaks it.
   static QString textLanguage();
 
  private:

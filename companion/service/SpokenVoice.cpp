@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "companion/service/Voice.h"
+#include "core/Languages.h"
 
 namespace qb::service {
 namespace {
@@ -58,11 +59,11 @@ class SpokenVoice final : public Voice {
   }
 
   void SetLanguage(int languageId) override {
-    const char* voice = VoiceNameFor(languageId);
-    if (!synthesizer_ || !voice) return;
-    // A voice missing from espeak-ng's data leaves the one it had; English always has "en".
-    if (espeak_SetVoiceByName(voice) != EE_OK && voice[0] == 'e' && voice[1] == 'n')
-      espeak_SetVoiceByName("en");
+    if (!synthesizer_) return;
+    const char* voice = SpokenVoiceFor(languageId, [](const char* name) {
+      return espeak_SetVoiceByName(name) == EE_OK;
+    });
+    if (voice) espeak_SetVoiceByName(voice);
   }
 
   int Say(const std::string& text) override {
@@ -110,13 +111,17 @@ class SpokenVoice final : public Voice {
 
 const char* VoiceNameFor(int languageId) {
   // The low ten bits of a language id are the language, the bits above them its country.
-  switch (languageId & 0x3ff) {
-    case 0x09: return languageId == 0x409 ? "en-us" : "en";
-    case 0x07: return "de";
-    case 0x0c: return "fr";
-    case 0x0a: return "es";
-  }
-  return nullptr;
+  if ((languageId & 0x3ff) == 0x09) return languageId == 0x409 ? "en-us" : "en";
+  const Language* row = FindLanguageById(languageId);
+  return row ? row->voice : nullptr;
+}
+
+const char* SpokenVoiceFor(int languageId, const std::function<bool(const char*)>& installed) {
+  const char* voice = VoiceNameFor(languageId);
+  if (!voice) return nullptr;
+  if (installed(voice)) return voice;
+  // espeak-ng's data may come without a language's voice: English is then heard, never silence.
+  return installed("en") ? "en" : nullptr;
 }
 
 int ReadingTimeMs(const std::string& text) {

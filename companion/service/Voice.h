@@ -1,5 +1,6 @@
 // What the character's voice can do: say a text aloud and tell how long that takes.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,9 +24,14 @@ class Voice {
 };
 
 // The espeak-ng voice for a numeric language id: "en-us" for US English, "en" for any other
-// English, "de", "fr" and "es" for German, French and Spanish of any country; nullptr for a
-// language it has no voice for.
+// English, and the language table's voice for each language of it, of any country ("de" for
+// 0x407 and 0xc07); nullptr for a language it has no voice for.
 const char* VoiceNameFor(int languageId);
+
+// The voice to speak a language id in, of those `installed` says espeak-ng has: its own, or
+// English when its own is missing; nullptr for an id VoiceNameFor does not know (or when not
+// even English is there).
+const char* SpokenVoiceFor(int languageId, const std::function<bool(const char*)>& installed);
 
 // The reading time of a text shown without a voice.
 int ReadingTimeMs(const std::string& text);

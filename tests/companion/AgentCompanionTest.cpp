@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/Languages.h"
 #include "core/Random.h"
 #include "tests/companion/RecordingLink.h"
 
@@ -416,11 +418,17 @@ class SomeGerman : public QTranslator {
 };
 
 TEST_F(CompanionTest, SpeaksTheLanguageOfTheTextsAndSaysEachTextAsTheTranslationHasIt) {
-  const struct {
-    const char* language;
-    const char* request;
-  } voices[] = {{"", "language 0x409"}, {"de", "language 0x407"}, {"fr", "language 0x40c"},
-                {"es", "language 0xc0a"}, {"ja", "language 0x409"}};
+  struct Voice {
+    std::string language;
+    std::string request;
+  };
+  std::vector<Voice> voices = {{"", "language 0x409"}, {"ja", "language 0x409"},
+                               {"de", "language 0x407"}, {"zh_CN", "language 0x804"}};
+  for (const qb::Language& l : qb::Languages) {
+    char request[32];
+    std::snprintf(request, sizeof request, "language 0x%x", l.languageId);
+    voices.push_back({std::string(l.code), request});
+  }
   for (const auto& v : voices) {
     SCOPED_TRACE(v.language);
     script = {};

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <espeak-ng/speak_lib.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,6 +19,7 @@
 #include "companion/service/Request.h"
 #include "companion/service/Stage.h"
 #include "companion/service/Voice.h"
+#include "core/Languages.h"
 #include "core/Random.h"
 #include "tests/companion/ListeningVoice.h"
 
@@ -233,15 +235,39 @@ TEST(ServiceVoice, EachLanguageIdHasItsVoice) {
   const struct {
     int id;
     const char* voice;
-  } cases[] = {{0x409, "en-us"}, {0x809, "en"},  {0x407, "de"},  {0xc07, "de"},
-               {0x40c, "fr"},    {0xc0c, "fr"},  {0xc0a, "es"},  {0x40a, "es"},
-               {0x80a, "es"},    {0x411, nullptr}, {0, nullptr}};
+  } cases[] = {{0x409, "en-us"}, {0x809, "en"},   {0x407, "de"},   {0xc07, "de"},
+               {0x40c, "fr"},    {0xc0c, "fr"},   {0xc0a, "es"},   {0x40a, "es"},
+               {0x80a, "es"},    {0x416, "pt-br"}, {0x816, "pt-br"}, {0x804, "cmn"},
+               {0x1004, "cmn"},  {0x401, "ar"},   {0xc01, "ar"},   {0x422, "uk"},
+               {0x411, nullptr}, {0, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     const char* voice = VoiceNameFor(c.id);
     EXPECT_EQ(voice ? std::string(voice) : std::string("none"),
               c.voice ? std::string(c.voice) : std::string("none"));
   }
+  for (const qb::Language& l : qb::Languages) {
+    SCOPED_TRACE(std::string(l.code));
+    ASSERT_NE(VoiceNameFor(l.languageId), nullptr);
+    EXPECT_STREQ(VoiceNameFor(l.languageId), l.voice);
+  }
+}
+
+// Every language's voice is in espeak-ng's data; one that goes missing is spoken in English.
+TEST(ServiceVoice, EveryLanguageHasItsVoiceAndAMissingOneFallsBackToEnglish) {
+  ASSERT_GT(espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0), 0);
+  const auto espeakHas = [](const char* voice) { return espeak_SetVoiceByName(voice) == EE_OK; };
+  for (const qb::Language& l : qb::Languages) {
+    SCOPED_TRACE(l.voice);
+    EXPECT_TRUE(espeakHas(l.voice));
+    EXPECT_STREQ(SpokenVoiceFor(l.languageId, espeakHas), l.voice);
+  }
+  espeak_Terminate();
+  const auto onlyEnglish = [](const char* voice) { return std::string(voice).starts_with("en"); };
+  EXPECT_STREQ(SpokenVoiceFor(0x422, onlyEnglish), "en");
+  EXPECT_STREQ(SpokenVoiceFor(0x409, onlyEnglish), "en-us");
+  EXPECT_EQ(SpokenVoiceFor(0x411, onlyEnglish), nullptr);  // unknown: the voice is left as it is
+  EXPECT_EQ(SpokenVoiceFor(0x422, [](const char*) { return false; }), nullptr);
 }
 
 TEST(ServiceRequests, LinesAreReadStrictly) {

@@ -1,6 +1,7 @@
 // The translations: found for the player's language, built into the program, and Qt's own beside them; every text of each complete; the core's texts and the rewards' defaults in each language.
 // This program runs with a German desktop locale (LC_ALL=de_DE.UTF-8).
 #include <QCoreApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -10,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "core/Languages.h"
 #include "core/SettingsStore.h"
 #include "platform/Lettering.h"
 #include "resources/ResourceTable.h"
@@ -62,48 +67,152 @@ TEST(Translations, EachLanguageGetsItsTextsAndOthersKeepTheEnglish) {
   }
 }
 
-// Every message of every language has a finished translation with the source's placeholders,
-// and the rewards' defaults, kept as single-byte text, are Latin-1 in every language.
-TEST(Translations, EveryTextOfEveryLanguageIsTranslatedWithItsPlaceholders) {
-  static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
-  const auto placeholders = [](const QString& text) {
-    QStringList found;
-    for (auto m = placeholder.globalMatch(text); m.hasNext();) found << m.next().captured();
-    found.sort();
-    found.removeDuplicates();
-    return found.join(QLatin1Char(' ')).toStdString();
-  };
-  QSet<QString> sources[3];
-  int file = 0;
-  for (const char* language : {"de", "fr", "es"}) {
-    SCOPED_TRACE(language);
-    QFile ts(qEnvironmentVariable("QB_SOURCE_DIR") +
-             QStringLiteral("/translations/quillbee_%1.ts").arg(QLatin1String(language)));
-    ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
-    QXmlStreamReader xml(&ts);
-    QString context, source;
-    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
-      if (!xml.isStartElement()) continue;
-      if (xml.name() == QLatin1String("name")) context = xml.readElementText();
-      if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-      if (xml.name() != QLatin1String("translation")) continue;
-      SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
-      EXPECT_TRUE(xml.attributes().value(QLatin1String("type")).isEmpty())
-          << xml.attributes().value(QLatin1String("type")).toString().toStdString();
-      const QString translation = xml.readElementText();
-      EXPECT_FALSE(translation.trimmed().isEmpty());
-      EXPECT_EQ(placeholders(translation), placeholders(source));
-      if (context == QLatin1String("Rewards")) {
-        for (QChar c : translation) EXPECT_LE(c.unicode(), 0xFF) << translation.toStdString();
-      }
-      sources[file] << context + QLatin1Char('\n') + source;
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    ++file;
+// One message of a .ts file: its source, and its translation or plural forms.
+struct TsMessage {
+  QString context, source, type;
+  bool numerus = false;
+  QStringList forms;  // the translation, or each plural form
+};
+
+std::vector<TsMessage> ReadTs(const QString& code, QString* error) {
+  QFile ts(qEnvironmentVariable("QB_SOURCE_DIR") +
+           QStringLiteral("/translations/quillbee_%1.ts").arg(code));
+  if (!ts.open(QIODevice::ReadOnly)) {
+    *error = QStringLiteral("cannot read ") + ts.fileName();
+    return {};
   }
-  EXPECT_GT(sources[0].size(), 100);
-  EXPECT_EQ(sources[0], sources[1]);  // every language has every text
-  EXPECT_EQ(sources[0], sources[2]);
+  std::vector<TsMessage> messages;
+  QString context;
+  QXmlStreamReader xml(&ts);
+  while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+    if (xml.name() == QLatin1String("message")) {
+      messages.push_back({context, {}, {},
+                          xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"),
+                          {}});
+    }
+    if (messages.empty()) continue;
+    TsMessage& m = messages.back();
+    if (xml.name() == QLatin1String("source")) m.source = xml.readElementText();
+    if (xml.name() == QLatin1String("translation")) {
+      m.type = xml.attributes().value(QLatin1String("type")).toString();
+      if (!m.numerus) m.forms << xml.readElementText();
+    }
+    if (xml.name() == QLatin1String("numerusform")) m.forms << xml.readElementText();
+  }
+  if (xml.hasError()) *error = xml.errorString();
+  return messages;
+}
+
+QString Code(const qb::Language& l) {
+  return QString::fromUtf8(l.code.data(), qsizetype(l.code.size()));
+}
+
+// Every language of the table has a file, and every file in translations/ a row of the table.
+TEST(Translations, EveryFileHasItsRowInTheLanguageTable) {
+  QStringList files = QDir(qEnvironmentVariable("QB_SOURCE_DIR") + QStringLiteral("/translations"))
+                          .entryList({QStringLiteral("quillbee_*.ts")}, QDir::Files, QDir::Name);
+  QStringList rows;
+  for (const qb::Language& l : qb::Languages) rows << QStringLiteral("quillbee_%1.ts").arg(Code(l));
+  rows.sort();
+  EXPECT_EQ(files, rows);
+  EXPECT_GE(rows.size(), 11);
+}
+
+// Every message of every language has a finished translation with the source's placeholders;
+// a text with a count has every plural form its language's rules ask for.
+TEST(Translations, EveryTextOfEveryLanguageIsTranslatedWithItsPlaceholders) {
+  static const QRegularExpression placeholder(QStringLiteral("%L?[1-9n]"));
+  const auto placeholders = [](const QString& text) {
+    QSet<QString> found;
+    for (auto m = placeholder.globalMatch(text); m.hasNext();)
+      found << m.next().captured().remove(QLatin1Char('L'));
+    return found;
+  };
+  const auto listed = [](const QSet<QString>& set) {
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list.join(QLatin1Char(' ')).toStdString();
+  };
+  QSet<QString> english;
+  for (const qb::Language& l : qb::Languages) {
+    SCOPED_TRACE(std::string(l.code));
+    QString error;
+    const std::vector<TsMessage> messages = ReadTs(Code(l), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QTranslator compiled;
+    ASSERT_TRUE(compiled.load(QStringLiteral(":/i18n/quillbee_%1.qm").arg(Code(l))));
+    QSet<QString> sources;
+    for (const TsMessage& m : messages) {
+      SCOPED_TRACE((m.context + QStringLiteral(": ") + m.source).toStdString());
+      EXPECT_TRUE(m.type.isEmpty()) << m.type.toStdString();
+      ASSERT_FALSE(m.forms.isEmpty());
+      for (const QString& form : m.forms) EXPECT_FALSE(form.trimmed().isEmpty());
+      // The general form has every placeholder; a form for one or two may leave the count
+      // to its words (Arabic "بطاقتان", two cards), and none adds one.
+      EXPECT_EQ(listed(placeholders(m.forms.back())), listed(placeholders(m.source)));
+      for (const QString& form : m.forms)
+        EXPECT_TRUE(placeholders(m.source).contains(placeholders(form))) << form.toStdString();
+      if (m.numerus) {
+        // The language's rules pick a form for every count; each must be there.
+        const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8();
+        for (int n = 0; n <= 200; ++n) {
+          const QString text = compiled.translate(context, source, nullptr, n);
+          EXPECT_FALSE(text.trimmed().isEmpty()) << "n = " << n;
+          if (text.trimmed().isEmpty()) break;
+        }
+      }
+      sources << m.context + QLatin1Char('\n') + m.source;
+    }
+    if (english.isEmpty()) english = sources;
+    EXPECT_GT(sources.size(), 100);
+    EXPECT_EQ(sources, english);  // every language has every text
+  }
+}
+
+// The texts with a count in each language's plural forms: "1 card" but "2 cards", and the
+// forms of languages with more than two of them.
+TEST(Translations, TextsWithACountTakeTheLanguagesPluralForms) {
+  const auto cards = [](int n) {
+    return QCoreApplication::translate("ProgressReport", "all rounds: %1 of %2 cards", nullptr, n)
+        .arg(0)
+        .arg(n);
+  };
+  const std::map<std::string, std::vector<std::pair<int, const char*>>> expected = {
+      {"", {{0, "all rounds: 0 of 0 cards"}, {1, "all rounds: 0 of 1 cards"},
+            {2, "all rounds: 0 of 2 cards"}, {5, "all rounds: 0 of 5 cards"}}},
+      {"de", {{0, "0 von 0 Karten"}, {1, "0 von 1 Karte"}, {2, "0 von 2 Karten"}, {5, "0 von 5 Karten"}}},
+      {"fr", {{0, "0 sur 0 carte"}, {1, "0 sur 1 carte"}, {2, "0 sur 2 cartes"}, {5, "0 sur 5 cartes"}}},
+      {"es", {{0, "0 de 0 tarjetas"}, {1, "0 de 1 tarjeta"}, {2, "0 de 2 tarjetas"}, {5, "0 de 5 tarjetas"}}},
+      {"it", {{0, "0 di 0 carte"}, {1, "0 di 1 carta"}, {2, "0 di 2 carte"}, {5, "0 di 5 carte"}}},
+      {"pt_BR", {{0, "0 de 0 cartão"}, {1, "0 de 1 cartão"}, {2, "0 de 2 cartões"}, {5, "0 de 5 cartões"}}},
+      {"nl", {{0, "0 van 0 kaarten"}, {1, "0 van 1 kaart"}, {2, "0 van 2 kaarten"}, {5, "0 van 5 kaarten"}}},
+      {"pl", {{0, "0 z 0 kart"}, {1, "0 z 1 karty"}, {2, "0 z 2 kart"}, {5, "0 z 5 kart"},
+              {22, "0 z 22 kart"}, {12, "0 z 12 kart"}}},
+      {"tr", {{0, "0/0 kart"}, {1, "0/1 kart"}, {2, "0/2 kart"}, {5, "0/5 kart"}}},
+      {"uk", {{0, "0 з 0 карток"}, {1, "0 з 1 картки"}, {2, "0 з 2 карток"}, {5, "0 з 5 карток"},
+              {21, "0 з 21 картки"}, {11, "0 з 11 карток"}}},
+      {"zh_CN", {{0, "0/0 张卡片"}, {1, "0/1 张卡片"}, {2, "0/2 张卡片"}, {5, "0/5 张卡片"}}},
+      {"ar", {{0, "0 من 0 بطاقة"}, {1, "0 من بطاقة واحدة"}, {2, "0 من بطاقتين"},
+              {5, "0 من 5 بطاقات"}, {11, "0 من 11 بطاقة"}, {100, "0 من 100 بطاقة"}}},
+  };
+  std::vector<std::string> languages = {""};
+  for (const qb::Language& l : qb::Languages) languages.emplace_back(l.code);
+  for (const std::string& code : languages) {
+    SCOPED_TRACE(code);
+    const auto cases = expected.find(code);
+    ASSERT_NE(cases, expected.end()) << "a language without its plural cases";
+    const qb::Translations translations{code.empty() ? QLocale::c() : QLocale(QString::fromStdString(code))};
+    for (const auto& [n, text] : cases->second) {
+      SCOPED_TRACE(n);
+      if (code.empty()) {
+        EXPECT_EQ(cards(n), QString::fromUtf8(text));  // English as it always was
+      } else {
+        EXPECT_TRUE(cards(n).endsWith(QString::fromUtf8(text))) << cards(n).toStdString();
+      }
+    }
+  }
 }
 
 // The core keeps its English texts and its card table; the window shows them translated.
