@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "core/Fluency.h"
+#include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 
 namespace qb {
@@ -12,6 +13,8 @@ namespace {
 constexpr const char* FileName = "Quillbee.conf";
 constexpr const char* FluencyKey = "Report/FluencySeconds";
 constexpr const char* ReadAloudKey = "Accessibility/ReadQuestionsAloud";
+
+QString RewardKey(int i) { return QStringLiteral("Rewards/Description%1").arg(i); }
 
 }  // namespace
 
@@ -48,6 +51,21 @@ bool ProgramSettings::readQuestionsAloud() const {
 void ProgramSettings::setReadQuestionsAloud(bool on) {
   if (filePath_.isEmpty()) return;
   QSettings(filePath_, QSettings::IniFormat).setValue(ReadAloudKey, on);
+}
+
+QString ProgramSettings::rewardDescription(int i) const {
+  if (filePath_.isEmpty() || i < 0 || i >= RewardCount) return {};
+  return QSettings(filePath_, QSettings::IniFormat).value(RewardKey(i)).toString();
+}
+
+void ProgramSettings::setRewardDescription(int i, const QString& text) {
+  if (filePath_.isEmpty() || i < 0 || i >= RewardCount) return;
+  QSettings settings(filePath_, QSettings::IniFormat);
+  if (text.isEmpty()) {
+    if (settings.contains(RewardKey(i))) settings.remove(RewardKey(i));
+  } else {
+    settings.setValue(RewardKey(i), text);
+  }
 }
 
 }  // namespace qb

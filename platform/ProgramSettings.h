@@ -23,6 +23,11 @@ class ProgramSettings {
   bool readQuestionsAloud() const;
   void setReadQuestionsAloud(bool on);
 
+  // The whole text of reward i's description (0..11) where the settings value, single-byte
+  // text, cannot hold it: empty when none is kept. An empty text removes it.
+  QString rewardDescription(int i) const;
+  void setRewardDescription(int i, const QString& text);
+
  private:
   QString filePath_;
 };

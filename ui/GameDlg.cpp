@@ -152,6 +152,7 @@ void CGameDlg::OnInitDialog() {
   // read next, keeps the words it has.
   SetTranslatedRewardDescriptions(r.settings);
   const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings);
+  if (firstRun) KeepTranslatedRewardDescriptions();
 
   // The player's folder becomes the working directory, where the record is read from.
   ResetPlayerRecord(r.player);

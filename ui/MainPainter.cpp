@@ -137,8 +137,8 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
     }
   }
   if (knownReward) {
-    const QString description = QString::fromLatin1(
-        RewardDescriptionText(s.settings, round->rewardId - FirstRewardBitmap).c_str());
+    const QString description =
+        RewardDescription(s.settings, round->rewardId - FirstRewardBitmap);
     const Rect line = DescriptionRect(s.screenWidth);
     TextOut(painter, line.left, line.top, description, DescriptionFont(panel));
   }

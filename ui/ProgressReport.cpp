@@ -11,6 +11,7 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "profiles/PlayerName.h"
+#include "ui/CoreTexts.h"
 #include "ui/Translations.h"
 
 namespace qb {
@@ -276,13 +277,11 @@ std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
   // The record keeps ten rounds; a box past them has no round to show.
   if (i < 0 || i >= RoundBlockCount || player.roundIndex < i) return std::nullopt;
   const int reward = player.rounds[i].rewardId - FirstRewardBitmap;
-  const std::string description =
-      reward >= 0 && reward < RewardCount ? RewardDescriptionText(settings, reward) : "";
-  // The description is the settings' single-byte text; the report's texts are UTF-8.
+  const QString description =
+      reward >= 0 && reward < RewardCount ? RewardDescription(settings, reward) : QString();
   return (QStringLiteral("\n ") +
           QCoreApplication::translate("ProgressReport", "Prize Selected Round %1:").arg(i + 1) +
-          QStringLiteral("\n  ") + QString::fromLatin1(description.data(),
-                                                       static_cast<int>(description.size())))
+          QStringLiteral("\n  ") + description)
       .toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "ui/CoreTexts.h"
 #include "ui/GameDlg.h"
 
 namespace qb {
@@ -56,8 +57,7 @@ CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game)
     button->setFace(face);
     // What the frame is on is what Enter chooses, so it shows from the start.
     button->setFocusFrameAlways(true);
-    button->setAccessibleName(QString::fromLatin1(
-        RewardDescriptionText(game->records().settings, shown_[k]).c_str()));
+    button->setAccessibleName(RewardDescription(game->records().settings, shown_[k]));
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, k] { OnChoice(k); });
     buttons_.push_back(button);
@@ -119,8 +119,7 @@ void CRewardChoiceDlg::paintEvent(QPaintEvent*) {
   for (int k = 0; k < offeredCount(); ++k) {
     const ChoiceLayout l = ChoiceLayoutFor(k, screenWidth(), screenHeight());
     DrawTextInRect(painter, l.description,
-                   QString::fromLatin1(
-                       RewardDescriptionText(game_->records().settings, shown_[k]).c_str()),
+                   RewardDescription(game_->records().settings, shown_[k]),
                    description, Qt::black, true, false);
   }
 }

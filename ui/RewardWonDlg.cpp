@@ -9,6 +9,7 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "ui/CoreTexts.h"
 #include "ui/GameDlg.h"
 
 namespace qb {
@@ -62,12 +63,12 @@ QString RewardWonText(const CGameDlg& game) {
     rewardId = player.rounds[player.roundIndex].rewardId;
   }
   const int reward = rewardId - FirstRewardBitmap;
-  const std::string description = reward >= 0 && reward < RewardCount
-                                      ? RewardDescriptionText(game.records().settings, reward)
-                                      : "";
+  const QString description = reward >= 0 && reward < RewardCount
+                                  ? RewardDescription(game.records().settings, reward)
+                                  : QString();
   //: The reward won page: %1 is the reward's description, as the parent wrote it in the
   //: program settings ("a cookie").
-  return CRewardWonDlg::tr("you win %1 !").arg(QString::fromLatin1(description.c_str()));
+  return CRewardWonDlg::tr("you win %1 !").arg(description);
 }
 
 void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int32_t height) {

@@ -55,10 +55,7 @@ inline constexpr int RowHeight = 20;
 inline constexpr int TextLeft = 26;
 inline constexpr int CheckMarkSize = 16;
 
-QString DescriptionOf(const SettingsRecord& settings, int i) {
-  const std::string text = RewardDescriptionText(settings, i);
-  return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-}
+QString DescriptionOf(const SettingsRecord& settings, int i) { return RewardDescription(settings, i); }
 
 // A dotted frame that inverts what lies under it, so it shows on any row colour.
 void InvertDottedFrame(QImage& row) {
@@ -265,10 +262,7 @@ void CSettingsDlg::OnOfferClicked() {
 }
 
 void CSettingsDlg::OnDescriptionChange(const QString& text) {
-  char* field = settings_.rewardDescription[selectedReward()];
-  const QByteArray bytes = text.toLatin1().left(RewardDescriptionLimit);
-  std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
-  field[bytes.size()] = '\0';
+  SetRewardDescription(settings_, selectedReward(), text, program_);
   rewardList_->viewport()->update();
 }
 
@@ -276,7 +270,8 @@ void CSettingsDlg::OnDescriptionKillFocus() {
   const int s = selectedReward();
   const std::string text = RewardDescriptionText(settings_, s);
   const size_t spaces = text.find_first_not_of(' ');
-  if (spaces == std::string::npos) SetTranslatedRewardDescription(settings_, s);
+  if (spaces == std::string::npos)
+    SetRewardDescription(settings_, s, TranslatedRewardDescription(s), program_);
 }
 
 bool CSettingsDlg::eventFilter(QObject* watched, QEvent* event) {

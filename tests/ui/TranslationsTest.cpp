@@ -19,6 +19,8 @@
 #include "core/SettingsStore.h"
 #include "platform/Lettering.h"
 #include "resources/ResourceTable.h"
+#include "platform/ProgramSettings.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/ProgramRun.h"
 #include "ui/AboutDlg.h"
 #include "ui/CoreTexts.h"
@@ -282,6 +284,60 @@ TEST(Translations, TheRewardsDefaultsAreKeptAsSingleByteTextInTheLanguage) {
   EXPECT_EQ(qb::RewardDescriptionText(translated, 1), "candy treat");
 }
 
+// A description Latin-1 cannot hold: the settings value keeps its single-byte form, in the
+// old format's bytes, and Quillbee.conf the whole text, read while the two still agree.
+TEST(RewardDescriptions, TheWholeTextIsKeptBesideTheSingleByteValue) {
+  qbtest::TempDir dir;
+  const qb::ProgramSettings program(QString::fromStdString((dir.path() / "Quillbee.conf").string()));
+  const struct {
+    QString text;
+    std::string value;  // the settings value's bytes
+    bool keptBeside;    // Quillbee.conf holds the whole text
+  } cases[] = {
+      {QStringLiteral("ciastko dla \u0141ucji"), "ciastko dla ?ucji", true},
+      {QStringLiteral("\u5C0F\u660E\u7684\u997C\u5E72"), "?????", true},
+      {QStringLiteral("\u041E\u043B\u0435\u0441\u044F"), "?????", true},
+      {QStringLiteral("\u00D6mer's Eis"), "\xD6mer's Eis", false},  // Latin-1 holds it all
+      {QString(200, QChar(0x0418)), std::string(qb::RewardDescriptionLimit, '?'), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    qb::SettingsRecord settings{};
+    qb::SetDefaults(settings);
+    qb::SetRewardDescription(settings, 4, c.text, program);
+    EXPECT_EQ(qb::RewardDescriptionText(settings, 4), c.value);
+    EXPECT_EQ(program.rewardDescription(4).isEmpty(), !c.keptBeside);
+    // Through the 1628 bytes and back, as the next start reads them.
+    qb::SettingsRecord again{};
+    std::memcpy(&again, &settings, sizeof settings);
+    EXPECT_EQ(qb::RewardDescription(again, 4, program), c.text.left(qb::RewardDescriptionLimit));
+    EXPECT_EQ(qb::RewardDescription(again, 5, program), QStringLiteral("15 minutes of freetime"));
+  }
+}
+
+TEST(RewardDescriptions, AValueChangedByAnotherProgramWins) {
+  qbtest::TempDir dir;
+  const qb::ProgramSettings program(QString::fromStdString((dir.path() / "Quillbee.conf").string()));
+  qb::SettingsRecord settings{};
+  qb::SetDefaults(settings);
+  qb::SetRewardDescription(settings, 2, QStringLiteral("\u5C0F\u660E\u7684\u997C\u5E72"), program);
+  const auto writeValue = [&](const char* text) {  // as another program writes the value
+    std::memset(settings.rewardDescription[2], 0, qb::RewardDescriptionSize);
+    std::memcpy(settings.rewardDescription[2], text, std::strlen(text));
+  };
+  for (const char* other : {"a cookie", "??????", "????", ""}) {
+    SCOPED_TRACE(other);
+    writeValue(other);
+    EXPECT_EQ(qb::RewardDescription(settings, 2, program), QString::fromLatin1(other));
+  }
+  writeValue("?????");  // back to the same single-byte form: the whole text is the one meant
+  EXPECT_EQ(qb::RewardDescription(settings, 2, program), QStringLiteral("\u5C0F\u660E\u7684\u997C\u5E72"));
+  // The parent types question marks of that length: the old whole text must not come back.
+  qb::SetRewardDescription(settings, 2, QStringLiteral("?????"), program);
+  EXPECT_EQ(qb::RewardDescription(settings, 2, program), QStringLiteral("?????"));
+  EXPECT_TRUE(program.rewardDescription(2).isEmpty());
+}
+
 // The review sign's two lines, where one translation is the other's English.
 class SwappedWords : public QTranslator {
  public:
@@ -342,6 +398,15 @@ TEST_F(FirstStart, MakesTheRewardsInTheDesktopsLanguageAndALaterStartKeepsThem) 
   EXPECT_EQ(Reward(11), "einen Film deiner Wahl");
   EXPECT_FALSE(Run({}, 1500, {QStringLiteral("LC_ALL=fr_FR.UTF-8")}));
   EXPECT_EQ(Reward(4), "einen Keks");
+}
+
+TEST_F(FirstStart, RewardsBeyondLatin1AreKeptWholeBesideTheValue) {
+  EXPECT_FALSE(Run({}, 1500, {QStringLiteral("LC_ALL=zh_CN.UTF-8")}));
+  EXPECT_EQ(Reward(4), "????");
+  const qb::ProgramSettings program(
+      root_ + QStringLiteral("/config/Software/Dorvane/Quillbee/Version 2.0/Quillbee.conf"));
+  EXPECT_EQ(program.rewardDescription(4), QStringLiteral("一块饼干"));
+  EXPECT_TRUE(program.rewardDescription(1).size() > 0);
 }
 
 TEST_F(FirstStart, AnEnglishValueMadeBeforeStaysEnglish) {
