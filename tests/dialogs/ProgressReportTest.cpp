@@ -77,6 +77,12 @@ TEST(ProgressReportText, TheTitleNamesTheChildWhoseRecordItShows) {
       {"Ben", "Progress report: Ben"},
       {"Zo\xC3\xAB Lef\xC3\xA8vre", "Progress report: Zo\u00EB Lef\u00E8vre"},  // UTF-8, as profiles keep it
       {"", "Progress report: player"},  // the name the game gives an unnamed record
+      // Names of any script stay whole, in the record's 64 bytes of UTF-8.
+      {"Łucja", "Progress report: Łucja"},
+      {"Ömer", "Progress report: Ömer"},
+      {"Олеся", "Progress report: Олеся"},
+      {"小明", "Progress report: 小明"},
+      {"ليلى", "Progress report: ليلى"},
   };
   for (const Case& c : cases) {
     Records r;

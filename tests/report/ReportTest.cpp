@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <cstring>
+#include <string>
 
 #include "tests/support/TempDir.h"
 
@@ -70,6 +72,34 @@ TEST(Report, TwoChildrenAgainstTheExpectedCsv) {
     EXPECT_EQ(run.out.toStdString(), c.expected.toStdString()) << c.args.join(' ').toStdString();
     EXPECT_EQ(run.err.toStdString(), kBenDamaged.toStdString()) << c.args.join(' ').toStdString();
   }
+}
+
+// Names of every script come out whole, as the UTF-8 the CSV is written in.
+TEST(Report, NamesOfEveryScriptAreWrittenWhole) {
+  qbtest::TempDir dir;
+  QFile source(Fixtures() + QStringLiteral("/ben/Player.plr"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray ben = source.readAll();
+  ASSERT_EQ(ben.size(), 4148);
+  const char* names[] = {"Łucja", "Ömer", "Олеся", "小明",
+                         "ليلى"};
+  QStringList args{QStringLiteral("--summary")};
+  QByteArray expected = "child,facts_mastered,fluent_facts,rounds_complete,last_played\n";
+  for (const char* name : names) {
+    QByteArray record = ben;
+    record.replace(3000, 64, QByteArray(64, '\0'));
+    record.replace(3000, int(std::strlen(name)), name);
+    const QString file = QString::fromStdString((dir.path() / (std::string(name) + ".plr")).string());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(record);
+    out.close();
+    args << file;
+    expected += QByteArray(name) + ",10,0,0,\n";  // no answer log beside it
+  }
+  const Outcome run = Report(args);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.toStdString(), expected.toStdString());
 }
 
 TEST(Report, APlayerFileCutShortAndWithoutItsLogIsStillReported) {
