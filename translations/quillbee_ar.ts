@@ -339,6 +339,14 @@ but not that quickly.</source>
         <source>Prize Selected Round %1:</source>
         <translation>المكافأة المختارة في الجولة %1:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>لا تُحتسب الإجابات
+المعطاة مباشرة بعد
+عرض العملية.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

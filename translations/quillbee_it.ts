@@ -331,6 +331,14 @@ ma non così in fretta.</translation>
         <source>Prize Selected Round %1:</source>
         <translation>Premio scelto, turno %1:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>Le risposte date subito
+dopo aver visto il calcolo
+non contano.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

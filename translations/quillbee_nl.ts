@@ -331,6 +331,14 @@ maar niet zo snel.</translation>
         <source>Prize Selected Round %1:</source>
         <translation>Gekozen beloning ronde %1:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>Antwoorden vlak nadat
+de som getoond werd,
+tellen niet mee.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -333,6 +333,14 @@ ale nie tak szybko.</translation>
         <source>Prize Selected Round %1:</source>
         <translation>Nagroda wybrana w rundzie %1:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>Odpowiedzi udzielone tuż
+po pokazaniu działania
+nie są liczone.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

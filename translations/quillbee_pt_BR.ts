@@ -331,6 +331,14 @@ mas não tão depressa.</translation>
         <source>Prize Selected Round %1:</source>
         <translation>Prêmio escolhido na rodada %1:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>Respostas dadas logo
+depois de ver a conta
+não contam.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -329,6 +329,14 @@ ama o kadar hızlı değil.</translation>
         <source>Prize Selected Round %1:</source>
         <translation>%1. turda seçilen ödül:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>İşlem gösterildikten
+hemen sonra verilen
+cevaplar sayılmaz.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -333,6 +333,14 @@ but not that quickly.</source>
         <source>Prize Selected Round %1:</source>
         <translation>Нагорода, вибрана в раунді %1:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>Відповіді, дані одразу
+після показу прикладу,
+не враховуються.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -329,6 +329,14 @@ but not that quickly.</source>
         <source>Prize Selected Round %1:</source>
         <translation>第 %1 轮选择的奖励：</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>算式刚显示后
+立即给出的回答
+不计入。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
