@@ -20,6 +20,11 @@ QFont::Weight WeightOf(int weight) {
 
 QFont FontAtPixelSize(const QString& face, int pixelSize, int weight) {
   QFont font(face);
+  // The screens' faces have Latin, Greek and Cyrillic; Arabic and Chinese come from the
+  // faces Debian ships for them, where a character is not in the first.
+  // (The list takes the first family installed, so the stand-in comes first.)
+  font.setFamilies({QFont::substitute(face), QStringLiteral("Scheherazade"),
+                    QStringLiteral("WenQuanYi Micro Hei")});
   font.setPixelSize(pixelSize);
   font.setWeight(WeightOf(weight));
   // Fixed hinting and matching so the same request gives the same metrics every time.

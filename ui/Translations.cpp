@@ -2,7 +2,10 @@
 #include "ui/Translations.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <cstdio>
 
 #include "core/Languages.h"
 
@@ -26,10 +29,36 @@ QString& CurrentTextLanguage() {
 
 }  // namespace
 
+bool ScriptHasFont(QLocale::Script script, const QList<QFontDatabase::WritingSystem>& installed) {
+  QFontDatabase::WritingSystem needed = QFontDatabase::Any;
+  switch (script) {
+    case QLocale::ArabicScript: needed = QFontDatabase::Arabic; break;
+    case QLocale::SimplifiedHanScript: needed = QFontDatabase::SimplifiedChinese; break;
+    case QLocale::TraditionalHanScript: needed = QFontDatabase::TraditionalChinese; break;
+    case QLocale::CyrillicScript: needed = QFontDatabase::Cyrillic; break;
+    case QLocale::GreekScript: needed = QFontDatabase::Greek; break;
+    case QLocale::HebrewScript: needed = QFontDatabase::Hebrew; break;
+    default: return true;  // Latin: every font the game draws with has it
+  }
+  return installed.contains(needed);
+}
+
 Translations::Translations(const QLocale& locale) : languageBefore_(CurrentTextLanguage()) {
   // The build compiles translations/quillbee_<language>.ts into the program under :/i18n.
   gameLoaded_ = game_.load(locale, QStringLiteral("quillbee"), QStringLiteral("_"),
                            QStringLiteral(":/i18n"));
+  // Texts in a script no installed font has would be drawn as empty boxes: English instead,
+  // and a word on what to install.
+  const QLocale::Script script = QLocale(game_.language()).script();
+  if (gameLoaded_ && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+      !ScriptHasFont(script, QFontDatabase::writingSystems())) {
+    std::fprintf(stderr,
+                 "quillbee: no installed font has the %s script, so the game speaks English "
+                 "(install fonts-wqy-microhei for Chinese, fonts-sil-scheherazade for Arabic)\n",
+                 qPrintable(QLocale::scriptToString(script)));
+    gameLoaded_ = false;
+    fontMissing_ = true;
+  }
   if (gameLoaded_) {
     QCoreApplication::installTranslator(&game_);
     // The file's own language ("de_DE", "pt_BR"), whatever region the locale asked for, as
@@ -38,8 +67,8 @@ Translations::Translations(const QLocale& locale) : languageBefore_(CurrentTextL
     CurrentTextLanguage() = row ? QString::fromUtf8(row->code.data(), qsizetype(row->code.size()))
                                 : QString();
   }
-  qtLoaded_ = qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  qtLoaded_ = !fontMissing_ && qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (qtLoaded_) QCoreApplication::installTranslator(&qt_);
 }
 

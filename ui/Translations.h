@@ -1,5 +1,7 @@
 // The game's translation and Qt's own, for the player's language, installed while one lives.
 #pragma once
+#include <QFontDatabase>
+#include <QList>
 #include <QLocale>
 #include <QTranslator>
 
@@ -18,6 +20,8 @@ class Translations {
 
   bool gameTranslated() const { return gameLoaded_; }
   bool qtTranslated() const { return qtLoaded_; }
+  // The language has a translation, but no installed font has its script: English it is.
+  bool fontMissing() const { return fontMissing_; }
 
   // The language the game's texts are in while this object lives: the code of its row in
   // the language table ("de", "pt_BR"), or empty for the English texts. The companion
@@ -29,8 +33,12 @@ class Translations {
   QTranslator qt_;
   bool gameLoaded_ = false;
   bool qtLoaded_ = false;
+  bool fontMissing_ = false;
   QString languageBefore_;
 };
+
+// Whether a font among the installed writing systems draws `script`: Latin always does.
+bool ScriptHasFont(QLocale::Script script, const QList<QFontDatabase::WritingSystem>& installed);
 
 // The conventions the game's numbers follow, with its texts: the translation's language
 // (German writes "66,7"), or the C locale for English, which writes "66.7" as it always did.

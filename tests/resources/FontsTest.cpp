@@ -3,6 +3,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <cstdlib>
 
 #include "platform/Fonts.h"
@@ -25,6 +28,32 @@ constexpr FaceCase kFaces[] = {
 TEST(Fonts, EachFaceResolvesToItsInstalledStandIn) {
   for (const FaceCase& c : kFaces)
     EXPECT_EQ(QFontInfo(CreateGameFont(c.face, 20)).family(), QString(c.installed)) << c.face;
+}
+
+// Letters the screens' faces lack come from the faces installed for their scripts, each a
+// real glyph (glyph 0 is the empty box of a missing one).
+TEST(Fonts, OtherScriptsFallBackToTheirOwnFacesAndNeverToBoxes) {
+  const struct {
+    const char* text;
+    const char* family;  // of every glyph run
+  } cases[] = {
+      {"\u5C0F\u660E\u7684\u997C\u5E72", "WenQuanYi Micro Hei"},
+      {"\u0645\u0628\u0631\u0648\u0643", "Scheherazade"},
+      {"\u041E\u043B\u0435\u0441\u044F \u0141ucja \u00D6mer", "Andika"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QTextLayout layout(QString::fromUtf8(c.text), CreateGameFont("Kidprint", 28));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_FALSE(runs.isEmpty());
+    for (const QGlyphRun& run : runs) {
+      EXPECT_EQ(run.rawFont().familyName().toLower(), QString::fromUtf8(c.family).toLower());
+      for (quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u);
+    }
+  }
 }
 
 TEST(Fonts, CellHeightIsTheOneAskedFor) {

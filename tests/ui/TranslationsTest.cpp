@@ -409,6 +409,36 @@ TEST_F(FirstStart, RewardsBeyondLatin1AreKeptWholeBesideTheValue) {
   EXPECT_TRUE(program.rewardDescription(1).size() > 0);
 }
 
+// Without a font for its script a language would be drawn as boxes: the game speaks English.
+TEST(Translations, ALanguageWhoseScriptHasNoFontStaysEnglish) {
+  using WS = QFontDatabase::WritingSystem;
+  const QList<WS> latinOnly = {WS::Latin, WS::Cyrillic, WS::Greek};
+  const QList<WS> all = latinOnly + QList<WS>{WS::Arabic, WS::SimplifiedChinese};
+  EXPECT_TRUE(qb::ScriptHasFont(QLocale::LatinScript, latinOnly));
+  EXPECT_TRUE(qb::ScriptHasFont(QLocale::CyrillicScript, latinOnly));
+  EXPECT_FALSE(qb::ScriptHasFont(QLocale::ArabicScript, latinOnly));
+  EXPECT_FALSE(qb::ScriptHasFont(QLocale::SimplifiedHanScript, latinOnly));
+  EXPECT_TRUE(qb::ScriptHasFont(QLocale::ArabicScript, all));
+  EXPECT_TRUE(qb::ScriptHasFont(QLocale::SimplifiedHanScript, all));
+}
+
+TEST_F(FirstStart, WithoutAFontForItsScriptAChineseDesktopGetsEnglish) {
+  // A font configuration of the Latin faces alone, as on a machine without the CJK font.
+  const QString conf = root_ + QStringLiteral("/fonts.conf");
+  QFile file(conf);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+             "<dir>/usr/share/fonts/truetype/liberation</dir>"
+             "<dir>/usr/share/fonts/truetype/andika</dir>"
+             "<cachedir>" + (root_ + QStringLiteral("/cache/fc")).toUtf8() + "</cachedir>"
+             "</fontconfig>");
+  file.close();
+  EXPECT_FALSE(Run({}, 1500, {QStringLiteral("LC_ALL=zh_CN.UTF-8"), QStringLiteral("FONTCONFIG_FILE=") + conf}));
+  EXPECT_EQ(Reward(4), "a cookie");
+  EXPECT_FALSE(Run({}, 1500, {QStringLiteral("LC_ALL=zh_CN.UTF-8")}));  // the value, once made, stays
+  EXPECT_EQ(Reward(4), "a cookie");
+}
+
 TEST_F(FirstStart, AnEnglishValueMadeBeforeStaysEnglish) {
   qb::SettingsRecord settings{};
   qb::SetDefaults(settings);
