@@ -47,7 +47,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Dorvane <quillbee@dorvane.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation, fonts-sil-andika, fonts-sil-scheherazade, fonts-wqy-microhei, espeak-ng-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation, fonts-sil-andika, fonts-dejavu-core, fonts-wqy-microhei, espeak-ng-data")
 # Qt's own texts (its dialogs' buttons, the print dialog) in the player's language; the game's
 # own translations are built into it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

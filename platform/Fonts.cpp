@@ -20,10 +20,11 @@ QFont::Weight WeightOf(int weight) {
 
 QFont FontAtPixelSize(const QString& face, int pixelSize, int weight) {
   QFont font(face);
-  // The screens' faces have Latin, Greek and Cyrillic; Arabic and Chinese come from the
-  // faces Debian ships for them, where a character is not in the first.
+  // The screens' faces have Latin, Greek and Cyrillic; Arabic comes from DejaVu Sans, whose
+  // letters keep to the line height the cells are sized by (a Naskh face's tall ones do not),
+  // and Chinese from WenQuanYi Micro Hei, a Hei face clear at small sizes.
   // (The list takes the first family installed, so the stand-in comes first.)
-  font.setFamilies({QFont::substitute(face), QStringLiteral("Scheherazade"),
+  font.setFamilies({QFont::substitute(face), QStringLiteral("DejaVu Sans"),
                     QStringLiteral("WenQuanYi Micro Hei")});
   font.setPixelSize(pixelSize);
   font.setWeight(WeightOf(weight));

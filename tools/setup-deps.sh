@@ -19,8 +19,8 @@ PACKAGES=(
   libsodium-dev
   # run: the General MIDI SoundFont, the fonts the screens are drawn with, Qt's own translations
   timgm6mb-soundfont fonts-liberation fonts-sil-andika qt6-translations-l10n
-  # the letters of Arabic (a Naskh face, as schoolbooks print) and of Chinese, 1.0 MB and 1.6 MB
-  fonts-sil-scheherazade fonts-wqy-microhei
+  # the letters of Arabic (DejaVu Sans, 1.1 MB) and of Chinese (WenQuanYi Micro Hei, 1.6 MB)
+  fonts-dejavu-core fonts-wqy-microhei
   # tests and screenshots: a virtual display, a window manager, a bus for screen readers, input,
   # pictures and sound measurement; GLib's D-Bus for Python, through which the screenshots read
   # the game as a screen reader does

@@ -54,7 +54,7 @@ Translations::Translations(const QLocale& locale) : languageBefore_(CurrentTextL
       !ScriptHasFont(script, QFontDatabase::writingSystems())) {
     std::fprintf(stderr,
                  "quillbee: no installed font has the %s script, so the game speaks English "
-                 "(install fonts-wqy-microhei for Chinese, fonts-sil-scheherazade for Arabic)\n",
+                 "(install fonts-wqy-microhei for Chinese, fonts-dejavu-core for Arabic)\n",
                  qPrintable(QLocale::scriptToString(script)));
     gameLoaded_ = false;
     fontMissing_ = true;

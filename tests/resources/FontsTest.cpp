@@ -38,7 +38,7 @@ TEST(Fonts, OtherScriptsFallBackToTheirOwnFacesAndNeverToBoxes) {
     const char* family;  // of every glyph run
   } cases[] = {
       {"\u5C0F\u660E\u7684\u997C\u5E72", "WenQuanYi Micro Hei"},
-      {"\u0645\u0628\u0631\u0648\u0643", "Scheherazade"},
+      {"\u0645\u0628\u0631\u0648\u0643", "DejaVu Sans"},
       {"\u041E\u043B\u0435\u0441\u044F \u0141ucja \u00D6mer", "Andika"},
   };
   for (const auto& c : cases) {

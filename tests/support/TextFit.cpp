@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
@@ -65,7 +66,49 @@ QString LongerTexts::translate(const char* context, const char* sourceText, cons
   return Lengthened(QString::fromUtf8(sourceText));
 }
 
+QString InScript(const QString& text, SampleScript script) {
+  static const QString arabic = QStringLiteral(
+      "\u0628\u062A\u062B\u062C\u062D\u062E\u0633\u0634\u0635\u0636\u0637\u0638"
+      "\u0639\u063A\u0641\u0642\u0643\u0644\u0645\u0646\u0647\u064A");
+  static const QString chinese = QStringLiteral(
+      "\u5B66\u4E60\u6570\u5B66\u4E58\u6CD5\u53E3\u8BC0\u5956\u52B1\u5361\u7247"
+      "\u719F\u7EC3\u638C\u63E1\u7B54\u6848");
+  QString out;
+  int used = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    // A placeholder stays as it is.
+    if (text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1].isDigit()) {
+      out += text.mid(i, 2);
+      i += 2;
+      continue;
+    }
+    if (!text[i].isLetter()) {
+      out += text[i++];
+      continue;
+    }
+    qsizetype j = i;
+    while (j < text.size() && text[j].isLetter()) ++j;
+    const qsizetype letters = j - i;
+    const qsizetype count = script == SampleScript::Arabic ? letters : (letters * 3 + 4) / 5;
+    const QString& alphabet = script == SampleScript::Arabic ? arabic : chinese;
+    for (qsizetype k = 0; k < count; ++k) out += alphabet[used++ % alphabet.size()];
+    i = j;
+  }
+  return out;
+}
+
+QString ScriptTexts::translate(const char* context, const char* sourceText, const char*,
+                               int) const {
+  static const QRegularExpression qtContext(QStringLiteral("^Q[A-Z]"));
+  if (!sourceText || !context || qtContext.match(QLatin1String(context)).hasMatch() ||
+      qstrcmp(context, "Rewards") == 0)
+    return {};
+  return InScript(QString::fromUtf8(sourceText), script_);
+}
+
 bool DrawnText::cut() const {
+  // A run of spaces between two runs of another direction has no ink to cut.
+  if (text.trimmed().isEmpty()) return false;
   // Half a pixel for the rounding of fractional advances.
   return !room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
 }
@@ -176,9 +219,15 @@ void CheckLabel(const QLabel& label, std::vector<std::string>& cut) {
     if (height > label.height())
       cut.push_back(Describe(
           text, From(room, room.width(), height - (label.height() - room.height())), room));
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    for (const QString& word : text.split(space, Qt::SkipEmptyParts))
-      if (fm.horizontalAdvance(word) > room.width())
+    // The pieces a line may not break inside: words, or in Chinese single characters.
+    QStringList words;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0; breaks.toNextBoundary() != -1;) {
+      words << text.mid(start, breaks.position() - start).trimmed();
+      start = breaks.position();
+    }
+    for (const QString& word : words)
+      if (!word.isEmpty() && fm.horizontalAdvance(word) > room.width())
         cut.push_back(Describe(word, From(room, fm.horizontalAdvance(word), fm.height()), room));
     return;
   }

@@ -28,6 +28,24 @@ class LongerTexts : public QTranslator {
                     int n) const override;
 };
 
+// The text with its words in another script, as a translation into it may read: each word
+// of Latin letters becomes as many Arabic letters (joined, so they are shaped), or three
+// Chinese characters for every five letters; digits, placeholders, signs and lines stay.
+enum class SampleScript { Arabic, Chinese };
+QString InScript(const QString& text, SampleScript script);
+
+// The game's texts in a sample script, left alone where LongerTexts leaves them.
+class ScriptTexts : public QTranslator {
+ public:
+  explicit ScriptTexts(SampleScript script) : script_(script) {}
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override;
+
+ private:
+  SampleScript script_;
+};
+
 // One text as it was painted: its box (the advance across, the ink down) and
 // the room it had (the painter's clip, within the surface), in the surface's pixels.
 struct DrawnText {

@@ -11,7 +11,10 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "core/Languages.h"
 #include "null/NullPorts.h"
 #include "platform/Lettering.h"
 #include "platform/Screen.h"
@@ -371,18 +374,43 @@ TEST(LongerTexts, LengthenEveryTextByTwoFifthsAndKeepItsPlaceholdersAndLines) {
 
 // In English, with every text 40 % longer than it, and in each language the game ships.
 TEST(ScreenTexts, EveryScreenAt800x600ShowsEveryTextWholeInEveryLanguage) {
-  for (const char* language : {"English", "longer", "de_DE", "fr_FR", "es_ES"}) {
+  std::vector<std::string> languages = {"English", "longer"};
+  for (const Language& l : Languages) languages.emplace_back(l.code);
+  for (const std::string& language : languages) {
     SCOPED_TRACE(language);
     qbtest::LongerTexts longer;
     std::optional<Translations> shipped;
-    if (qstrcmp(language, "longer") == 0) QCoreApplication::installTranslator(&longer);
-    else if (qstrcmp(language, "English") != 0) shipped.emplace(QLocale(QLatin1String(language)));
+    if (language == "longer") {
+      QCoreApplication::installTranslator(&longer);
+    } else if (language != "English") {
+      shipped.emplace(QLocale(QString::fromStdString(language)));
+    }
+    if (shipped) ASSERT_TRUE(shipped->gameTranslated());
     for (const auto& screen : kScreens) {
       SCOPED_TRACE(screen.name);
       const Findings cut = screen.lay();
       EXPECT_TRUE(cut.empty()) << Listed(cut);
     }
     QCoreApplication::removeTranslator(&longer);
+  }
+}
+
+// Every text in Arabic letters, shaped and joined, and in Chinese characters, each drawn
+// from the faces of those scripts: every screen still shows each whole.
+TEST(ScreenTexts, EveryScreenAt800x600ShowsArabicAndChineseSampleTextsWhole) {
+  for (const qbtest::SampleScript script :
+       {qbtest::SampleScript::Arabic, qbtest::SampleScript::Chinese}) {
+    SCOPED_TRACE(script == qbtest::SampleScript::Arabic ? "Arabic" : "Chinese");
+    qbtest::ScriptTexts sample(script);
+    QCoreApplication::installTranslator(&sample);
+    EXPECT_NE(QCoreApplication::translate("Pictures", "Congratulations!"),
+              QStringLiteral("Congratulations!"));
+    for (const auto& screen : kScreens) {
+      SCOPED_TRACE(screen.name);
+      const Findings cut = screen.lay();
+      EXPECT_TRUE(cut.empty()) << Listed(cut);
+    }
+    QCoreApplication::removeTranslator(&sample);
   }
 }
 
