@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/Strings.h"
+#include "ui/Translations.h"
 
 namespace qb {
 
@@ -17,11 +18,11 @@ QString QuestionText(const char* question) {
     return QString::fromLatin1(question);
   //: A flash card's question: %1 times %2. Write the sign of multiplication as children learn
   //: it at school ("x", "×" or "·"); the digits stay.
-  return QCoreApplication::translate("Card", "%1 x %2 =").arg(a).arg(b);
+  return ShownDigits(QCoreApplication::translate("Card", "%1 x %2 =").arg(a).arg(b));
 }
 
 QString FactText(const FlashCard& card) {
-  return QuestionText(card.question) + QLatin1Char(' ') + QString::fromLatin1(card.answer);
+  return QuestionText(card.question) + QLatin1Char(' ') + ShownDigits(QString::fromLatin1(card.answer));
 }
 
 QString TipText(const char* tip) {

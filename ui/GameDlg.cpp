@@ -430,7 +430,9 @@ void CGameDlg::FocusAnswerBox() {
 }
 
 std::string CGameDlg::AnswerBoxText() const {
-  return answerBox_ ? answerBox_->text().left(AnswerTextLimit).toStdString() : std::string();
+  // The digits the card shows (Arabic's) are read as the ones the rules compare.
+  return answerBox_ ? TypedDigits(answerBox_->text()).left(AnswerTextLimit).toStdString()
+                    : std::string();
 }
 
 void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
@@ -443,7 +445,8 @@ void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
     face = MakeScaledImage(LogicalSize(face), devicePixelRatioF());
   // The question is shown in the player's language; the answers are digits.
   const bool question = role == FaceRole::Question || role == FaceRole::Blink;
-  const QString shown = question ? QuestionText(text) : QString::fromLatin1(text ? text : "");
+  const QString shown =
+      question ? QuestionText(text) : ShownDigits(QString::fromLatin1(text ? text : ""));
   PaintButtonFace(face, shown, FaceColour(role), pens_);
   if (index < AnswerChoiceCount) {
     if (role == FaceRole::Answer) PaintKeyNumber(face, index + 1, shown);

@@ -222,8 +222,8 @@ Rect ProgressSpeedNotesRect(int W, int H) {
 std::string ProgressCellText(const PlayerRecord& player, int card) {
   const int correct = player.timesCorrect[card];
   const int asked = player.timesAsked[card];
-  return (QStringLiteral("%1/%2\n").arg(correct).arg(asked) +
-          PercentText(Percent(correct, asked), 3))
+  return ShownDigits(QStringLiteral("%1/%2\n").arg(correct).arg(asked) +
+                     PercentText(Percent(correct, asked), 3))
       .toStdString();
 }
 
@@ -246,15 +246,16 @@ std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& 
                                  .arg(Count(s.totalCorrect), Count(s.totalAsked),
                                       PercentText(Percent(s.totalCorrect, s.totalAsked), 5)),
   };
-  return QStringList(std::begin(lines), std::end(lines)).join(QLatin1Char('\n')).toStdString();
+  return ShownDigits(QStringList(std::begin(lines), std::end(lines)).join(QLatin1Char('\n')))
+      .toStdString();
 }
 
 std::string ProgressSpeedStatisticsText(const PlayerRecord& player, const CardTable& cards,
                                         const SpeedFacts& speed) {
   return ProgressStatisticsText(player, cards) + "\n " +
-         QCoreApplication::translate("ProgressReport", "Fluent facts: %1 of %2")
-             .arg(FluentFactCount(speed))
-             .arg(cards.cardCount)
+         ShownDigits(QCoreApplication::translate("ProgressReport", "Fluent facts: %1 of %2")
+                         .arg(FluentFactCount(speed))
+                         .arg(cards.cardCount))
              .toStdString();
 }
 
@@ -266,7 +267,7 @@ std::string ProgressSpeedNotesText(const SpeedFacts& speed) {
          "\n" +
          NoteLines(QCoreApplication::translate("ProgressReport",
                                                "Fluent: right within %1 s\nin two of the last three.")
-                       .arg(speed.thresholdSeconds)) +
+                       .arg(ShownDigits(QString::number(speed.thresholdSeconds)))) +
          "\n" +
          NoteLines(QCoreApplication::translate("ProgressReport",
                                                "Slow: right in two of three,\nbut not that quickly.")) +
@@ -284,7 +285,8 @@ std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
   const QString description =
       reward >= 0 && reward < RewardCount ? RewardDescription(settings, reward) : QString();
   return (QStringLiteral("\n ") +
-          QCoreApplication::translate("ProgressReport", "Prize Selected Round %1:").arg(i + 1) +
+          QCoreApplication::translate("ProgressReport", "Prize Selected Round %1:")
+              .arg(ShownDigits(QString::number(i + 1))) +
           QStringLiteral("\n  ") + description)
       .toStdString();
 }

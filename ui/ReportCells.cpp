@@ -38,7 +38,7 @@ std::string SpeedWord(CellState state) {
 std::string SecondsText(int32_t ms) {
   QString tenths = QString::fromStdString(FormatTenths(ms));
   tenths.replace(QLatin1Char('.'), TextLocale().decimalPoint());
-  return QCoreApplication::translate("ReportCells", "%1 s").arg(tenths).toStdString();
+  return ShownDigits(QCoreApplication::translate("ReportCells", "%1 s").arg(tenths)).toStdString();
 }
 
 bool IsFact(int a, int b) { return a >= 0 && a <= 12 && b >= 0 && b <= 12; }
@@ -125,7 +125,7 @@ std::vector<LegendEntry> ReportLegend(ReportView view, const SpeedFacts& speed) 
   if (view == ReportView::Speed) {
     return {{CellState::Fluent,
              QCoreApplication::translate("ReportCells", "fluent = right within %1 s")
-                 .arg(speed.thresholdSeconds)
+                 .arg(ShownDigits(QString::number(speed.thresholdSeconds)))
                  .toStdString()},
             {CellState::RightButSlow, Translated(QT_TRANSLATE_NOOP("ReportCells",
                                                                    "slow = right but slow"))},

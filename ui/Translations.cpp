@@ -60,7 +60,14 @@ Translations::Translations(const QLocale& locale) : languageBefore_(CurrentTextL
     fontMissing_ = true;
   }
   if (gameLoaded_) {
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      directionBefore_ = gui->layoutDirection();  // before the translation can change it
     QCoreApplication::installTranslator(&game_);
+    // Arabic runs right to left: the dialogs mirror and painted texts start at the right.
+    // Qt would find it in the translation at its next language-change event; set it now,
+    // before the first window is made.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      QGuiApplication::setLayoutDirection(QLocale(game_.language()).textDirection());
     // The file's own language ("de_DE", "pt_BR"), whatever region the locale asked for, as
     // the language table names it ("de", "pt_BR").
     const Language* row = FindLanguage(QLocale(game_.language()).name().toStdString());
@@ -74,11 +81,34 @@ Translations::Translations(const QLocale& locale) : languageBefore_(CurrentTextL
 
 Translations::~Translations() {
   if (qtLoaded_) QCoreApplication::removeTranslator(&qt_);
-  if (gameLoaded_) QCoreApplication::removeTranslator(&game_);
+  if (gameLoaded_) {
+    QCoreApplication::removeTranslator(&game_);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      QGuiApplication::setLayoutDirection(directionBefore_);
+  }
   CurrentTextLanguage() = languageBefore_;
 }
 
 QString Translations::textLanguage() { return CurrentTextLanguage(); }
+
+QString ShownDigits(QString text) {
+  const QString zero = TextLocale().zeroDigit();
+  if (zero.size() != 1 || zero[0] == QLatin1Char('0')) return text;
+  for (QChar& c : text)
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+      c = QChar(zero[0].unicode() + (c.unicode() - u'0'));
+  return text;
+}
+
+std::string ShownDigits(const std::string& text) {
+  return ShownDigits(QString::fromStdString(text)).toStdString();
+}
+
+QString TypedDigits(QString text) {
+  for (QChar& c : text)
+    if (c.isDigit() && c.digitValue() >= 0) c = QChar(u'0' + c.digitValue());
+  return text;
+}
 
 QLocale TextLocale() {
   const QString language = Translations::textLanguage();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QLocale>
 #include <QTranslator>
+#include <string>
 
 namespace qb {
 
@@ -35,10 +36,18 @@ class Translations {
   bool qtLoaded_ = false;
   bool fontMissing_ = false;
   QString languageBefore_;
+  Qt::LayoutDirection directionBefore_ = Qt::LeftToRight;
 };
 
 // Whether a font among the installed writing systems draws `script`: Latin always does.
 bool ScriptHasFont(QLocale::Script script, const QList<QFontDatabase::WritingSystem>& installed);
+
+// The text with its digits 0-9 in the digits of the player's language: Arabic writes them
+// as its schoolbooks do (٠١٢٣٤٥٦٧٨٩); every other language keeps them.
+QString ShownDigits(QString text);
+std::string ShownDigits(const std::string& text);
+// The text a child typed, with the digits of any script read as 0-9, for the game's rules.
+QString TypedDigits(QString text);
 
 // The conventions the game's numbers follow, with its texts: the translation's language
 // (German writes "66,7"), or the C locale for English, which writes "66.7" as it always did.

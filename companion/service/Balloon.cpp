@@ -17,8 +17,21 @@ constexpr int Margin = 4;  // room for the outline inside the window
 
 }  // namespace
 
+bool MostlyRightToLeft(const QString& text) {
+  int rightToLeft = 0, leftToRight = 0;
+  for (QChar c : text) {
+    const QChar::Direction d = c.direction();
+    if (d == QChar::DirR || d == QChar::DirAL) ++rightToLeft;
+    else if (d == QChar::DirL) ++leftToRight;
+  }
+  return rightToLeft > leftToRight;
+}
+
 QFont BalloonFont() {
   QFont font("Andika");
+  // Arabic and Chinese letters from the faces the game's screens take them from.
+  font.setFamilies({QStringLiteral("Andika"), QStringLiteral("DejaVu Sans"),
+                    QStringLiteral("WenQuanYi Micro Hei")});
   font.setPixelSize(20);
   return font;
 }
@@ -75,6 +88,9 @@ QImage RenderBalloon(const QString& text, const QFont& font, const BalloonLayout
   p.drawPath(shape);
   p.setPen(QColor(20, 20, 20));
   p.setFont(font);
+  // The companion is told the language's voice, not its direction: a text whose letters run
+  // mostly right to left (Arabic) is set so, from the balloon's right edge.
+  p.setLayoutDirection(MostlyRightToLeft(text) ? Qt::RightToLeft : Qt::LeftToRight);
   p.drawText(layout.textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
   p.end();
   return image;

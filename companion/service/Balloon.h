@@ -14,6 +14,10 @@ struct BalloonLayout {
   QRectF textArea;  // inside the window
 };
 
+// Whether more of the text's letters run right to left than left to right: an Arabic text
+// with "Quillbee" in it still does.
+bool MostlyRightToLeft(const QString& text);
+
 // The balloon's font: a child-friendly face at about 20 pixels.
 QFont BalloonFont();
 

@@ -461,4 +461,38 @@ TEST(ServiceArt, InANarrowRoomTheBalloonWrapsItsTextAndKeepsInside) {
   EXPECT_FALSE(column.contains(wide.window));
 }
 
+// An Arabic balloon is set right to left: its short last line ends at the right edge; an
+// English one keeps to the left edge. Each wrapped line is whole inside the text area.
+TEST(ServiceArt, ABalloonInArabicStartsItsLinesAtTheRight) {
+  const struct {
+    QString text;
+    bool rightToLeft;
+  } cases[] = {
+      // Words of one length, so the last of two lines is the shorter.
+      {QString::fromUtf8("Quillbee ") + QString::fromUtf8("رائع ").repeated(11) + QStringLiteral("!"), true},
+      {QStringLiteral("Quillbee ") + QStringLiteral("Super ").repeated(11) + QStringLiteral("!"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(MostlyRightToLeft(c.text), c.rightToLeft);
+    const BalloonLayout layout =
+        LayOutBalloon(c.text, BalloonFont(), QRect(400, 400, 160, 160), QRect(0, 0, 1024, 768));
+    const QImage balloon = RenderBalloon(c.text, BalloonFont(), layout);
+    // The last line's ink: the dark text pixels in the lowest line of the text area.
+    const QRect area = layout.textArea.toRect();
+    const int line = QFontMetrics(BalloonFont()).height();
+    int left = area.right(), right = area.left();
+    for (int y = area.bottom() - line; y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (qGray(balloon.pixel(x, y)) < 100 && qAlpha(balloon.pixel(x, y)) > 200) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    ASSERT_LT(left, right) << "no last line";
+    const int toLeft = left - area.left(), toRight = area.right() - right;
+    if (c.rightToLeft) EXPECT_LT(toRight, toLeft);
+    else EXPECT_LT(toLeft, toRight);
+  }
+}
+
 }  // namespace

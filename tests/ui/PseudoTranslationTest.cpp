@@ -385,7 +385,9 @@ TEST(ScreenTexts, EveryScreenAt800x600ShowsEveryTextWholeInEveryLanguage) {
     } else if (language != "English") {
       shipped.emplace(QLocale(QString::fromStdString(language)));
     }
-    if (shipped) ASSERT_TRUE(shipped->gameTranslated());
+    if (shipped) {
+      ASSERT_TRUE(shipped->gameTranslated());
+    }
     for (const auto& screen : kScreens) {
       SCOPED_TRACE(screen.name);
       const Findings cut = screen.lay();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -235,16 +236,45 @@ TEST(Translations, TheCoresTextsAreShownInEachLanguageWithTheirNumbers) {
       {"de_DE", "12 \u00B7 12 = 144", "Jede Zahl mal 0", "5/16\n31,2"},
       {"fr_FR", "12 \u00D7 12 = 144", "Un nombre multipli\u00E9 par 0", "5/16\n31,2"},
       {"es_ES", "12 \u00D7 12 = 144", "Cualquier n\u00FAmero por 0", "5/16\n31,2"},
+      {"zh_CN", "12 \u00D7 12 = 144", "\u4EFB\u4F55\u6570\u4E58 0", "5/16\n31.2"},
+      // Arabic schoolbooks write the digits ٠-٩ and a comma-like decimal sign.
+      {"ar_EG", "\u0661\u0662 \u00D7 \u0661\u0662 = \u0661\u0664\u0664", "\u0623\u064A \u0639\u062F\u062F",
+       "\u0665/\u0661\u0666\n\u0663\u0661\u066B\u0662"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
     const qb::Translations translations{QLocale(QString::fromLatin1(c.locale))};
     EXPECT_EQ(qb::FactText(cards.cards[qb::CardIndex(12, 12)]), QString::fromUtf8(c.fact));
     EXPECT_TRUE(qb::TipText(tips.slots[0]).startsWith(QString::fromUtf8(c.tip)));
-    EXPECT_EQ(qb::ProgressCellText(player, 30), c.cell);
+    EXPECT_EQ(qb::ProgressCellText(player, 30), std::string(c.cell));
     EXPECT_EQ(qb::QuestionText("no question"), QStringLiteral("no question"));
   }
   EXPECT_STREQ(cards.cards[qb::CardIndex(7, 8)].question, "7 x 8 =");  // as the logic reads it
+}
+
+// Arabic runs right to left while its translation is installed; the answer a child types
+// in the digits the card shows is read as the rules' digits.
+TEST(Translations, ArabicIsLaidOutRightToLeftAndItsDigitsAreTypedAnswers) {
+  ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  {
+    const qb::Translations arabic{QLocale(QStringLiteral("ar_SA"))};
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(qb::ShownDigits(QStringLiteral("7 x 8 = 56")),
+              QStringLiteral("\u0667 x \u0668 = \u0665\u0666"));
+  }
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(qb::ShownDigits(QStringLiteral("56")), QStringLiteral("56"));
+  const struct {
+    const char* typed;
+    const char* read;
+  } typed[] = {
+      {"\u0665\u0666", "56"},           // Arabic-Indic, as the card shows them
+      {"\u06F5\u06F6", "56"},           // the Persian forms an Arabic keyboard may give
+      {"56", "56"},                     // the number row of any keyboard
+      {"\u0665x", "5x"},
+  };
+  for (const auto& t : typed)
+    EXPECT_EQ(qb::TypedDigits(QString::fromUtf8(t.typed)), QString::fromUtf8(t.read)) << t.typed;
 }
 
 // A translation that has one default description with a character outside Latin-1 and one
