@@ -87,7 +87,7 @@ const DialogTemplate* FindDialogTemplate(int id) {
 
 QFont DialogTemplateFont(const DialogTemplate& dialog) {
   InstallFontSubstitutions();
-  QFont font(dialog.fontFace);
+  QFont font = WithScriptFallbacks(QFont(dialog.fontFace));
   font.setPixelSize(std::max((dialog.fontPoints * 96 + 36) / 72, 1));
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferAntialias);

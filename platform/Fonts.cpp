@@ -19,13 +19,7 @@ QFont::Weight WeightOf(int weight) {
 }
 
 QFont FontAtPixelSize(const QString& face, int pixelSize, int weight) {
-  QFont font(face);
-  // The screens' faces have Latin, Greek and Cyrillic; Arabic comes from DejaVu Sans, whose
-  // letters keep to the line height the cells are sized by (a Naskh face's tall ones do not),
-  // and Chinese from WenQuanYi Micro Hei, a Hei face clear at small sizes.
-  // (The list takes the first family installed, so the stand-in comes first.)
-  font.setFamilies({QFont::substitute(face), QStringLiteral("DejaVu Sans"),
-                    QStringLiteral("WenQuanYi Micro Hei")});
+  QFont font = WithScriptFallbacks(QFont(face));
   font.setPixelSize(pixelSize);
   font.setWeight(WeightOf(weight));
   // Fixed hinting and matching so the same request gives the same metrics every time.
@@ -35,6 +29,17 @@ QFont FontAtPixelSize(const QString& face, int pixelSize, int weight) {
 }
 
 }  // namespace
+
+QFont WithScriptFallbacks(QFont font) {
+  // The screens' faces have Latin, Greek and Cyrillic; Arabic comes from DejaVu Sans, whose
+  // letters keep to the line height the cells are sized by (a Naskh face's tall ones do not),
+  // and Chinese from WenQuanYi Micro Hei, a Hei face clear at small sizes.
+  // (The list takes the first family installed, so the stand-in comes first.)
+  InstallFontSubstitutions();
+  font.setFamilies({QFont::substitute(font.family()), QStringLiteral("DejaVu Sans"),
+                    QStringLiteral("WenQuanYi Micro Hei")});
+  return font;
+}
 
 void InstallFontSubstitutions() {
   static const bool installed = [] {

@@ -12,6 +12,10 @@ namespace qb {
 // CreateGameFont calls it too, so tests need not.
 void InstallFontSubstitutions();
 
+// The font with the faces for the scripts the game's own faces lack (Arabic, Chinese) after
+// its own: a letter missing from the first is taken from them, never drawn as a box.
+QFont WithScriptFallbacks(QFont font);
+
 // A font of `face` whose cell height (ascent + descent, as QFontMetrics::height()
 // reports it) is `height` pixels, as close as the face allows. `weight` is 100..900
 // (400 normal, 700 bold). Hinting and antialiasing are fixed so metrics repeat.

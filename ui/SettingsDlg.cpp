@@ -98,15 +98,21 @@ class RewardRowDelegate : public QAbstractItemDelegate {
       const QFontMetrics fm(option.font);
       const int y = (row.height() - fm.height()) / 2;
       // A description longer than the row ends in "…"; the box under the list shows it whole.
-      p.drawText(QPoint(TextLeft, y + fm.ascent()),
+      // Right to left, the mark is at the right and the text ends before it.
+      const bool mirrored = option.direction == Qt::RightToLeft;
+      const QRect text(mirrored ? 2 : TextLeft, 0, row.width() - TextLeft - 2, row.height());
+      p.setLayoutDirection(option.direction);
+      p.drawText(QRect(text.left(), y, text.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop,
                  fm.elidedText(DescriptionOf(dialog_.settings(), item), Qt::ElideRight,
-                               row.width() - TextLeft - 2));
+                               text.width()));
     }
     if (option.state & QStyle::State_Selected) row.invertPixels();
     {
       QPainter p(&row);
       const QImage& mark = dialog_.checkMark(dialog_.settings().offerReward[item] != 0);
-      if (!mark.isNull()) p.drawImage(QPoint(2, 2), mark, QRect(0, 0, CheckMarkSize, CheckMarkSize));
+      const int markLeft = option.direction == Qt::RightToLeft ? row.width() - 2 - CheckMarkSize : 2;
+      if (!mark.isNull())
+        p.drawImage(QPoint(markLeft, 2), mark, QRect(0, 0, CheckMarkSize, CheckMarkSize));
     }
     if (option.state & QStyle::State_HasFocus) InvertDottedFrame(row);
     painter->drawImage(option.rect.topLeft(), row);

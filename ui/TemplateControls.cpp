@@ -88,6 +88,8 @@ TemplateControls BuildTemplateControls(QWidget& dialog, const DialogTemplate& t)
     if (!w) continue;
     QRect r = ControlRectInPixels(t, c);
     if (c.kind == QLatin1String("icon")) r.setSize(QSize(kIconSize, kIconSize));
+    // A language written right to left reads the layout from the right: it is mirrored.
+    if (dialog.layoutDirection() == Qt::RightToLeft) r.moveLeft(dialog.width() - r.right() - 1);
     w->setGeometry(r);
     if (c.styles.contains(QStringLiteral("hidden"))) w->hide();
     if (c.id != NoControlId) {
