@@ -2,6 +2,7 @@
 #include "companion/AgentCompanion.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
@@ -155,8 +156,15 @@ void CAgentCompanion::MoveToPercent(int32_t xPercent, int32_t yPercent, int spee
 
 void CAgentCompanion::Greet(int asked, int correct) {
   if (!Usable()) return;
+  // The numbers in the digits of the texts' language, as the game's cards show them.
+  const QLocale locale(QString::fromStdString(hooks_.language));
+  const auto number = [&](int n) {
+    return hooks_.language.empty() || locale.zeroDigit() == QLatin1String("0")
+               ? QString::number(n)
+               : locale.toString(n).remove(locale.groupSeparator());
+  };
   const std::string text = QCoreApplication::translate("Companion", GreetingFormat, nullptr, asked)
-                               .arg(QString::number(asked), QString::number(correct))
+                               .arg(number(asked), number(correct))
                                .toStdString();
   Request(protocol::PlayRequest("Greet"));
   Request(protocol::SpeakRequest(text));

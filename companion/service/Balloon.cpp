@@ -27,6 +27,17 @@ bool MostlyRightToLeft(const QString& text) {
   return rightToLeft > leftToRight;
 }
 
+namespace {
+
+// The companion is told the language's voice, not its direction: a text whose letters run
+// mostly right to left (Arabic) is set so, its lines from the balloon's right edge, and is
+// measured so too.
+Qt::LayoutDirection Direction(const QString& text) {
+  return MostlyRightToLeft(text) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+}  // namespace
+
 QFont BalloonFont() {
   QFont font("Andika");
   // Arabic and Chinese letters from the faces the game's screens take them from.
@@ -38,10 +49,21 @@ QFont BalloonFont() {
 
 BalloonLayout LayOutBalloon(const QString& text, const QFont& font, const QRect& beeFrame,
                             const QRect& room) {
-  const QFontMetrics metrics(font);
   const int widest = std::clamp(room.width() - 2 * (Padding + Margin), MinTextWidth, MaxTextWidth);
-  const QRect textBox = metrics.boundingRect(QRect(0, 0, widest, 10000),
-                                             Qt::TextWordWrap | Qt::AlignLeft, text);
+  // Measured as a painter lays it out: a line with Arabic letters from the fallback face is
+  // taller than the balloon font's own, which QFontMetrics alone would not count.
+  QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter measure(&scratch);
+  measure.setFont(font);
+  measure.setLayoutDirection(Direction(text));
+  const auto box = [&](int width) {
+    return measure.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
+  };
+  QRect textBox = box(widest);
+  // Right to left, the widest line may no longer fit the width it was measured at (its
+  // trailing space counts): then the text keeps the whole width it was broken in.
+  if (box(textBox.width()).height() > textBox.height()) textBox.setWidth(widest);
+  measure.end();
   const int bubbleW = std::max(textBox.width(), MinTextWidth) + 2 * Padding;
   const int bubbleH = textBox.height() + 2 * Padding;
   const int windowW = bubbleW + 2 * Margin;
@@ -88,9 +110,7 @@ QImage RenderBalloon(const QString& text, const QFont& font, const BalloonLayout
   p.drawPath(shape);
   p.setPen(QColor(20, 20, 20));
   p.setFont(font);
-  // The companion is told the language's voice, not its direction: a text whose letters run
-  // mostly right to left (Arabic) is set so, from the balloon's right edge.
-  p.setLayoutDirection(MostlyRightToLeft(text) ? Qt::RightToLeft : Qt::LeftToRight);
+  p.setLayoutDirection(Direction(text));
   p.drawText(layout.textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
   p.end();
   return image;

@@ -462,6 +462,33 @@ TEST_F(CompanionTest, SpeaksTheLanguageOfTheTextsAndSaysEachTextAsTheTranslation
   EXPECT_TRUE(said("Tschüss!"));
 }
 
+// Arabic's greeting writes its numbers in the digits its cards show.
+class SomeArabic : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* c, const char* s, const char*, int) const override {
+    if (std::string(c) == "Companion" && s == qb::GreetingFormat) return QString::fromUtf8("%2 من %1");
+    return {};
+  }
+};
+
+TEST_F(CompanionTest, TheGreetingsNumbersAreInTheDigitsOfItsLanguage) {
+  SomeArabic arabic;
+  QCoreApplication::installTranslator(&arabic);
+  for (const auto& [code, greeting] :
+       {std::pair<const char*, const char*>{"ar", "speak ٩٧ من ١٢٠٠"}, {"de", "speak 97 من 1200"}}) {
+    SCOPED_TRACE(code);
+    script = {};
+    language = code;
+    auto companion = Make();
+    companion->SetScreenArea(800, 600);
+    companion->Greet(1200, 97);
+    const Lines made = Made();
+    EXPECT_NE(std::find(made.begin(), made.end(), std::string(greeting)), made.end());
+  }
+  QCoreApplication::removeTranslator(&arabic);
+}
+
 TEST_F(CompanionTest, TheConstructorSeedsTheGeneratorFromTheClock) {
   auto first = Make(4242);
   first->SetScreenArea(1024, 768);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <espeak-ng/speak_lib.h>
 #include <gtest/gtest.h>
 
@@ -492,6 +493,28 @@ TEST(ServiceArt, ABalloonInArabicStartsItsLinesAtTheRight) {
     const int toLeft = left - area.left(), toRight = area.right() - right;
     if (c.rightToLeft) EXPECT_LT(toRight, toLeft);
     else EXPECT_LT(toLeft, toRight);
+  }
+}
+
+// The balloon is as tall as the lines its text is drawn in, also where letters come from a
+// fallback face with taller lines than the balloon's own (Arabic, Chinese).
+TEST(ServiceArt, ABalloonHoldsEveryLineOfItsText) {
+  for (const char* text :
+       {"مع Quillbee تتعلّم الرياضيات! طُرح عليك ٠ سؤال، وأجبت إجابة صحيحة عن ٠!",
+        "跟 Quillbee 一起学数学！你已经答了 12 道题，答对了 9 道！这可算不过来啊！你为什么要走呢？",
+        "This just doesn't add up! Why would you want to leave? Come back soon to finish the game!"}) {
+    SCOPED_TRACE(text);
+    const QString s = QString::fromUtf8(text);
+    const BalloonLayout layout =
+        LayOutBalloon(s, BalloonFont(), QRect(80, 230, 160, 160), QRect(0, 0, 800, 600));
+    QImage image(layout.window.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(BalloonFont());
+    painter.setLayoutDirection(MostlyRightToLeft(s) ? Qt::RightToLeft : Qt::LeftToRight);
+    QRectF drawn;
+    painter.drawText(layout.textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s, &drawn);
+    EXPECT_LE(drawn.bottom(), layout.textArea.bottom() + 0.5);
+    EXPECT_LE(drawn.width(), layout.textArea.width() + 0.5);
   }
 }
 
