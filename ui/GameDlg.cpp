@@ -174,11 +174,7 @@ void CGameDlg::OnInitDialog() {
   WireRound();
 
   SeedRandomFromClock();
-  RoundState start = round_.state();
-  start.companionCountdown = NextRandom() % 5 + 1;
-  start.companionShown = true;
-  start.companionNeedsScreen = true;
-  round_.SetUp(start);
+  round_.SetUp(RunStartState(GameRandom()));
 
   // The greeting gives the chosen child's totals: before the start screen when the child
   // is known, else once a name on it is chosen.
@@ -190,7 +186,7 @@ void CGameDlg::OnInitDialog() {
     return;
   }
   ShowBoardToCompanion();
-  if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
+  NameUnnamedPlayer(r.player);
   if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
   // The window is shown once start-up is over: the first card waits for it.
