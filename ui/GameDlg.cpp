@@ -44,22 +44,28 @@ constexpr int QuitBitmap = 145;
 constexpr int AppIcon = 128;
 }  // namespace
 
-CGameDlg::CGameDlg(QWidget* parent)
+std::string GameSetup::DefaultCompanionServicePath() {
+  return (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion"))
+      .toStdString();
+}
+
+CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
     : FullScreenPage(parent, PageStyle{.windowType = Qt::Window,
                                        .onlyClickEnds = true,  // only Quit ends the game; Escape does nothing
                                        .initOnFirstShow = false}),
+      setup_(std::move(setup)),
       pens_(MakeLinedTextPens()),
       brushLightGrey_(QColor(220, 220, 220)),
       sounds_(MakeSoundEffects(records_.settings)),
-      music_(MakeMusicPlayer(records_.settings, startDirectory)),
+      music_(MakeMusicPlayer(records_.settings, startDirectory_)),
       round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
-      plan_(std::make_unique<CardPicker>(records_.cards)) {
+      plan_(std::make_unique<CardPicker>(records_.cards)),
+      progress_(records_.player, [this] { return round_.state().gameState; },
+                [this](const PlayerRecord& record) { Q_EMIT progressKept(record); }) {
   setFocusPolicy(Qt::NoFocus);
   HandBackTheKeyboardAfterModalWindows();
   WireRound();
   round_.SetScreenSize(screenWidth(), screenHeight());
-  companionServicePath =
-      (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion")).toStdString();
   gameTimer_.setInterval(GameTimerMs);
   gameTimer_.setTimerType(Qt::CoarseTimer);
   // Queued: Qt never fires a timer again while its own handler runs, and the round
@@ -89,9 +95,9 @@ void CGameDlg::WireRound() {
   ports.companion = companion_.get();
   ports.plan = plan_.get();
   ports.host = this;
-  ports.progress = this;
+  ports.progress = &progress_;
   ports.clock = &clock_;
-  ports.answers = this;
+  ports.answers = &progress_;
   // Read afresh for each card, so a change in the program settings counts from the next.
   ports.questionWords = [](int32_t card) {
     if (!ProgramSettings::ForCurrentUser().readQuestionsAloud()) return std::string();
@@ -139,7 +145,7 @@ void CGameDlg::OnInitDialog() {
   // is ready. The icon, the screen size and the full-screen placement, the brush and the
   // pens were made with the window. No system menu: a frameless window here has none to
   // add the About item to.
-  std::unique_ptr<ServiceLink> service = StartCompanionService(companionServicePath);
+  std::unique_ptr<ServiceLink> service = StartCompanionService(setup_.companionServicePath);
   sounds().CountSoundEffects();
   MakeCommandButtons();
   gameTimer_.start();
@@ -168,7 +174,7 @@ void CGameDlg::OnInitDialog() {
   hooks.callLater = [this](int ms, std::function<void()> callback) {
     QTimer::singleShot(ms, this, std::move(callback));
   };
-  hooks.servicePath = companionServicePath;
+  hooks.servicePath = setup_.companionServicePath;
   hooks.language = Translations::textLanguage().toStdString();
   companion_ = MakeCompanion(std::move(hooks), std::move(service));
   WireRound();
@@ -197,28 +203,13 @@ void CGameDlg::OnInitDialog() {
 }
 
 void CGameDlg::OnDestroy() {
-  if (destroyed_ || playerFilePath.empty()) return;
+  if (destroyed_ || progress_.playerFilePath().empty()) return;
   destroyed_ = true;
   music().DeleteMusicTracks();
   gameTimer_.stop();
-  saver_.SaveLast(playerFilePath, RecordToSave());
+  progress_.SaveLast();
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
   player_.Release();  // saved: another game may play this profile now
-}
-
-PlayerRecord CGameDlg::RecordToSave() const {
-  // Saved while the round dialogs are open (at the end, only a signal or the session's
-  // end can), the round is saved as it stood before they opened.
-  PlayerRecord record = records_.player;
-  SettleRoundStart(record, round_.state().gameState);
-  return record;
-}
-
-void CGameDlg::SaveProgress() {
-  if (destroyed_ || playerFilePath.empty()) return;
-  const PlayerRecord record = RecordToSave();
-  if (onProgressSave) onProgressSave(record);
-  saver_.Save(playerFilePath, record);
 }
 
 void CGameDlg::CreateCommandButtons() {
@@ -463,8 +454,8 @@ void CGameDlg::ShowBoardToCompanion() {
 }
 
 void CGameDlg::RunTipDialog(const char* tipText) {
-  if (runTip) {
-    runTip(tipText);
+  if (setup_.runTip) {
+    setup_.runTip(tipText);
     return;
   }
   CTipDlg dialog(this);
@@ -477,15 +468,15 @@ void CGameDlg::EndModalRun() { done(1); }
 // RoundHost
 
 int CGameDlg::RunRewardChoice() {
-  if (runRewardChoice) return runRewardChoice();
+  if (setup_.runRewardChoice) return setup_.runRewardChoice();
   CompanionScreenScope covered(companion_.get(), CompanionScreen::Full(screenWidth(), screenHeight()));
   CRewardChoiceDlg dialog(this);
   return dialog.exec();
 }
 
 void CGameDlg::RunRewardWon() {
-  if (runRewardWon) {
-    runRewardWon();
+  if (setup_.runRewardWon) {
+    setup_.runRewardWon();
     return;
   }
   CRewardWonDlg dialog(this);
@@ -495,14 +486,5 @@ void CGameDlg::RunRewardWon() {
 
 void CGameDlg::StartMusic(int track) { music().StartMusic(track); }
 int CGameDlg::trackCount() const { return music_->trackCount(); }
-
-// AnswerRecorder
-
-void CGameDlg::RecordAnswer(const AnswerRecord& answer) {
-  // The player file's folder as it is now. The saver thread appends it, since the flush
-  // to disk can take longer than a frame; a failed append is only a line lost.
-  if (!destroyed_ && !playerFilePath.empty())
-    saver_.Append(AnswerLogPathFor(playerFilePath), answer);
-}
 
 }  // namespace qb

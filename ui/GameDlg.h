@@ -14,7 +14,7 @@
 #include "companion/Companion.h"
 #include "core/CardPicker.h"
 #include "core/CardTable.h"
-#include "core/PlayerFileSaver.h"
+#include "core/ProgressSaving.h"
 #include "core/Clock.h"
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"
@@ -41,37 +41,39 @@ struct GameRecords {
   TipTable tips;
 };
 
+// What a game window is given when it is made; the defaults are the game's own run.
+struct GameSetup {
+  // The character service program: the one beside the game's executable. Empty: no
+  // companion (tests).
+  std::string companionServicePath = DefaultCompanionServicePath();
+  // Plays this player file alone (--player-file), in the file's folder, with no profiles.
+  // Empty: the family's profiles, one playing at once, several chosen on the start screen.
+  QString onlyFile;
+  // The modal dialogs the round opens. Empty: the game's own; tests answer them directly.
+  std::function<int()> runRewardChoice;
+  std::function<void()> runRewardWon;
+  std::function<void(const char*)> runTip;
+
+  static std::string DefaultCompanionServicePath();
+};
+
 class CGameDlg : public FullScreenPage,
                  private RoundView,
-                 private RoundHost,
-                 private ProgressKeeper,
-                 private AnswerRecorder {
+                 private RoundHost {
   Q_OBJECT
 
  public:
   // Cheap: covers the screen, makes the shared pens and brush and the silent-until-started
   // sound and music players. Nothing else starts until RunGame, so tests can build one,
   // give it records and use it as the parent of a dialog.
-  explicit CGameDlg(QWidget* parent = nullptr);
+  explicit CGameDlg(GameSetup setup = {}, QWidget* parent = nullptr);
   ~CGameDlg() override;
-
-  // The data of the run, besides the records: where the player file lies (set once the
-  // player is taken: the working directory, the file's name, its path), and the character
-  // service program beside the game's executable (tests clear it).
-  std::string startDirectory;
-  std::string playerFileName;
-  std::string playerFilePath;
-  std::string companionServicePath;
 
   const GameRecords& records() const { return records_; }
   // Replaces the records before the run, as start-up's reading does: tests start from
   // any record. The practice plan starts afresh on the new record.
   void SetRecords(const GameRecords& records);
 
-  // Who plays (GameDlgPlayers.cpp). Without this the run plays the family's profiles: one
-  // plays at once, several are chosen on the start screen. With it the run plays `file`
-  // alone (--player-file), in the file's folder, with no profiles. Set before RunGame.
-  void PlayOnlyFile(const QString& file) { onlyFile_ = file; }
   // The player of the run once taken; its profile's id is empty for one file.
   const PlayingProfile& player() const { return player_; }
   // The start ended before the game: another game plays the profile. Nothing was written.
@@ -114,11 +116,6 @@ class CGameDlg : public FullScreenPage,
   // The board's pictures: the icon, the faces and the answer box's font (done once).
   void FinishBoard();
 
-  // The modal dialogs the round opens; replaceable (tests answer them directly).
-  std::function<int()> runRewardChoice;
-  std::function<void()> runRewardWon;
-  std::function<void(const char*)> runTip;
-
   // Replaces the sound and music players (tests count what the round plays).
   void SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
                             std::unique_ptr<MusicPlayer> music);
@@ -129,15 +126,14 @@ class CGameDlg : public FullScreenPage,
   // The player file's saves of the play are waited for first, so this one is the last.
   void OnDestroy();
 
-  // Keeps the progress: hands the record, as a restart must read it (SettleRoundStart), to
-  // the saver thread and returns at once. The round calls it after each counted answer
-  // and each change of round; nothing is saved before start-up names the player file or
-  // after the shutdown saving.
-  void SaveProgress();
-  // The saver thread of the player file (tests and the benchmark wait for it).
-  PlayerFileSaver& progressSaver() { return saver_; }
-  // Told each record SaveProgress hands over, just before the saver gets it (tests).
-  std::function<void(const PlayerRecord&)> onProgressSave;
+  // The keeping of the progress: after each counted answer and each change of round the
+  // record, as a restart must read it, goes to the saver thread; nothing is saved before
+  // start-up names the player file or after the shutdown saving.
+  ProgressSaving& progress() { return progress_; }
+
+ Q_SIGNALS:
+  // Each record the keeping hands over, just before the saver gets it.
+  void progressKept(const qb::PlayerRecord& record);
 
  protected:
   void OnInitDialog() override;
@@ -163,14 +159,6 @@ class CGameDlg : public FullScreenPage,
   void RunRewardWon() override;
   void StartMusic(int track) override;
   int trackCount() const override;
-  // ProgressKeeper
-  void AnswerCounted() override { SaveProgress(); }
-  void RoundChanged() override { SaveProgress(); }
-  // AnswerRecorder: hands the answer to the saver thread for the log beside the player file.
-  void RecordAnswer(const AnswerRecord& answer) override;
-
-  // The player record as it is saved: a round start cut short is not yet credited.
-  PlayerRecord RecordToSave() const;
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
   // Start-up's choice of player (GameDlgPlayers.cpp): the profiles, or the one file, taken at
@@ -193,6 +181,9 @@ class CGameDlg : public FullScreenPage,
   // The buttons and the answer box alone, placed; FinishBoard draws them.
   void MakeCommandButtons();
 
+  GameSetup setup_;
+  // The working directory once the player is taken: the music's track files go there.
+  std::string startDirectory_;
   GameRecords records_;
   LinedTextPens pens_;
   QBrush brushLightGrey_;
@@ -201,13 +192,12 @@ class CGameDlg : public FullScreenPage,
   std::unique_ptr<Companion> companion_;
   RoundFlow round_;
   std::unique_ptr<PracticePlan> plan_;  // what a round is and which card comes next
-  PlayerFileSaver saver_;
+  ProgressSaving progress_;
   std::array<Rect, CommandButtonCount> buttonRects_{};
   std::array<BitmapButton*, CommandButtonCount> buttons_{};
   QLineEdit* answerBox_ = nullptr;
   SystemClock clock_;
   QTimer gameTimer_;
-  QString onlyFile_;
   QList<Profile> choices_;   // the profiles the start screen offers, when it asks
   PlayingProfile player_;
   QString refusedName_;

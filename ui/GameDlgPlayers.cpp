@@ -13,7 +13,7 @@
 namespace qb {
 
 void CGameDlg::PreparePlayers() {
-  if (!onlyFile_.isEmpty()) {
+  if (!setup_.onlyFile.isEmpty()) {
     TakePlayer(nullptr);
     return;
   }
@@ -29,7 +29,7 @@ void CGameDlg::PreparePlayers() {
 bool CGameDlg::TakePlayer(const Profile* profile) {
   PlayingProfile::Outcome outcome = PlayingProfile::Outcome::NoFolder;
   if (profile) outcome = player_.TakeProfile(*profile);
-  else if (!onlyFile_.isEmpty()) outcome = player_.TakeFile(onlyFile_);
+  else if (!setup_.onlyFile.isEmpty()) outcome = player_.TakeFile(setup_.onlyFile);
   if (outcome == PlayingProfile::Outcome::AlreadyPlaying) {
     refusedStart_ = true;
     refusedName_ = profile->name;
@@ -38,15 +38,14 @@ bool CGameDlg::TakePlayer(const Profile* profile) {
   // No profile could be made, or its folder cannot be entered (gone since it was listed):
   // the file of that name in the folder the game was started in, as before profiles.
   if (outcome == PlayingProfile::Outcome::NoFolder) {
-    player_.TakeFile(onlyFile_.isEmpty() ? QStringLiteral("Player.plr")
-                                         : QFileInfo(onlyFile_).fileName());
+    player_.TakeFile(setup_.onlyFile.isEmpty() ? QStringLiteral("Player.plr")
+                                         : QFileInfo(setup_.onlyFile).fileName());
   }
-  startDirectory = WorkingDirectoryText();
-  playerFileName = QFile::encodeName(player_.fileName()).toStdString();
-  playerFilePath = startDirectory + "/" + playerFileName;
+  startDirectory_ = WorkingDirectoryText();
+  progress_.KeepIn(startDirectory_ + "/" + QFile::encodeName(player_.fileName()).toStdString());
   GameRecords records = records_;
   ResetPlayerRecord(records.player);
-  ReadPlayerFile(playerFilePath, records.player, PlayerRecordSize);
+  ReadPlayerFile(progress_.playerFilePath(), records.player, PlayerRecordSize);
   SetRecords(records);
   return true;
 }

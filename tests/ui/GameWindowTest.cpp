@@ -96,19 +96,22 @@ TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
 // keep ticking in them, since the music is polled on every tick.
 TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   SetScreenSizeForTesting(QSize(1024, 768));
-  CGameDlg game;
-  RoundOfOneFact(game, 4);  // the round's last fact is mastered
+  CGameDlg* window = nullptr;
   int32_t ticksDuringWon = -1, ticksDuringChoice = -1;
   const auto ticksWhileOpen = [&] {
-    const int32_t before = game.roundFlow().state().tickCount;
+    const int32_t before = window->roundFlow().state().tickCount;
     QTest::qWait(450);
-    return game.roundFlow().state().tickCount - before;
+    return window->roundFlow().state().tickCount - before;
   };
-  game.runRewardWon = [&] { ticksDuringWon = ticksWhileOpen(); };
-  game.runRewardChoice = [&] {
+  GameSetup setup;
+  setup.runRewardWon = [&] { ticksDuringWon = ticksWhileOpen(); };
+  setup.runRewardChoice = [&] {
     ticksDuringChoice = ticksWhileOpen();
     return 3;
   };
+  CGameDlg game(std::move(setup));
+  window = &game;
+  RoundOfOneFact(game, 4);  // the round's last fact is mastered
   RoundState celebrating = game.roundFlow().state();
   celebrating.gameState = StateCelebrating;
   celebrating.targetTick = AddTicks(celebrating.tickCount, 1);
@@ -407,9 +410,10 @@ TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   SetScreenSizeForTesting(QSize(1024, 768));
   const std::string path = dir.file("Player.plr");
 
-  CGameDlg game;
-  game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the working directory's, with no profiles
-  game.companionServicePath.clear();
+  GameSetup setup;
+  setup.onlyFile = QStringLiteral("Player.plr");  // the working directory's, with no profiles
+  setup.companionServicePath.clear();
+  CGameDlg game(std::move(setup));
   Player child(game, GetParam());
   EXPECT_EQ(game.RunGame(), 1);
 
