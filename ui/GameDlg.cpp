@@ -61,7 +61,11 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
       round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
       plan_(std::make_unique<CardPicker>(records_.cards)),
       progress_(records_.player, [this] { return round_.state().gameState; },
-                [this](const PlayerRecord& record) { Q_EMIT progressKept(record); }) {
+                [this](const PlayerRecord& record) { Q_EMIT progressKept(record); }),
+      choice_(setup_.onlyFile,
+              [this](const std::string& directory, const std::string& fileName) {
+                ReadTakenPlayer(directory, fileName);
+              }) {
   setFocusPolicy(Qt::NoFocus);
   HandBackTheKeyboardAfterModalWindows();
   WireRound();
@@ -133,7 +137,7 @@ const QImage& CGameDlg::faceImage(int index) const {
 
 int CGameDlg::RunGame() {
   InitDialog();
-  if (refusedStart_) return 0;  // nothing was played, so nothing is saved
+  if (choice_.refused()) return 0;  // nothing was played, so nothing is saved
   const int result = exec();
   OnDestroy();
   return result;
@@ -160,8 +164,8 @@ void CGameDlg::OnInitDialog() {
 
   // The player's folder becomes the working directory, where the record is read from.
   ResetPlayerRecord(r.player);
-  PreparePlayers();
-  if (refusedStart_) {
+  choice_.Prepare();
+  if (choice_.refused()) {
     FinishBoard();
     ShowRefusal();
     return;
@@ -184,10 +188,10 @@ void CGameDlg::OnInitDialog() {
 
   // The greeting gives the chosen child's totals: before the start screen when the child
   // is known, else once a name on it is chosen.
-  if (player_.taken()) GreetPlayer();
+  if (choice_.player().taken()) GreetPlayer();
   RunStartScreen(firstRun);
   FinishBoard();
-  if (refusedStart_) {
+  if (choice_.refused()) {
     ShowRefusal();
     return;
   }
@@ -209,7 +213,7 @@ void CGameDlg::OnDestroy() {
   gameTimer_.stop();
   progress_.SaveLast();
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
-  player_.Release();  // saved: another game may play this profile now
+  choice_.player().Release();  // saved: another game may play this profile now
 }
 
 void CGameDlg::CreateCommandButtons() {

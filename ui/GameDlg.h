@@ -21,8 +21,8 @@
 #include "core/Ports.h"
 #include "core/RoundFlow.h"
 #include "core/SettingsRecord.h"
+#include "profiles/PlayerChoice.h"
 #include "profiles/PlayingProfile.h"
-#include "profiles/ProfileStore.h"
 #include "ui/FullScreenPage.h"
 #include "ui/LinedText.h"
 
@@ -75,9 +75,9 @@ class CGameDlg : public FullScreenPage,
   void SetRecords(const GameRecords& records);
 
   // The player of the run once taken; its profile's id is empty for one file.
-  const PlayingProfile& player() const { return player_; }
+  const PlayingProfile& player() const { return choice_.player(); }
   // The start ended before the game: another game plays the profile. Nothing was written.
-  bool refusedStart() const { return refusedStart_; }
+  bool refusedStart() const { return choice_.refused(); }
   // The program settings renamed the profile this game plays: the record it saves takes the
   // new name, or the save at the end would bring the old one back.
   void TakeNewName(const QString& name);
@@ -161,10 +161,9 @@ class CGameDlg : public FullScreenPage,
   int trackCount() const override;
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
-  // Start-up's choice of player (GameDlgPlayers.cpp): the profiles, or the one file, taken at
-  // once unless the start screen is to ask; then the record read from the player's folder.
-  void PreparePlayers();
-  bool TakePlayer(const Profile* profile);
+  // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder.
+  void ReadTakenPlayer(const std::string& directory, const std::string& fileName);
+  // The start screen's choice; the chosen child is greeted.
   bool ChoosePlayer(int index);
   void GreetPlayer();
   void ShowRefusal();
@@ -198,10 +197,7 @@ class CGameDlg : public FullScreenPage,
   QLineEdit* answerBox_ = nullptr;
   SystemClock clock_;
   QTimer gameTimer_;
-  QList<Profile> choices_;   // the profiles the start screen offers, when it asks
-  PlayingProfile player_;
-  QString refusedName_;
-  bool refusedStart_ = false;
+  PlayerChoice choice_;
   int pauseDepth_ = 0;
   bool destroyed_ = false;
   bool boardFinished_ = false;
