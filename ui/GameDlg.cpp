@@ -1,37 +1,23 @@
-// The game window: start-up in its fixed order, the round's view, the game timer, the progress kept during play, and the saving at shutdown.
+// The game window: start-up in its fixed order, the game timer and its pauses, the painting, the routing of keys, the round dialogs, and the saving at shutdown.
 #include "ui/GameDlg.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
-#include <cstring>
 
-#include "core/AnswerLog.h"
-#include "core/RoundChange.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
 #include "platform/DialogWindow.h"
-#include "platform/Drawing.h"
-#include "platform/Fonts.h"
 #include "platform/InputPause.h"
-#include "platform/Pictures.h"
 #include "platform/ProgramSettings.h"
-#include "platform/Resources.h"
-#include "ui/CommandButtons.h"
-#include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
 #include "ui/MainPainter.h"
-#include "ui/RewardChoiceDlg.h"
-#include "ui/RewardWonDlg.h"
 #include "ui/SpokenTexts.h"
-#include "ui/TipDlg.h"
 #include "ui/Translations.h"
 
 namespace qb {
@@ -40,8 +26,6 @@ namespace {
 constexpr int GameTimerMs = 100;
 // The reward panel's pulse flips every fifth tick.
 constexpr int PulseTicks = 5;
-constexpr int QuitBitmap = 145;
-constexpr int AppIcon = 128;
 }  // namespace
 
 std::string GameSetup::DefaultCompanionServicePath() {
@@ -59,6 +43,12 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
       sounds_(MakeSoundEffects(records_.settings)),
       music_(MakeMusicPlayer(records_.settings, startDirectory_)),
       round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
+      board_(*this, pens_, round_, companion_, setup_.runTip,
+             [this](int index) {
+               round_.OnCommandButton(index);
+               PaceTicks();
+             }),
+      dialogs_(*this, setup_.runRewardChoice, setup_.runRewardWon),
       plan_(std::make_unique<CardPicker>(records_.cards)),
       progress_(records_.player, [this] { return round_.state().gameState; },
                 [this](const PlayerRecord& record) { Q_EMIT progressKept(record); }),
@@ -93,12 +83,12 @@ void CGameDlg::SetRecords(const GameRecords& records) {
 
 void CGameDlg::WireRound() {
   RoundPorts ports;
-  ports.view = this;
+  ports.view = &board_;
   ports.sounds = sounds_.get();
   ports.music = music_.get();
   ports.companion = companion_.get();
   ports.plan = plan_.get();
-  ports.host = this;
+  ports.host = &dialogs_;
   ports.progress = &progress_;
   ports.clock = &clock_;
   ports.answers = &progress_;
@@ -125,15 +115,7 @@ void CGameDlg::SetCompanionForTesting(std::unique_ptr<Companion> companion) {
   WireRound();
 }
 
-QPushButton* CGameDlg::commandButton(int index) const {
-  return index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
-}
 
-const QImage& CGameDlg::faceImage(int index) const {
-  static const QImage none;
-  const BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
-  return b ? b->face() : none;
-}
 
 int CGameDlg::RunGame() {
   InitDialog();
@@ -151,7 +133,7 @@ void CGameDlg::OnInitDialog() {
   // add the About item to.
   std::unique_ptr<ServiceLink> service = StartCompanionService(setup_.companionServicePath);
   sounds().CountSoundEffects();
-  MakeCommandButtons();
+  board_.MakeCommandButtons();
   gameTimer_.start();
 
   GameRecords& r = records_;
@@ -195,7 +177,7 @@ void CGameDlg::OnInitDialog() {
     ShowRefusal();
     return;
   }
-  ShowBoardToCompanion();
+  board_.ShowBoardToCompanion();
   NameUnnamedPlayer(r.player);
   if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
@@ -216,65 +198,8 @@ void CGameDlg::OnDestroy() {
   choice_.player().Release();  // saved: another game may play this profile now
 }
 
-void CGameDlg::CreateCommandButtons() {
-  MakeCommandButtons();
-  FinishBoard();
-}
 
-void CGameDlg::MakeCommandButtons() {
-  if (buttons_[0]) return;
-  for (int i = 0; i < CommandButtonCount; ++i) {
-    const Rect r = CommandButtonRect(i, screenWidth(), screenHeight());
-    buttonRects_[i] = r;
-    auto* button = new BitmapButton(CommandIdBase + i, this);
-    button->setGeometry(ToQRect(r));
-    // Tab reaches every button; a click leaves the focus where it was, in the answer box
-    // or on the question card.
-    button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QPushButton::clicked, this, [this, i] {
-      round_.OnCommandButton(i);
-      PaceTicks();
-    });
-    buttons_[i] = button;
-  }
-  buttons_[ButtonQuit]->setAccessibleName(QuitName());
-  buttons_[ButtonOk]->setAccessibleName(QCoreApplication::translate("CommandButtons", "OK"));
-  buttons_[ButtonOk]->hide();
 
-  answerBox_ = new QLineEdit(this);
-  answerBox_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), answerBox_));
-  answerBox_->setGeometry(ToQRect(AnswerBoxRect(screenWidth(), screenHeight())));
-  answerBox_->setAccessibleName(AnswerBoxName());
-  answerBox_->installEventFilter(this);
-  answerBox_->hide();
-}
-
-// The window's icon, the buttons' faces with the Quit picture, and the answer box's font:
-// some 30 ms of pictures and fonts that nothing shows before the start screen has closed,
-// so they wait until its first frame is on the screen.
-void CGameDlg::FinishBoard() {
-  if (boardFinished_ || !buttons_[0]) return;
-  boardFinished_ = true;
-  setWindowIcon(LoadIcon(AppIcon));
-  for (int i = 0; i < CommandButtonCount; ++i) {
-    const Rect r = buttonRects_[i];
-    // Kept at the screen's device pixel ratio: the faces are drawn pixel for pixel.
-    QImage face = MakeScaledImage(QSize(std::max(r.width(), 1), std::max(r.height(), 1)),
-                                  devicePixelRatioF());
-    face.fill(Qt::black);
-    if (i == ButtonQuit) {
-      PaintQuitFace(face, LoadBitmap(QuitBitmap, face.size()), pens_);
-    } else {
-      PaintButtonFace(face, i == ButtonOk ? QCoreApplication::translate("CommandButtons", "OK")
-                                          : QString(),
-                      FaceColour(FaceRole::Plain), pens_);
-    }
-    buttons_[i]->setFace(face);
-  }
-  const Rect box = AnswerBoxRect(screenWidth(), screenHeight());
-  answerBox_->setFont(CreateGameFont(QStringLiteral("Times New Roman"), AnswerFontHeight(box)));
-}
 
 void CGameDlg::keyPressEvent(QKeyEvent* event) {
   // 1 to 4, on the top row or the keypad, press the answers in reading order: buttons 0
@@ -285,7 +210,7 @@ void CGameDlg::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                             Qt::MetaModifier)) == 0;
   if (plain && slot >= 0 && slot < AnswerChoiceCount) {
-    BitmapButton* answer = buttons_[slot];
+    BitmapButton* answer = board_.button(slot);
     if (answer && !event->isAutoRepeat() && answer->isVisible()) answer->click();
     event->accept();
     return;
@@ -295,10 +220,10 @@ void CGameDlg::keyPressEvent(QKeyEvent* event) {
 
 bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
   // Enter in the answer box presses OK, as children expect; Escape still does nothing.
-  if (watched == answerBox_ && event->type() == QEvent::KeyPress) {
+  if (watched == board_.answerBox() && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      BitmapButton* ok = buttons_[ButtonOk];
+      BitmapButton* ok = board_.button(ButtonOk);
       if (ok && !key->isAutoRepeat() && ok->isVisible()) ok->click();
       return true;
     }
@@ -306,22 +231,7 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
   return FullScreenPage::eventFilter(watched, event);
 }
 
-void CGameDlg::KeepFocusFrom(QWidget* hiding) {
-  if (hiding && hiding->hasFocus()) setFocus(Qt::OtherFocusReason);
-}
 
-void CGameDlg::NameQuestion() {
-  BitmapButton* card = buttons_[ButtonQuestion];
-  const QString name = QuestionName(round_.state().currentCard);
-  if (card->accessibleName() == name) {
-    // The same fact again: the name does not change, but the new card is still news.
-    QAccessibleEvent changed(card, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  } else {
-    card->setAccessibleName(name);
-  }
-  if (answerBox_) answerBox_->setAccessibleDescription(name);
-}
 
 void CGameDlg::PauseGame(int ms) {
   const bool ticking = gameTimer_.isActive() || pauseDepth_ > 0;
@@ -388,107 +298,14 @@ void CGameDlg::paintEvent(QPaintEvent*) {
 
 // RoundView
 
-void CGameDlg::ShowCommandButton(int index, bool show) {
-  QPushButton* b = commandButton(index);
-  if (!b) return;
-  if (!show) KeepFocusFrom(b);
-  b->setVisible(show);
-  // A choice card's buttons come up with the question card last. Unless the child has
-  // tabbed to one of them, the focus waits on the card: a screen reader reads each new
-  // question there, and no key the child presses by chance lands on an answer.
-  if (show && index == ButtonQuestion && !buttons_[0]->isHidden()) {
-    auto* focused = qobject_cast<BitmapButton*>(focusWidget());
-    const bool tabbedToButton = focused && focused->parentWidget() == this &&
-                                !focused->isHidden() && focused->showsFocusFrame();
-    if (!tabbedToButton) b->setFocus(Qt::OtherFocusReason);
-  }
-}
 
-void CGameDlg::ShowAnswerBox(bool show) {
-  if (!answerBox_) return;
-  if (!show) KeepFocusFrom(answerBox_);
-  answerBox_->setVisible(show);
-}
 
-void CGameDlg::ClearAnswerBox() {
-  if (!answerBox_) return;
-  answerBox_->clear();
-  answerBox_->setSelection(0, 0);
-}
 
-void CGameDlg::FocusAnswerBox() {
-  if (answerBox_) answerBox_->setFocus(Qt::OtherFocusReason);
-}
 
-std::string CGameDlg::AnswerBoxText() const {
-  return answerBox_ ? answerBox_->text().left(AnswerTextLimit).toStdString() : std::string();
-}
 
-void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
-  BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
-  if (!b) return;
-  FinishBoard();
-  QImage& face = b->faceForPainting();
-  // Moved to a screen of another device pixel ratio: the face follows at the next card.
-  if (face.devicePixelRatio() != devicePixelRatioF())
-    face = MakeScaledImage(LogicalSize(face), devicePixelRatioF());
-  // The question is shown in the player's language; the answers are digits.
-  const bool question = role == FaceRole::Question || role == FaceRole::Blink;
-  const QString shown = question ? QuestionText(text) : QString::fromLatin1(text ? text : "");
-  PaintButtonFace(face, shown, FaceColour(role), pens_);
-  if (index < AnswerChoiceCount) {
-    if (role == FaceRole::Answer) PaintKeyNumber(face, index + 1, shown);
-    b->setAccessibleName(shown);
-  } else if (index == ButtonQuestion && role == FaceRole::Question) {
-    NameQuestion();
-  }
-  b->update();
-}
 
-// The window erases nothing before a repaint: every paint covers what it repaints.
-void CGameDlg::RepaintRect(Rect rect) { update(ToQRect(rect)); }
-void CGameDlg::RepaintAll() {
-  update();
-  // Every change of the round's state repaints the whole board.
-  ShowBoardToCompanion();
-}
 
-void CGameDlg::ShowBoardToCompanion() {
-  if (companion_) companion_->StandOnBoard(BoardScreen(round_.state().gameState, screenWidth(), screenHeight()));
-}
 
-void CGameDlg::RunTipDialog(const char* tipText) {
-  if (setup_.runTip) {
-    setup_.runTip(tipText);
-    return;
-  }
-  CTipDlg dialog(this);
-  dialog.tipText = tipText;
-  dialog.exec();
-}
 
-void CGameDlg::EndModalRun() { done(1); }
-
-// RoundHost
-
-int CGameDlg::RunRewardChoice() {
-  if (setup_.runRewardChoice) return setup_.runRewardChoice();
-  CompanionScreenScope covered(companion_.get(), CompanionScreen::Full(screenWidth(), screenHeight()));
-  CRewardChoiceDlg dialog(this);
-  return dialog.exec();
-}
-
-void CGameDlg::RunRewardWon() {
-  if (setup_.runRewardWon) {
-    setup_.runRewardWon();
-    return;
-  }
-  CRewardWonDlg dialog(this);
-  CompanionScreenScope onPage(companion_.get(), RewardWonScreen(screenWidth(), screenHeight()), &dialog);
-  dialog.exec();
-}
-
-void CGameDlg::StartMusic(int track) { music().StartMusic(track); }
-int CGameDlg::trackCount() const { return music_->trackCount(); }
 
 }  // namespace qb

@@ -1,4 +1,4 @@
-// The full-screen game window: owns the game's records for the run, brings everything up in order, keeps the progress during play and saves at the end.
+// The full-screen game window: holds the run's records and its parts, brings them up in order, paints the board and routes input.
 #pragma once
 #include <QBrush>
 #include <QImage>
@@ -23,8 +23,10 @@
 #include "core/SettingsRecord.h"
 #include "profiles/PlayerChoice.h"
 #include "profiles/PlayingProfile.h"
+#include "ui/BoardView.h"
 #include "ui/FullScreenPage.h"
 #include "ui/LinedText.h"
+#include "ui/RoundDialogs.h"
 
 class QLineEdit;
 class QPushButton;
@@ -57,9 +59,7 @@ struct GameSetup {
   static std::string DefaultCompanionServicePath();
 };
 
-class CGameDlg : public FullScreenPage,
-                 private RoundView,
-                 private RoundHost {
+class CGameDlg : public FullScreenPage {
   Q_OBJECT
 
  public:
@@ -107,14 +107,14 @@ class CGameDlg : public FullScreenPage,
   RoundFlow& roundFlow() { return round_; }
 
   // The command buttons and the answer box (created by start-up).
-  Rect buttonRect(int index) const { return buttonRects_[index]; }
-  QPushButton* commandButton(int index) const;
-  QLineEdit* answerBox() const { return answerBox_; }
-  const QImage& faceImage(int index) const;
+  Rect buttonRect(int index) const { return board_.buttonRect(index); }
+  QPushButton* commandButton(int index) const { return board_.commandButton(index); }
+  QLineEdit* answerBox() const { return board_.answerBox(); }
+  const QImage& faceImage(int index) const { return board_.faceImage(index); }
   // The buttons and the answer box with their faces, icon and font, all at once.
-  void CreateCommandButtons();
+  void CreateCommandButtons() { board_.CreateCommandButtons(); }
   // The board's pictures: the icon, the faces and the answer box's font (done once).
-  void FinishBoard();
+  void FinishBoard() { board_.FinishBoard(); }
 
   // Replaces the sound and music players (tests count what the round plays).
   void SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
@@ -143,22 +143,6 @@ class CGameDlg : public FullScreenPage,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // RoundView
-  void ShowCommandButton(int index, bool show) override;
-  void ShowAnswerBox(bool show) override;
-  void ClearAnswerBox() override;
-  void FocusAnswerBox() override;
-  std::string AnswerBoxText() const override;
-  void DrawButtonFace(int index, const char* text, FaceRole role) override;
-  void RepaintRect(Rect rect) override;
-  void RepaintAll() override;
-  void RunTipDialog(const char* tipText) override;
-  void EndModalRun() override;
-  // RoundHost
-  int RunRewardChoice() override;
-  void RunRewardWon() override;
-  void StartMusic(int track) override;
-  int trackCount() const override;
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
   // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder.
@@ -167,18 +151,9 @@ class CGameDlg : public FullScreenPage,
   bool ChoosePlayer(int index);
   void GreetPlayer();
   void ShowRefusal();
-  // Tells the companion what the board shows in the round's state now.
-  void ShowBoardToCompanion();
-  // The keyboard focus leaves a widget about to be hidden for the window itself, so Qt
-  // does not pass it on to the next button as if Tab had been pressed.
-  void KeepFocusFrom(QWidget* hiding);
-  // A new question on the card: its name for a screen reader, which hears it change.
-  void NameQuestion();
   void OnTimer();
   bool TicksCanBatch() const;
   void PaceTicks();
-  // The buttons and the answer box alone, placed; FinishBoard draws them.
-  void MakeCommandButtons();
 
   GameSetup setup_;
   // The working directory once the player is taken: the music's track files go there.
@@ -190,17 +165,15 @@ class CGameDlg : public FullScreenPage,
   std::unique_ptr<MusicPlayer> music_;
   std::unique_ptr<Companion> companion_;
   RoundFlow round_;
+  BoardView board_;  // the buttons and the answer box: the round's view
+  RoundDialogs dialogs_;
   std::unique_ptr<PracticePlan> plan_;  // what a round is and which card comes next
   ProgressSaving progress_;
-  std::array<Rect, CommandButtonCount> buttonRects_{};
-  std::array<BitmapButton*, CommandButtonCount> buttons_{};
-  QLineEdit* answerBox_ = nullptr;
   SystemClock clock_;
   QTimer gameTimer_;
   PlayerChoice choice_;
   int pauseDepth_ = 0;
   bool destroyed_ = false;
-  bool boardFinished_ = false;
   bool batchingTicks_ = false;   // five ticks a firing, at a fifth of the rate
   int singleTickMs_ = 0;         // the interval of single ticks, while batching
 };
