@@ -40,8 +40,10 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
       setup_(std::move(setup)),
       pens_(MakeLinedTextPens()),
       brushLightGrey_(QColor(220, 220, 220)),
-      sounds_(MakeSoundEffects(records_.settings)),
-      music_(MakeMusicPlayer(records_.settings, startDirectory_)),
+      sounds_(setup_.sounds ? std::move(setup_.sounds) : MakeSoundEffects(records_.settings)),
+      music_(setup_.music ? std::move(setup_.music)
+                          : MakeMusicPlayer(records_.settings, startDirectory_)),
+      companion_(std::move(setup_.companion)),
       round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
       board_(*this, pens_, round_, companion_, setup_.runTip,
              [this](int index) {
@@ -102,18 +104,6 @@ void CGameDlg::WireRound() {
 
 SoundEffects& CGameDlg::sounds() { return *sounds_; }
 MusicPlayer& CGameDlg::music() { return *music_; }
-
-void CGameDlg::SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
-                                    std::unique_ptr<MusicPlayer> music) {
-  if (sounds) sounds_ = std::move(sounds);
-  if (music) music_ = std::move(music);
-  WireRound();
-}
-
-void CGameDlg::SetCompanionForTesting(std::unique_ptr<Companion> companion) {
-  companion_ = std::move(companion);
-  WireRound();
-}
 
 
 

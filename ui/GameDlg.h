@@ -55,6 +55,13 @@ struct GameSetup {
   std::function<int()> runRewardChoice;
   std::function<void()> runRewardWon;
   std::function<void(const char*)> runTip;
+  // The sound and music players. Empty: the game's own, silent until started; tests
+  // count what the round plays.
+  std::unique_ptr<SoundEffects> sounds;
+  std::unique_ptr<MusicPlayer> music;
+  // A companion for the round before any run (tests write down what it is asked); a run
+  // makes its own at start-up.
+  std::unique_ptr<Companion> companion;
 
   static std::string DefaultCompanionServicePath();
 };
@@ -115,12 +122,6 @@ class CGameDlg : public FullScreenPage {
   void CreateCommandButtons() { board_.CreateCommandButtons(); }
   // The board's pictures: the icon, the faces and the answer box's font (done once).
   void FinishBoard() { board_.FinishBoard(); }
-
-  // Replaces the sound and music players (tests count what the round plays).
-  void SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
-                            std::unique_ptr<MusicPlayer> music);
-  // Gives the round a companion before the run (tests write down what it is asked).
-  void SetCompanionForTesting(std::unique_ptr<Companion> companion);
 
   // Shutdown saving as the window goes away: music files, timer, player file, settings.
   // The player file's saves of the play are waited for first, so this one is the last.

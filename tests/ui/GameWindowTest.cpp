@@ -284,10 +284,11 @@ TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
   setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
   SetScreenSizeForTesting(QSize(1024, 768));
-  CGameDlg game;
-  RoundOfOneFact(game, 2);
   std::vector<std::string> said;
-  game.SetCompanionForTesting(std::make_unique<ListeningCompanion>(said));
+  GameSetup setup;
+  setup.companion = std::make_unique<ListeningCompanion>(said);
+  CGameDlg game(std::move(setup));
+  RoundOfOneFact(game, 2);
   game.roundFlow().ShowNextCard();  // nothing written yet: off
   ProgramSettings::ForCurrentUser().setReadQuestionsAloud(true);
   game.roundFlow().ShowNextCard();
