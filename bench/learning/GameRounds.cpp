@@ -43,7 +43,9 @@ void GameRounds::PlaySession(Session& s) {
     for (; companionCalls < game.companion.calls.size(); ++companionCalls) {
       const std::string& call = game.companion.calls[companionCalls];
       const bool reaction = call == "congratulate" || call.starts_with("mistake");
-      if (reaction && withCompanion_) s.Spend(Spent::Companion, qb::CompanionReactionPause);
+      // The window holds the game for the companion's reaction when the plan says so.
+      if (reaction && withCompanion_ && game.flow().feedback().companionPausesGame)
+        s.Spend(Spent::Companion, qb::CompanionReactionPause);
     }
   };
   // One tick of the game timer, its time spent on the state it was in.

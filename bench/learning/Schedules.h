@@ -37,10 +37,10 @@ struct GameScreenTimes {
   int64_t rewardWonMs = 8000;     // the reward won page
 };
 
-// The game's own rounds: card picking and the round flow of the core, driven through the
-// null front end. Every feedback time is the core's: its ticks in the timed states (the
-// whole fact, the celebration), and the companion's pause after each reaction it makes,
-// unless the companion is left out.
+// The game's own rounds: the flash-card plan and the round flow of the core, driven through
+// the null front end. Every feedback time is the core's: its ticks in the timed states (the
+// whole fact, the celebration, as long as the plan's feedback makes them), and the
+// companion's pause after each reaction it makes, unless the companion is left out.
 class GameRounds final : public Schedule {
  public:
   GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens = {});
