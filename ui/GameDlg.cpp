@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -13,6 +14,7 @@
 
 #include "core/AnswerLog.h"
 #include "core/Random.h"
+#include "companion/ServicePath.h"
 #include "core/SettingsStore.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
@@ -60,7 +62,7 @@ CGameDlg::CGameDlg(QWidget* parent)
   WireRound();
   round_.SetScreenSize(screenWidth(), screenHeight());
   companionServicePath =
-      (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion")).toStdString();
+      FindCompanionService(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   gameTimer_.setInterval(GameTimerMs);
   gameTimer_.setTimerType(Qt::CoarseTimer);
   // Queued: Qt never fires a timer again while its own handler runs, and the round
