@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all setup configure build test run clean core-only translations bench
+.PHONY: all setup configure build test run clean core-only translations bench bench-learning
 
 all: build
 
@@ -33,6 +33,13 @@ bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target xwatch
 	bench/startup.sh --xwatch $(BUILD)/bin/xwatch $(BENCH_ARGS) $(BUILD)/bin/quillbee
 
+# Facts simulated children keep, fluently, per minute played: the game's rounds beside plain
+# flash-card schedules, the same children and minutes (under a minute; never part of the tests).
+bench-learning: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target learning_bench
+	@echo "commit $$(git rev-parse --short HEAD)$$(git diff --quiet HEAD -- . || echo ' (with changes)')"
+	@$(BUILD)/bin/learning_bench $(BENCH_ARGS)
+
 # Refreshes translations/*.ts from the sources (lupdate): new texts come in unfinished.
 translations: configure
 	@cmake --build $(BUILD) --target update_translations
@@ -46,10 +53,13 @@ PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# Builds the Debian package (installs to /usr) into $(BUILD)/.
-deb: build
-	cd $(BUILD) && cpack -G DEB
-	@ls -1 $(BUILD)/quillbee_*.deb
+# Builds the Debian packages (the game and its -dbgsym) with debian/ the way Debian does,
+# from a copy of the source in $(BUILD)/deb/quillbee, so they land in $(BUILD)/deb/.
+deb: setup
+	rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/quillbee
+	tar -cf - --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)' . | tar -xf - -C $(BUILD)/deb/quillbee
+	cd $(BUILD)/deb/quillbee && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
+	@ls -1 $(BUILD)/deb/*.deb
 
 # Robustness. fuzz: every fuzz target (clang's libFuzzer, in a build folder of its own)
 # runs side by side for FUZZ_SECONDS; findings land in $(BUILD)-fuzz/fuzz-findings/.
