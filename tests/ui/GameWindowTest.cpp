@@ -25,7 +25,9 @@
 #include "tests/support/QuietCompanion.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/OneFactRound.h"
+#include "ui/CoreTexts.h"
 #include "ui/GameDlg.h"
+#include "ui/Translations.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
 #include "ui/SpokenTexts.h"
@@ -89,6 +91,29 @@ TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
   QTest::mouseClick(game.commandButton(ButtonOk), Qt::LeftButton);
   EXPECT_EQ(StateOf(game), StateCelebrating);
   EXPECT_EQ(game.records().player.mastery[CardIndex(7, 8)], 1);
+  SetScreenSizeForTesting({});
+}
+
+// In Arabic the card shows the digits of Arabic schoolbooks, and the answer typed in them
+// (or in the number row's) is the child's answer.
+TEST(GameWindow, AnArabicCardTakesItsAnswerInTheDigitsItShows) {
+  SetScreenSizeForTesting(QSize(1024, 768));
+  const Translations arabic{QLocale(QStringLiteral("ar_EG"))};
+  for (const QString& typed : {QStringLiteral("\u0665\u0666"), QStringLiteral("56")}) {
+    SCOPED_TRACE(typed.toStdString());
+    CGameDlg game;
+    RoundOfOneFact(game, 3);  // typed, 7 x 8
+    game.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
+    game.roundFlow().ShowNextCard();
+    ASSERT_EQ(StateOf(game), StateTyping);
+    EXPECT_EQ(QuestionText("7 x 8 ="), QStringLiteral("\u0667 \u00D7 \u0668 ="));
+    game.answerBox()->insert(typed);  // as the keyboard types, through the box's validator
+    EXPECT_EQ(game.answerBox()->text(), typed);
+    QTest::mouseClick(game.commandButton(ButtonOk), Qt::LeftButton);
+    EXPECT_EQ(StateOf(game), StateCelebrating);  // right
+    EXPECT_EQ(game.records().player.timesCorrect[CardIndex(7, 8)], 1);
+  }
   SetScreenSizeForTesting({});
 }
 
