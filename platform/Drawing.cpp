@@ -1,6 +1,7 @@
 // Drawing operations with the pixel results the layouts are computed for.
 #include "platform/Drawing.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace qb {
@@ -99,6 +100,20 @@ void TextOut(QPainter& painter, int x, int y, const QString& text, const QFont& 
   if (text.isEmpty()) return;
   painter.setFont(font);
   painter.setPen(colour);
+  if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+    // A painter on a picture runs left to right whatever the application's direction, and
+    // drawn at a point so does the text; in a box of its own width, on a painter turned right
+    // to left, "٧ × ٨ =" reads from the right as the language does.
+    const QFontMetrics fm = painter.fontMetrics();
+    const Qt::LayoutDirection before = painter.layoutDirection();
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.drawText(QRect(x, y, fm.horizontalAdvance(text) + 1, fm.height()),
+                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine |
+                         Qt::TextDontClip,
+                     text);
+    painter.setLayoutDirection(before);
+    return;
+  }
   painter.drawText(x, y + painter.fontMetrics().ascent(), text);
 }
 
@@ -115,6 +130,8 @@ void DrawTextInRect(QPainter& painter, Rect r, const QString& text, const QFont&
   }
   int flags = Qt::AlignTop | (centre ? Qt::AlignHCenter : Qt::AlignLeft);
   if (wordBreak) flags |= Qt::TextWordWrap;
+  // Right to left, lines start at the right, as on any painter of the language's windows.
+  painter.setLayoutDirection(QGuiApplication::layoutDirection());
   painter.drawText(ToQRect(r), flags, text);
   painter.restore();
 }

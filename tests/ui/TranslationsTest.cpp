@@ -24,7 +24,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/ProgramRun.h"
 #include "ui/AboutDlg.h"
+#include "ui/CommandButtons.h"
 #include "ui/CoreTexts.h"
+#include "ui/LinedText.h"
 #include "ui/ProgressReport.h"
 #include "ui/Translations.h"
 
@@ -275,6 +277,34 @@ TEST(Translations, ArabicIsLaidOutRightToLeftAndItsDigitsAreTypedAnswers) {
   };
   for (const auto& t : typed)
     EXPECT_EQ(qb::TypedDigits(QString::fromUtf8(t.typed)), QString::fromUtf8(t.read)) << t.typed;
+}
+
+// The dark runs down the leftmost column of the face's black ink: two for "=", one for "٧".
+int InkRunsAtTheLeft(const QImage& face) {
+  const auto dark = [&](int x, int y) { return qGray(face.pixel(x, y)) < 60; };
+  for (int x = 0; x < face.width(); ++x) {
+    int runs = 0;
+    for (int y = 2; y < face.height() - 2; ++y)  // inside the frame
+      if (dark(x, y) && !dark(x, y - 1)) ++runs;
+    // The frame's black edge is the first column; the text begins past it.
+    if (runs > 0 && x > 2) return runs;
+  }
+  return 0;
+}
+
+// A card's sum in Arabic reads from the right, "٧ × ٨ =": the equals sign is at the left.
+TEST(Translations, AnArabicCardsSumRunsRightToLeft) {
+  const qb::LinedTextPens pens = qb::MakeLinedTextPens();
+  const auto face = [&] {
+    QImage image(300, 120, QImage::Format_RGB32);
+    qb::PaintButtonFace(image, qb::QuestionText("7 x 8 ="), Qt::white, pens);
+    return image;
+  };
+  const QImage english = face();
+  EXPECT_EQ(InkRunsAtTheLeft(english), 1);  // "7" first
+  const qb::Translations arabic{QLocale(QStringLiteral("ar_EG"))};
+  EXPECT_EQ(qb::QuestionText("7 x 8 ="), QStringLiteral("\u0667 \u00D7 \u0668 ="));
+  EXPECT_EQ(InkRunsAtTheLeft(face()), 2);  // "=" first, seen from the left
 }
 
 // A translation that has one default description with a character outside Latin-1 and one
