@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>%1 is already playing.</source>
-        <translation>%1 يلعب الآن.</translation>
+        <translation>يلعب %1 الآن.</translation>
     </message>
 </context>
 <context>
