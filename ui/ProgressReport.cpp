@@ -109,8 +109,9 @@ void DrawLegend(QPainter& p, const Rect& r, int fontHeight,
     // check mark) sets the line's base line lower.
     p.setClipRect(ToQRect(r).adjusted(0, 0, 0, side / 4), Qt::IntersectClip);
     p.setPen(Qt::black);
+    // Each text at its own place after its swatch, whatever the painter's direction.
     p.drawText(QRect(x, r.top, r.right - x, side),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+               Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
     p.restore();
     x += metrics.horizontalAdvance(text) + side * 3 / 2;
   }
@@ -308,11 +309,14 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
     p.setFont(fontGrid);
     char label[16];
     std::snprintf(label, sizeof label, "%d ", a);
-    DrawTextIn(p, ProgressRowLabelRect(W, H, a), Qt::AlignRight | Qt::AlignTop, label);
+    // The factors in the language's digits, beside the grid whatever the painter's direction.
+    DrawTextIn(p, ProgressRowLabelRect(W, H, a), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignTop,
+               ShownDigits(std::string(label)));
     for (int b = 0; b <= 12; ++b) {
       if (a == 0) {
         std::snprintf(label, sizeof label, "%d", b);
-        DrawTextIn(p, ProgressColumnHeaderRect(W, H, b), Qt::AlignHCenter | Qt::AlignTop, label);
+        DrawTextIn(p, ProgressColumnHeaderRect(W, H, b), Qt::AlignHCenter | Qt::AlignTop,
+                   ShownDigits(std::string(label)));
       }
       Rect cell = ProgressCellRect(W, H, a, b);
       DrawBox(p, cell, CellStateColour(ReportCellState(view, player, speeds, a, b)));
