@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "bench/learning/Experiment.h"
+#include "core/AnswerLog.h"
+#include "core/PlayerRecord.h"
 
 namespace {
 
@@ -185,6 +188,29 @@ void Sensitivity(const Design& base, const std::vector<ScheduleKind>& schedules,
   }
 }
 
+// Plays the first child through two weeks of the game's rounds ending a few days ago and
+// leaves its player file and answer log in `folder`, for looking at the report.
+int PlayLog(const Design& base, const std::string& folder) {
+  Design design = base;
+  design.weeks = 2;
+  const qb::TimeStamp now = qb::LocalTimeStamp(std::time(nullptr));
+  const int64_t local = now.unixSeconds + now.utcOffsetSeconds;
+  qb::TimeStamp midnight{local - local % 86400 - now.utcOffsetSeconds - 14 * 86400,
+                         now.utcOffsetSeconds};
+  GameRounds game(true, 1);
+  game.SetCalendar(midnight);
+  RunChild(design, 0, game);
+  qb::PlayerRecord player = game.player();
+  std::strcpy(player.playerName, "Simulated child");
+  const std::string log = folder + "/" + qb::AnswerLogName;
+  std::remove(log.c_str());
+  for (const qb::AnswerRecord& answer : game.answers())
+    if (!qb::AppendAnswer(log, answer)) return 1;
+  if (qb::WritePlayerFile(folder + "/Player.plr", player, qb::PlayerRecordSize, true) != 0) return 1;
+  std::printf("%zu answers in %s, the record beside it\n", game.answers().size(), log.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,8 +220,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--children") == 0 && i + 1 < argc) design.children = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
       design.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    else if (std::strcmp(argv[i], "--play-log") == 0 && i + 1 < argc)
+      return PlayLog(design, argv[++i]);
     else {
-      std::fprintf(stderr, "usage: learning_bench [--children N] [--seed S]\n");
+      std::fprintf(stderr, "usage: learning_bench [--children N] [--seed S] [--play-log FOLDER]\n");
       return 2;
     }
   }

@@ -43,6 +43,7 @@ ProgressHistory HistoryOfProgress(std::span<const AnswerRecord> records, int32_t
   level.fill(MasteryNew);
   FluencyTracker fluency(thresholdMs);
   int mastered = masteredBefore;
+  history.masteredAtStart = masteredBefore;
   int64_t previous = 0;
   bool first = true;
   for (const AnswerRecord& r : records) {

@@ -38,6 +38,7 @@ struct ProgressHistory {
   // without play too, which keep the day before's totals.
   std::vector<DayTotals> days;
   std::vector<SessionMark> sessions;
+  int masteredAtStart = 0;  // facts mastered before the first logged answer
 };
 
 // `records` oldest first, as the log holds them. A fact is mastered as the game masters

@@ -76,6 +76,7 @@ TEST(ProgressHistory, FactsTheRecordMasteredBeforeTheLogCountFromItsFirstDay) {
                                          At(Day0 + 1, 17, 0, 2, 3, true)};
   const qb::ProgressHistory h = qb::HistoryOfProgress(log, 3000, Day0 + 1, mastery);
   ASSERT_EQ(h.days.size(), 2u);
+  EXPECT_EQ(h.masteredAtStart, 1);
   EXPECT_EQ(h.days[0].mastered, 1);
   EXPECT_EQ(h.days[1].mastered, 2);
 }
