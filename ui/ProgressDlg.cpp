@@ -61,8 +61,8 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   connect(viewButton_, &QPushButton::clicked, this, [this] { ShowView(NextView(view_)); });
 
   // Read when the report opens: the profile being played decides where the log lies.
-  if (!game.playerFilePath.empty()) {
-    answers_ = ReadAnswerLog(AnswerLogPathFor(game.playerFilePath)).records;
+  if (!game.progress().playerFilePath().empty()) {
+    answers_ = ReadAnswerLog(AnswerLogPathFor(game.progress().playerFilePath())).records;
   }
   today_ = DayNumber(QDate::currentDate());
   Judge();
