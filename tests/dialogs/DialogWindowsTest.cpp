@@ -230,7 +230,7 @@ TEST(ProgressDialog, SpeedViewFromTheLogBesideThePlayerFile) {
 TEST(ProgressDialog, OverTimeViewFromTheLogAndReadAsItsSummary) {
   Game game;
   qbtest::TempDir dir;
-  (*game).playerFilePath = dir.file("Player.plr");
+  (*game).progress().KeepIn(dir.file("Player.plr"));
   const TimeStamp now = LocalTimeStamp(std::time(nullptr));
   for (const int daysAgo : {2, 2, 2, 0}) {
     AnswerRecord answer;
