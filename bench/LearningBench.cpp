@@ -114,11 +114,17 @@ void NewFacts(const std::vector<ScheduleRuns>& all, const Design& d) {
 }
 
 void Gaps(const std::vector<ScheduleRuns>& all) {
-  std::printf("\nDays between a fact's answers (counted answers, all children)\n");
-  std::printf("%-26s %12s %12s %12s %12s %12s %14s\n", "schedule", "< 10 min", "10 min-1 d",
-              "1-3 d", "> 3 d", "median", "median > 1 h");
+  std::printf("\nDays between a fact's answers (counted answers, all children), and the share of\n"
+              "them given straight after the fact was shown whole (echoes)\n");
+  std::printf("%-26s %12s %12s %12s %12s %12s %14s %16s\n", "schedule", "< 10 min", "10 min-1 d",
+              "1-3 d", "> 3 d", "median", "median > 1 h", "echo answers");
   for (const ScheduleRuns& s : all) {
     std::vector<double> gaps, apart;
+    double answers = 0, echoes = 0;
+    for (const ChildRun& r : s.children) {
+      answers += r.notes.countedAnswers;
+      echoes += r.notes.echoAnswers;
+    }
     for (const ChildRun& r : s.children)
       for (const double g : r.notes.gapDays) {
         gaps.push_back(g);
@@ -127,9 +133,10 @@ void Gaps(const std::vector<ScheduleRuns>& all) {
     double bins[4] = {};
     for (const double g : gaps) ++bins[g < 10.0 / 1440 ? 0 : g < 1 ? 1 : g <= 3 ? 2 : 3];
     const double n = std::max<double>(gaps.size(), 1);
-    std::printf("%-26s %11.1f%% %11.1f%% %11.1f%% %11.1f%% %10.3f d %12.2f d\n", s.name.c_str(),
-                100 * bins[0] / n, 100 * bins[1] / n, 100 * bins[2] / n, 100 * bins[3] / n,
-                Quantile(gaps, 0.5), Quantile(apart, 0.5));
+    std::printf("%-26s %11.1f%% %11.1f%% %11.1f%% %11.1f%% %10.3f d %12.2f d %15.1f%%\n",
+                s.name.c_str(), 100 * bins[0] / n, 100 * bins[1] / n, 100 * bins[2] / n,
+                100 * bins[3] / n, Quantile(gaps, 0.5), Quantile(apart, 0.5),
+                100 * echoes / std::max(answers, 1.0));
   }
 }
 
