@@ -17,11 +17,12 @@ namespace {
 
 inline constexpr int FactCount = 13 * 13;
 
-// One painted cell: all it has is a name and a place, both read from the report when asked,
-// so they follow the record and the view.
-class FactCellAccessible final : public QAccessibleInterface {
+// A part of the report that is only painted: a read-only leaf of the report's interface
+// whose name, place and presence are read from the report when asked, so they follow the
+// record and the view.
+class PaintedPart : public QAccessibleInterface {
  public:
-  FactCellAccessible(CProgressDlg* report, int card) : report_(report), card_(card) {}
+  explicit PaintedPart(CProgressDlg* report) : report_(report) {}
 
   bool isValid() const override { return !report_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -34,64 +35,57 @@ class FactCellAccessible final : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && report_ ? report_->FactCellName(card_) : QString();
+    return t == QAccessible::Name && report_ ? Name(*report_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!report_) return {};
-    const QRect cell = ToQRect(ProgressCellRect(report_->screenWidth(), report_->screenHeight(),
-                                                FirstFactor(card_), SecondFactor(card_)));
-    return QRect(report_->mapToGlobal(cell.topLeft()), cell.size());
+    const QRect r = ToQRect(Place(report_->screenWidth(), report_->screenHeight()));
+    return QRect(report_->mapToGlobal(r.topLeft()), r.size());
   }
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.readOnly = true;
-    // The "Over time" view paints no grid.
-    s.invisible = !report_ || !report_->isVisible() || report_->view() == ReportView::OverTime;
+    s.invisible = !report_ || !report_->isVisible() || !ShownIn(report_->view());
     return s;
   }
 
+ protected:
+  virtual QString Name(const CProgressDlg& report) const = 0;
+  virtual Rect Place(int W, int H) const = 0;
+  virtual bool ShownIn(ReportView view) const = 0;
+
  private:
   QPointer<CProgressDlg> report_;
+};
+
+// One cell of the grid, which the "Over time" view does not paint.
+class FactCellAccessible final : public PaintedPart {
+ public:
+  FactCellAccessible(CProgressDlg* report, int card) : PaintedPart(report), card_(card) {}
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+ protected:
+  QString Name(const CProgressDlg& report) const override { return report.FactCellName(card_); }
+  Rect Place(int W, int H) const override {
+    return ProgressCellRect(W, H, FirstFactor(card_), SecondFactor(card_));
+  }
+  bool ShownIn(ReportView view) const override { return view != ReportView::OverTime; }
+
+ private:
   int card_;
 };
 
-// The "Over time" view's chart, which a screen reader reads as its summary; there only in
-// that view.
-class ChartAccessible final : public QAccessibleInterface {
+// The "Over time" view's chart, which a screen reader reads as its summary in words.
+class ChartAccessible final : public PaintedPart {
  public:
-  explicit ChartAccessible(CProgressDlg* report) : report_(report) {}
-
-  bool isValid() const override { return !report_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return report_ ? report_->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(report_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && report_ ? report_->ChartSummary() : QString();
-  }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    if (!report_) return {};
-    const QRect chart = ToQRect(ProgressChartRect(report_->screenWidth(), report_->screenHeight()));
-    return QRect(report_->mapToGlobal(chart.topLeft()), chart.size());
-  }
+  using PaintedPart::PaintedPart;
   QAccessible::Role role() const override { return QAccessible::Chart; }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    s.readOnly = true;
-    s.invisible = !report_ || !report_->isVisible() || report_->view() != ReportView::OverTime;
-    return s;
-  }
 
- private:
-  QPointer<CProgressDlg> report_;
+ protected:
+  QString Name(const CProgressDlg& report) const override { return report.ChartSummary(); }
+  Rect Place(int W, int H) const override { return ProgressChartRect(W, H); }
+  bool ShownIn(ReportView view) const override { return view == ReportView::OverTime; }
 };
 
 class ReportAccessible final : public QAccessibleWidget {
