@@ -27,6 +27,7 @@
 #include "ui/FullScreenPage.h"
 #include "ui/LinedText.h"
 #include "ui/RoundDialogs.h"
+#include "ui/StartIntro.h"
 
 class QLineEdit;
 class QPushButton;
@@ -102,6 +103,8 @@ class CGameDlg : public FullScreenPage {
 
   // The start screen and the program settings (their own source file).
   void RunStartScreen(bool firstRun);
+  // The start screen's intro, which plays once a run.
+  IntroState& intro() { return intro_; }
   void RunSettingsDialog();
 
   // Holds the game for `ms` milliseconds without freezing the window: no tick is
@@ -173,6 +176,7 @@ class CGameDlg : public FullScreenPage {
   SystemClock clock_;
   QTimer gameTimer_;
   PlayerChoice choice_;
+  IntroState intro_;
   int pauseDepth_ = 0;
   bool destroyed_ = false;
   bool batchingTicks_ = false;   // five ticks a firing, at a fifth of the rate

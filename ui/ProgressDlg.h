@@ -12,10 +12,6 @@ namespace qb {
 
 class CGameDlg;
 
-// True while the report's "Program Settings" button has the settings dialog open,
-// so a second press cannot open another.
-extern bool settingsGuard;
-
 class CProgressDlg : public FullScreenPage {
   Q_OBJECT
 
@@ -35,7 +31,11 @@ class CProgressDlg : public FullScreenPage {
   const SpeedFacts& speed() const { return speed_; }
   void ShowView(ReportView view);
 
+  // Opens the program settings, unless this report has them open already.
   void OnProgramSettings();
+  // True while the "Program Settings" button has the settings dialog open, so a second
+  // press cannot open another.
+  bool settingsOpen() const { return settingsOpen_; }
   void OnAbout();
   // Opens the print dialog and prints the view on screen, scaled to one landscape page.
   void OnPrint();
@@ -58,6 +58,7 @@ class CProgressDlg : public FullScreenPage {
   ReportView view_ = ReportView::Mastery;
   std::vector<AnswerRecord> answers_;  // read once, judged again when the threshold changes
   SpeedFacts speed_;
+  bool settingsOpen_ = false;
 };
 
 }  // namespace qb
