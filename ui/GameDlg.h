@@ -21,6 +21,7 @@
 #include "core/Ports.h"
 #include "core/RoundFlow.h"
 #include "core/SettingsRecord.h"
+#include "media/AudioLoader.h"
 #include "profiles/PlayerChoice.h"
 #include "profiles/PlayingProfile.h"
 #include "ui/BoardView.h"
@@ -56,6 +57,9 @@ struct GameSetup {
   std::function<int()> runRewardChoice;
   std::function<void()> runRewardWon;
   std::function<void(const char*)> runTip;
+  // The sound layer of the run, with its one audio device, which the game's own players
+  // sound through; it must outlive the window. None: the window loads one of its own.
+  AudioLoader* audio = nullptr;
   // The sound and music players. Empty: the game's own, silent until started; tests
   // count what the round plays.
   std::unique_ptr<SoundEffects> sounds;
@@ -147,6 +151,7 @@ class CGameDlg : public FullScreenPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  AudioLoader& audio() { return setup_.audio ? *setup_.audio : *ownAudio_; }
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
   // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder.
@@ -162,6 +167,7 @@ class CGameDlg : public FullScreenPage {
   GameSetup setup_;
   // The working directory once the player is taken: the music's track files go there.
   std::string startDirectory_;
+  std::unique_ptr<AudioLoader> ownAudio_;  // when the setup gives none
   GameRecords records_;
   LinedTextPens pens_;
   QBrush brushLightGrey_;
