@@ -3,12 +3,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "core/Random.h"
+#include "companion/ServicePath.h"
 #include "core/SettingsStore.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
@@ -29,8 +31,8 @@ constexpr int PulseTicks = 5;
 }  // namespace
 
 std::string GameSetup::DefaultCompanionServicePath() {
-  return (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion"))
-      .toStdString();
+  return FindCompanionService(
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)

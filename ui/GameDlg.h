@@ -47,7 +47,7 @@ struct GameRecords {
 
 // What a game window is given when it is made; the defaults are the game's own run.
 struct GameSetup {
-  // The character service program: the one beside the game's executable. Empty: no
+  // The character service program: beside the game's executable, else the installed one. Empty: no
   // companion (tests).
   std::string companionServicePath = DefaultCompanionServicePath();
   // Plays this player file alone (--player-file), in the file's folder, with no profiles.
