@@ -21,8 +21,6 @@
 
 namespace qb {
 
-bool settingsGuard = false;
-
 namespace {
 
 inline constexpr int ProgressTemplate = 711;
@@ -127,10 +125,10 @@ QString CProgressDlg::FactCellName(int card) const {
 }
 
 void CProgressDlg::OnProgramSettings() {
-  if (settingsGuard) return;
-  settingsGuard = true;
+  if (settingsOpen_) return;
+  settingsOpen_ = true;
   game_.RunSettingsDialog();
-  settingsGuard = false;
+  settingsOpen_ = false;
   // The descriptions of the prizes or the fluency threshold may have changed.
   Judge();
   update();

@@ -13,10 +13,6 @@ namespace qb {
 
 class CGameDlg;
 
-// True while the report's "Program Settings" button has the settings dialog open,
-// so a second press cannot open another.
-extern bool settingsGuard;
-
 class CProgressDlg : public FullScreenPage {
   Q_OBJECT
 
@@ -41,7 +37,11 @@ class CProgressDlg : public FullScreenPage {
   // its paragraphs as sentences.
   QString ChartSummary() const;
 
+  // Opens the program settings, unless this report has them open already.
   void OnProgramSettings();
+  // True while the "Program Settings" button has the settings dialog open, so a second
+  // press cannot open another.
+  bool settingsOpen() const { return settingsOpen_; }
   void OnAbout();
   // Opens the print dialog and prints the view on screen, scaled to one landscape page.
   void OnPrint();
@@ -64,6 +64,7 @@ class CProgressDlg : public FullScreenPage {
   ReportView view_ = ReportView::Mastery;
   std::vector<AnswerRecord> answers_;  // read once, judged again when the threshold changes
   SpeedFacts speed_;
+  bool settingsOpen_ = false;
   ProgressHistory history_;  // by day, up to the day the report opened
   int64_t today_ = 0;
   void Judge();  // the speeds and the history, at the threshold of the program settings

@@ -35,7 +35,7 @@ namespace {
 
 // The game window at 800 x 600, the intro not yet run.
 struct Game : qbtest::TestGame {
-  explicit Game(int playMusic = 1) : TestGame(QSize(800, 600), playMusic) { ResetIntroForTesting(); }
+  explicit Game(int playMusic = 1) : TestGame(QSize(800, 600), playMusic) {}
 };
 
 // Runs `act` on the modal dialog that the next exec() opens, from inside its loop.
@@ -65,18 +65,18 @@ struct StartScreen {
 TEST(StartScreen, FirstPaintDealsThenOneStepPerTickAndButtonsAfterStepSix) {
   StartScreen s;
   EXPECT_EQ(s.dialog.geometry(), QRect(0, 0, 800, 600));
-  EXPECT_EQ(cardsLeft, 15);  // the first paint dealt a card at once
+  EXPECT_EQ(s.game.window->intro().cardsLeft, 15);  // the first paint dealt a card at once
   for (int tick = 1; tick <= 15; ++tick) {
     s.Tick();  // its own repaint shows the card without running another step
-    EXPECT_EQ(cardsLeft, 15 - tick);
+    EXPECT_EQ(s.game.window->intro().cardsLeft, 15 - tick);
   }
   EXPECT_EQ(s.game.sounds->played.size(), 16u);
   for (int tick = 0; tick < 22; ++tick) s.Tick();  // pause, banner, pause, box, linger
-  EXPECT_EQ(IntroStep, IntroButtonsDue);
+  EXPECT_EQ(s.game.window->intro().step, IntroButtonsDue);
   EXPECT_FALSE(s.dialog.playGameButton()->isVisible());
   EXPECT_FALSE(s.dialog.settingsButton()->isVisible());
   s.Tick();
-  EXPECT_EQ(IntroStep, IntroDone);
+  EXPECT_EQ(s.game.window->intro().step, IntroDone);
   ASSERT_TRUE(s.dialog.playGameButton()->isVisible());
   ASSERT_TRUE(s.dialog.settingsButton()->isVisible());
   EXPECT_EQ(s.dialog.playGameButton()->geometry(), QRect(500, 510, 250, 75));
@@ -94,10 +94,10 @@ TEST(StartScreen, FirstPaintDealsThenOneStepPerTickAndButtonsAfterStepSix) {
 TEST(StartScreen, ARepaintClearsItsAreaAndRunsOneMoreStep) {
   StartScreen s;
   for (int tick = 0; tick < 5; ++tick) s.Tick();
-  ASSERT_EQ(cardsLeft, 10);
+  ASSERT_EQ(s.game.window->intro().cardsLeft, 10);
   s.dialog.update();
   QCoreApplication::processEvents();
-  EXPECT_EQ(cardsLeft, 9);
+  EXPECT_EQ(s.game.window->intro().cardsLeft, 9);
   // Only the card just dealt is left on the screen.
   const QImage& c = s.dialog.canvas();
   const QRgb background = c.pixel(799, 599) == qRgb(0, 0, 0) ? c.pixel(0, 0) : c.pixel(799, 599);
@@ -276,22 +276,18 @@ TEST(ProgressDialog, ProgramSettingsOpensOneSettingsDialogAtATime) {
   Game game;
   CProgressDlg report(*game);
   report.show();
-  settingsGuard = true;  // a settings dialog is open already: nothing happens
-  report.settingsButton()->click();
-  settingsGuard = false;
-
   int settingsDialogs = 0;
   OnNextModal([&](QWidget* modal) {
     auto* settings = qobject_cast<CSettingsDlg*>(modal);
     if (settings) ++settingsDialogs;
-    EXPECT_TRUE(settingsGuard);
+    EXPECT_TRUE(report.settingsOpen());
     report.OnProgramSettings();  // a second press while it is open
     EXPECT_EQ(QApplication::activeModalWidget(), modal);
     if (modal) modal->close();
   });
   report.settingsButton()->click();
   EXPECT_EQ(settingsDialogs, 1);
-  EXPECT_FALSE(settingsGuard);
+  EXPECT_FALSE(report.settingsOpen());
 }
 
 TEST(ProgressDialog, AboutShowsTheVersionAndTheThanks) {

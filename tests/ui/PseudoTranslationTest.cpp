@@ -117,7 +117,6 @@ SpeedFacts SomeSpeeds() {
 // The start screen once its buttons are up, with "Play Game" or with the children's names.
 Findings StartScreen(bool family) {
   Game game;
-  ResetIntroForTesting();
   CStartScreenDlg start(*game.window);
   if (family) start.setPlayers({"Anna", "Ben", "Cleo"}, [](int) { return true; });
   start.setTickIntervalForTesting(3600 * 1000);
