@@ -274,6 +274,68 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>عمليات بطلاقة</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>عمليات متقنة</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>جلسة لعب</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>لم تُسجَّل أي إجابة بعد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%Ln عملية بطلاقة في %1، واليوم %2</numerusform>
+            <numerusform>عملية واحدة بطلاقة في %1، واليوم %2</numerusform>
+            <numerusform>عمليتان بطلاقة في %1، واليوم %2</numerusform>
+            <numerusform>%Ln عمليات بطلاقة في %1، واليوم %2</numerusform>
+            <numerusform>%Ln عملية بطلاقة في %1، واليوم %2</numerusform>
+            <numerusform>%Ln عملية بطلاقة في %1، واليوم %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%Ln عملية متقنة في %1، واليوم %2</numerusform>
+            <numerusform>عملية واحدة متقنة في %1، واليوم %2</numerusform>
+            <numerusform>عمليتان متقنتان في %1، واليوم %2</numerusform>
+            <numerusform>%Ln عمليات متقنة في %1، واليوم %2</numerusform>
+            <numerusform>%Ln عملية متقنة في %1، واليوم %2</numerusform>
+            <numerusform>%Ln عملية متقنة في %1، واليوم %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%Ln جلسة منذ %1</numerusform>
+            <numerusform>جلسة واحدة منذ %1</numerusform>
+            <numerusform>جلستان منذ %1</numerusform>
+            <numerusform>%Ln جلسات منذ %1</numerusform>
+            <numerusform>%Ln جلسة منذ %1</numerusform>
+            <numerusform>%Ln جلسة منذ %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -346,6 +408,10 @@ are not counted.</source>
         <translation>لا تُحتسب الإجابات
 المعطاة مباشرة بعد
 عرض العملية.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>التقدّم عبر الزمن: %1</translation>
     </message>
 </context>
 <context>
@@ -586,6 +652,14 @@ are not counted.</source>
     <message>
         <source>Print the progress report</source>
         <translation>طباعة تقرير التقدّم</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>عبر الزمن</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>عرض التقدّم عبر الزمن</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>calcoli veloci</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>calcoli imparati</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>una partita giocata</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Nessuna risposta registrata finora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n calcolo veloce il %1, %2 oggi</numerusform>
+            <numerusform>%n calcoli veloci il %1, %2 oggi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n calcolo imparato il %1, %2 oggi</numerusform>
+            <numerusform>%n calcoli imparati il %1, %2 oggi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n partita giocata dal %1</numerusform>
+            <numerusform>%n partite giocate dal %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -338,6 +388,10 @@ are not counted.</source>
         <translation>Le risposte date subito
 dopo aver visto il calcolo
 non contano.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Progressi nel tempo: %1</translation>
     </message>
 </context>
 <context>
@@ -574,6 +628,14 @@ non contano.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Stampa i progressi</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>Nel tempo</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Mostra la vista Nel tempo</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>vlotte sommen</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>geleerde sommen</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>een gespeelde sessie</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Nog geen antwoorden vastgelegd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n vlotte som op %1, %2 vandaag</numerusform>
+            <numerusform>%n vlotte sommen op %1, %2 vandaag</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n geleerde som op %1, %2 vandaag</numerusform>
+            <numerusform>%n geleerde sommen op %1, %2 vandaag</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n sessie gespeeld sinds %1</numerusform>
+            <numerusform>%n sessies gespeeld sinds %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -338,6 +388,10 @@ are not counted.</source>
         <translation>Antwoorden vlak nadat
 de som getoond werd,
 tellen niet mee.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Voortgang in de tijd: %1</translation>
     </message>
 </context>
 <context>
@@ -574,6 +628,14 @@ tellen niet mee.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Het voortgangsrapport afdrukken</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>In de tijd</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>De weergave In de tijd tonen</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,59 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>działania płynnie</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>działania opanowane</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>rozegrana sesja</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Nie zapisano jeszcze żadnych odpowiedzi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n działanie płynnie %1, dziś %2</numerusform>
+            <numerusform>%n działania płynnie %1, dziś %2</numerusform>
+            <numerusform>%n działań płynnie %1, dziś %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n działanie opanowane %1, dziś %2</numerusform>
+            <numerusform>%n działania opanowane %1, dziś %2</numerusform>
+            <numerusform>%n działań opanowanych %1, dziś %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n sesja rozegrana od %1</numerusform>
+            <numerusform>%n sesje rozegrane od %1</numerusform>
+            <numerusform>%n sesji rozegranych od %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -340,6 +393,10 @@ are not counted.</source>
         <translation>Odpowiedzi udzielone tuż
 po pokazaniu działania
 nie są liczone.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Postępy w czasie: %1</translation>
     </message>
 </context>
 <context>
@@ -577,6 +634,14 @@ nie są liczone.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Drukuj raport postępów</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>W czasie</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Pokaż widok W czasie</translation>
     </message>
 </context>
 <context>

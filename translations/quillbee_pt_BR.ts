@@ -270,6 +270,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>contas rápidas</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>contas aprendidas</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>uma sessão jogada</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Nenhuma resposta registrada ainda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n conta rápida em %1, %2 hoje</numerusform>
+            <numerusform>%n contas rápidas em %1, %2 hoje</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n conta aprendida em %1, %2 hoje</numerusform>
+            <numerusform>%n contas aprendidas em %1, %2 hoje</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n sessão jogada desde %1</numerusform>
+            <numerusform>%n sessões jogadas desde %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -338,6 +388,10 @@ are not counted.</source>
         <translation>Respostas dadas logo
 depois de ver a conta
 não contam.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Progresso ao longo do tempo: %1</translation>
     </message>
 </context>
 <context>
@@ -574,6 +628,14 @@ não contam.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Imprimir o relatório de progresso</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>Ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Mostrar a visão Ao longo do tempo</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>akıcı işlemler</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>öğrenilen işlemler</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>oynanan bir oturum</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Henüz kaydedilmiş cevap yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%1 tarihinde %n akıcı işlem, bugün %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%1 tarihinde %n öğrenilen işlem, bugün %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%1 tarihinden beri %n oturum oynandı</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -336,6 +383,10 @@ are not counted.</source>
         <translation>İşlem gösterildikten
 hemen sonra verilen
 cevaplar sayılmaz.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Zaman içinde ilerleme: %1</translation>
     </message>
 </context>
 <context>
@@ -571,6 +622,14 @@ cevaplar sayılmaz.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>İlerleme raporunu yazdır</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>Zaman içinde</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Zaman içinde görünümünü göster</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,59 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>вільні приклади</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>вивчені приклади</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>зіграний сеанс</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Ще не записано жодної відповіді.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n приклад вільно %1, сьогодні %2</numerusform>
+            <numerusform>%n приклади вільно %1, сьогодні %2</numerusform>
+            <numerusform>%n прикладів вільно %1, сьогодні %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n приклад вивчено %1, сьогодні %2</numerusform>
+            <numerusform>%n приклади вивчено %1, сьогодні %2</numerusform>
+            <numerusform>%n прикладів вивчено %1, сьогодні %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n сеанс зіграно з %1</numerusform>
+            <numerusform>%n сеанси зіграно з %1</numerusform>
+            <numerusform>%n сеансів зіграно з %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -340,6 +393,10 @@ are not counted.</source>
         <translation>Відповіді, дані одразу
 після показу прикладу,
 не враховуються.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Успіхи з часом: %1</translation>
     </message>
 </context>
 <context>
@@ -577,6 +634,14 @@ are not counted.</source>
     <message>
         <source>Print the progress report</source>
         <translation>Надрукувати звіт про успіхи</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>З часом</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Показати вигляд «З часом»</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>熟练的算式</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>已掌握的算式</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>一次游戏</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>还没有记录任何回答。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%1 有 %n 道熟练的算式，今天 %2 道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%1 已掌握 %n 道算式，今天 %2 道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>自 %1 以来玩了 %n 次</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -336,6 +383,10 @@ are not counted.</source>
         <translation>算式刚显示后
 立即给出的回答
 不计入。</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>学习进度变化：%1</translation>
     </message>
 </context>
 <context>
@@ -571,6 +622,14 @@ are not counted.</source>
     <message>
         <source>Print the progress report</source>
         <translation>打印学习报告</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>进度变化</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>显示进度变化视图</translation>
     </message>
 </context>
 <context>
