@@ -57,12 +57,20 @@ QString Lengthened(const QString& text) {
   return longer;
 }
 
+namespace {
+
+// Qt's own texts and the rewards' defaults stay as they are in every made-up translation.
+bool LeftAlone(const char* context, const char* sourceText) {
+  static const QRegularExpression qtContext(QStringLiteral("^Q[A-Z]"));
+  return !sourceText || !context || qtContext.match(QLatin1String(context)).hasMatch() ||
+         qstrcmp(context, "Rewards") == 0;
+}
+
+}  // namespace
+
 QString LongerTexts::translate(const char* context, const char* sourceText, const char*,
                                int) const {
-  static const QRegularExpression qtContext(QStringLiteral("^Q[A-Z]"));
-  if (!sourceText || !context || qtContext.match(QLatin1String(context)).hasMatch() ||
-      qstrcmp(context, "Rewards") == 0)
-    return {};
+  if (LeftAlone(context, sourceText)) return {};
   return Lengthened(QString::fromUtf8(sourceText));
 }
 
@@ -99,10 +107,7 @@ QString InScript(const QString& text, SampleScript script) {
 
 QString ScriptTexts::translate(const char* context, const char* sourceText, const char*,
                                int) const {
-  static const QRegularExpression qtContext(QStringLiteral("^Q[A-Z]"));
-  if (!sourceText || !context || qtContext.match(QLatin1String(context)).hasMatch() ||
-      qstrcmp(context, "Rewards") == 0)
-    return {};
+  if (LeftAlone(context, sourceText)) return {};
   return InScript(QString::fromUtf8(sourceText), script_);
 }
 
