@@ -3,6 +3,7 @@
 #include "core/CardTable.h"
 #include "core/Grid.h"
 #include "core/Ports.h"
+#include "core/Random.h"
 #include "ui/LinedText.h"
 
 #include <QRect>
@@ -42,6 +43,7 @@ struct IntroScene {
   const CardTable& cards;
   SoundEffects& sounds;
   const LinedTextPens& pens;
+  Random& random;  // where the cards and their places are drawn from
   bool firstRun = false;
 };
 

@@ -55,7 +55,7 @@ void CStartScreenDlg::OnInitDialog() {
 IntroScene CStartScreenDlg::Scene() {
   // A family's first run waits for a name too: the screen never closes by itself then.
   return IntroScene{screenWidth(), screenHeight(), game_.records().cards, game_.sounds(),
-                    game_.linedTextPens(), firstRun_ && !asksWhoIsPlaying()};
+                    game_.linedTextPens(), game_.random(), firstRun_ && !asksWhoIsPlaying()};
 }
 
 void CStartScreenDlg::paintEvent(QPaintEvent* event) {

@@ -21,14 +21,10 @@ GameRounds::GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screen
 }
 
 void GameRounds::PlaySession(Session& s) {
-  // Each session is a run of the game: seeded afresh, as the game seeds at each start.
-  qb::ResetRandomForTesting(seed_ * 131u + static_cast<uint32_t>(session_++));
-  qb::NullGame game(player_, [] { return 0; });
-  // Start-up as the game window makes it: the companion on screen, its first countdown.
-  qb::RoundState start = game.state();
-  start.companionCountdown = qb::NextRandom() % 5 + 1;
-  start.companionShown = true;
-  game.flow().SetUp(start);
+  // Each session is a run of the game: seeded afresh, as the game seeds at each start, and
+  // started as the game window starts it (Start: the companion's first turn).
+  qb::NullGame game(player_, [] { return 0; },
+                    qb::Random::Seeded(seed_ * 131u + static_cast<uint32_t>(session_++)));
 
   size_t choices = 0, won = 0, companionCalls = 0, tips = 0;
   // Whatever the last step of the core opened or asked for, in time spent.
