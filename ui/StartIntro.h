@@ -4,6 +4,7 @@
 #include "core/Grid.h"
 #include "core/Ports.h"
 #include "core/Random.h"
+#include "resources/ResourceNames.h"
 #include "ui/LinedText.h"
 
 #include <QRect>
@@ -34,8 +35,6 @@ struct IntroState {
   int cardsLeft = IntroCardCount;  // cards still to deal
 };
 
-inline constexpr int TitleBannerBitmap = 144;
-inline constexpr int PrizeBoxBitmap = 351;
 
 // What one step draws with and on.
 struct IntroScene {

@@ -13,6 +13,7 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "resources/ResourceNames.h"
 #include "ui/CompanionScreens.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressDlg.h"
@@ -23,7 +24,6 @@
 namespace qb {
 namespace {
 
-inline constexpr int StartTemplate = 132;
 inline constexpr int IdPlayGame = 1;
 inline constexpr int IdSettings = 1013;
 
