@@ -1,8 +1,9 @@
-// The progress report window: the report in its two views, "Done", "Program Settings", "About...", "Print..." and the switch between the views.
+// The progress report window: the report in its three views, "Done", "Program Settings", "About...", "Print..." and the switch between the views.
 #pragma once
 #include <vector>
 
 #include "core/AnswerLog.h"
+#include "core/ProgressHistory.h"
 #include "ui/FullScreenPage.h"
 #include "ui/ReportCells.h"
 
@@ -24,12 +25,17 @@ class CProgressDlg : public FullScreenPage {
   QPushButton* settingsButton() const { return settings_; }
   QPushButton* aboutButton() const { return about_; }
   QPushButton* printButton() const { return print_; }
-  // "Speed" in the mastery view, "Mastery" in the Speed view: the view it switches to.
+  // The view it switches to, in turn: "Speed" in the mastery view, "Over time" in the
+  // Speed view, "Mastery" in the "Over time" view.
   QPushButton* viewButton() const { return viewButton_; }
 
   ReportView view() const { return view_; }
   const SpeedFacts& speed() const { return speed_; }
+  const ProgressHistory& history() const { return history_; }
   void ShowView(ReportView view);
+  // What a screen reader reads of the "Over time" view's chart: the summary in its box,
+  // its paragraphs as sentences.
+  QString ChartSummary() const;
 
   // Opens the program settings, unless this report has them open already.
   void OnProgramSettings();
@@ -59,6 +65,9 @@ class CProgressDlg : public FullScreenPage {
   std::vector<AnswerRecord> answers_;  // read once, judged again when the threshold changes
   SpeedFacts speed_;
   bool settingsOpen_ = false;
+  ProgressHistory history_;  // by day, up to the day the report opened
+  int64_t today_ = 0;
+  void Judge();  // the speeds and the history, at the threshold of the program settings
 };
 
 }  // namespace qb

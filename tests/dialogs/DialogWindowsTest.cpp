@@ -1,6 +1,7 @@
 // The four dialogs as windows: the start screen, the progress report, the program settings and the About box.
 #include "ui/GameDlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "tests/dialogs/ProgramWindows.h"
 #include "tests/support/TempDir.h"
 #include "ui/AboutDlg.h"
+#include "ui/ProgressChart.h"
 #include "ui/ProgressDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/StartIntro.h"
@@ -197,14 +199,18 @@ TEST(ProgressDialog, SpeedViewFromTheLogBesideThePlayerFile) {
   EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Speed view"));
   view->click();
   EXPECT_EQ(report.view(), ReportView::Speed);
-  EXPECT_EQ(view->text(), QStringLiteral("Mastery"));
-  EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Mastery view"));
+  EXPECT_EQ(view->text(), QStringLiteral("Over time"));
+  EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Over time view"));
 
-  // Tab reaches it; Space presses it.
+  // Tab reaches it; Space presses it, on to the "Over time" view and round to Mastery.
   report.doneButton()->setFocus();
   for (int i = 0; i < 8 && QApplication::focusWidget() != view; ++i)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), view);
+  QTest::keyClick(view, Qt::Key_Space);
+  EXPECT_EQ(report.view(), ReportView::OverTime);
+  EXPECT_EQ(view->text(), QStringLiteral("Mastery"));
+  EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Mastery view"));
   QTest::keyClick(view, Qt::Key_Space);
   EXPECT_EQ(report.view(), ReportView::Mastery);
   EXPECT_EQ(view->text(), QStringLiteral("Speed"));
@@ -217,6 +223,53 @@ TEST(ProgressDialog, SpeedViewFromTheLogBesideThePlayerFile) {
   report.settingsButton()->click();
   EXPECT_EQ(ReportCellText(ReportView::Speed, (*game).records().player, report.speed(), 4, 6),
             "2.9 s\nfluent");
+}
+
+// The "Over time" view is drawn from the log up to today, and a screen reader finds its
+// chart as the summary in words, where the grid's cells are gone.
+TEST(ProgressDialog, OverTimeViewFromTheLogAndReadAsItsSummary) {
+  Game game;
+  qbtest::TempDir dir;
+  (*game).progress().KeepIn(dir.file("Player.plr"));
+  const TimeStamp now = LocalTimeStamp(std::time(nullptr));
+  for (const int daysAgo : {2, 2, 2, 0}) {
+    AnswerRecord answer;
+    answer.time = now;
+    answer.time.unixSeconds -= daysAgo * 86400;
+    answer.a = 4;
+    answer.b = 6;
+    answer.right = true;
+    answer.responseMs = 1500;
+    ASSERT_TRUE(AppendAnswer(dir.file("answers.csv"), answer));
+  }
+  CProgressDlg report(*game);
+  report.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
+  ASSERT_EQ(report.history().days.size(), 3u);
+  EXPECT_EQ(report.history().days.back().day, DayNumber(QDate::currentDate()));
+  const QString since =
+      QLocale::c().toString(QDate::currentDate().addDays(-2), QStringLiteral("d MMMM"));
+  EXPECT_EQ(report.ChartSummary(),
+            QStringLiteral("1 facts fluent on %1, 1 today. 1 facts mastered on %1, 1 today. "
+                           "2 sessions played since %1").arg(since));
+
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&report);
+  ASSERT_NE(window, nullptr);
+  QAccessibleInterface *chart = nullptr, *cell = nullptr;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child && child->role() == QAccessible::Chart) chart = child;
+    if (child && child->role() == QAccessible::StaticText && !cell) cell = child;
+  }
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(chart->state().invisible);  // the mastery view shows no chart
+  EXPECT_FALSE(cell->state().invisible);
+  report.ShowView(ReportView::OverTime);
+  EXPECT_EQ(chart->text(QAccessible::Name), report.ChartSummary());
+  EXPECT_FALSE(chart->state().invisible);
+  EXPECT_TRUE(cell->state().invisible);
+  EXPECT_EQ(window->indexOfChild(chart), window->childCount() - 1);
 }
 
 TEST(ProgressDialog, ProgramSettingsOpensOneSettingsDialogAtATime) {
