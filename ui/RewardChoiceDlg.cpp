@@ -1,6 +1,7 @@
 // The reward choice page: laid out on a 4 x 3 grid, a click on a picture (or Enter on the framed one) ends it with that reward.
 #include "ui/RewardChoiceDlg.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -118,8 +119,12 @@ void CRewardChoiceDlg::paintEvent(QPaintEvent*) {
   const int32_t u = GridUnit(screenHeight());
   const QFont prompt = CreateGameFont(QStringLiteral("Times New Roman"), 3 * u);
   const QFont description = CreateGameFont(QStringLiteral("Times New Roman"), 2 * u);
-  TextOut(painter, 2 * GridUnit(screenWidth()), u,
-          PromptText(), prompt);
+  // A language written right to left starts the line as far from the right edge.
+  const int32_t margin = 2 * GridUnit(screenWidth());
+  const int32_t left = QGuiApplication::layoutDirection() == Qt::RightToLeft
+                           ? screenWidth() - margin - TextWidth(prompt, PromptText())
+                           : margin;
+  TextOut(painter, left, u, PromptText(), prompt);
   for (int k = 0; k < offeredCount(); ++k) {
     const ChoiceLayout l = ChoiceLayoutFor(k, screenWidth(), screenHeight());
     DrawTextInRect(painter, l.description,
