@@ -140,7 +140,16 @@ QByteArray LetterByLetter(const QString& word, double room) {
   constexpr const char* Colours[] = {"#ff5a5f", "#ff9f1c", "#f7b81b", "#3ec46d",
                                      "#3a86ff", "#9b5de5", "#ff70a6", "#2ec4b6"};
   QStringList letters;
-  for (char32_t c : word.toUcs4()) letters << QString::fromUcs4(&c, 1);
+  // A script whose letters join and run right to left (Arabic) is set as one word, shaped and
+  // in its own order; apart, its letters would stand in their isolated forms, backwards.
+  const bool joined = std::any_of(word.begin(), word.end(), [](QChar c) {
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+  });
+  if (joined) {
+    letters << word;
+  } else {
+    for (char32_t c : word.toUcs4()) letters << QString::fromUcs4(&c, 1);
+  }
   double total = 0;
   for (const QString& letter : letters) total += Advance(letter, BaseSize) + Gap;
   total -= Gap;

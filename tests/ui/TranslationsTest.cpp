@@ -19,6 +19,7 @@
 #include "core/Languages.h"
 #include "core/SettingsStore.h"
 #include "platform/Lettering.h"
+#include "resources/ResourceNames.h"
 #include "resources/ResourceTable.h"
 #include "platform/ProgramSettings.h"
 #include "tests/support/TempDir.h"
@@ -437,6 +438,29 @@ TEST(Translations, EachWordOfAPictureIsReplacedInItsOwnPlaceAndEnglishArtStaysAs
   ASSERT_EQ(sizes.size(), 2);
   EXPECT_EQ(sizes[0], sizes[1]);  // one sign, one size
   EXPECT_LT(sizes[0].toDouble(), 74);  // the longer line made both smaller
+}
+
+// The reward page's big word: letter by letter as the English is, but Arabic, whose letters
+// join and run right to left, as one word in its own order.
+TEST(Translations, TheRewardPagesWordIsLaidOutLetterByLetterButArabicAsOneWord) {
+  QFile file(QString::fromLatin1(qb::FindAsset(qb::AssetKind::Bitmap, qb::RewardWonBitmap)->file));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray art = file.readAll();
+  static const QRegularExpression text(QStringLiteral(">([^<>]+)</text>"));
+  const struct {
+    const char* locale;
+    const char* word;
+    int texts;  // in each of the three layers
+  } cases[] = {{"de_DE", "Glückwunsch!", 12}, {"zh_CN", "恭喜你！", 4}, {"ar_EG", "مبروك!", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const qb::Translations translations{QLocale(QString::fromLatin1(c.locale))};
+    const QString svg = QString::fromUtf8(qb::TranslateLettering(qb::RewardWonBitmap, art));
+    QStringList drawn;
+    for (auto m = text.globalMatch(svg); m.hasNext();) drawn << m.next().captured(1);
+    ASSERT_EQ(drawn.size(), 3 * c.texts) << drawn.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(drawn.mid(0, c.texts).join(QString()), QString::fromUtf8(c.word));
+  }
 }
 
 // The real game, started in a language: the settings value it makes holds that language's
