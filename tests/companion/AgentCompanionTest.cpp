@@ -468,7 +468,8 @@ class SomeArabic : public QTranslator {
  public:
   bool isEmpty() const override { return false; }
   QString translate(const char* c, const char* s, const char*, int) const override {
-    if (std::string(c) == "Companion" && s == qb::GreetingFormat) return QString::fromUtf8("%2 من %1");
+    if (std::string(c) == "Companion" && std::string(s) == qb::GreetingFormat)
+      return QString::fromUtf8("%2 من %1");
     return {};
   }
 };
