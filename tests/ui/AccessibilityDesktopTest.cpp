@@ -18,7 +18,7 @@ namespace {
 using namespace qb;
 
 std::vector<std::pair<QObject*, QAccessible::Event>>* heard = nullptr;
-void Listen(QAccessibleEvent* event) {
+void Hear(QAccessibleEvent* event) {
   if (heard) heard->emplace_back(event->object(), event->type());
 }
 
@@ -30,12 +30,14 @@ class ScreenReader : public ::testing::Test {
     heard = nullptr;
     SetScreenSizeForTesting({});
   }
-  // Writes down every accessibility event from now on into `events`.
-  void ListenInto(std::vector<std::pair<QObject*, QAccessible::Event>>& events) {
+  // Writes down every accessibility event from now on into `events`, which outlives the
+  // windows of the case (they send events as they go).
+  void Listen() {
     heard = &events;
-    before_ = QAccessible::installUpdateHandler(Listen);
+    before_ = QAccessible::installUpdateHandler(&Hear);
     listening_ = true;
   }
+  std::vector<std::pair<QObject*, QAccessible::Event>> events;
 
  private:
   QAccessible::UpdateHandler before_ = nullptr;
@@ -55,8 +57,7 @@ TEST_F(ScreenReader, EachNewQuestionIsAnnouncedOnTheCard) {
   game.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
 
-  std::vector<std::pair<QObject*, QAccessible::Event>> events;
-  ListenInto(events);
+  Listen();
   QObject* card = game.commandButton(ButtonQuestion);
   auto newsOnTheCard = [&] {
     int n = 0;
