@@ -11,12 +11,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "companion/Companion.h"
 #include "core/AnswerLog.h"
 #include "core/SettingsStore.h"
+#include "null/NullPorts.h"
 #include "platform/BitmapButton.h"
 #include "platform/ProgramSettings.h"
 #include "platform/Screen.h"
@@ -187,6 +189,31 @@ TEST_F(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
   }
 }
 
+// The window plays the practice plan it is given, each record's afresh, with its timings.
+TEST_F(GameWindow, PlaysThePlanItIsGivenWithThePlansTimings) {
+  int plansMade = 0;
+  GameSetup setup;
+  setup.makePlan = [&](const CardTable&) -> std::unique_ptr<PracticePlan> {
+    ++plansMade;
+    auto plan = std::make_unique<ScriptedPlan>([] { return CardPick{CardIndex(7, 8), false}; });
+    plan->timings.celebrationTicks = 3;
+    return plan;
+  };
+  CGameDlg game(std::move(setup));
+  RoundOfOneFact(game, 2);  // a new record: a new plan
+  EXPECT_EQ(plansMade, 2);
+  game.roundFlow().ShowNextCard();
+  ASSERT_EQ(StateOf(game), StateChoosing);
+  const int right = game.roundFlow().state().correctSlot;
+  QTest::mouseClick(game.commandButton(right), Qt::LeftButton);
+  ASSERT_EQ(StateOf(game), StateCelebrating);
+  for (int i = 0; i < 2; ++i) game.roundFlow().OnTick();
+  EXPECT_EQ(StateOf(game), StateCelebrating);
+  game.roundFlow().OnTick();
+  EXPECT_EQ(StateOf(game), StateTyping);  // the plan's card again, learnt well enough to type
+  EXPECT_EQ(game.roundFlow().state().currentCard, CardIndex(7, 8));
+}
+
 // Keys 1 to 4, on the top row and on the keypad, answer with the buttons in reading order.
 TEST_F(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
   CGameDlg game;
@@ -314,7 +341,7 @@ TEST_F(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
 // Done on the reward page (Enter), the fourth reward (the arrows, then Enter), then Quit
 // (Shift+Tab from the question card, then Space).
 enum class By { Clicks, Keys };
-
+void PrintTo(By by, std::ostream* out) { *out << (by == By::Keys ? "keys" : "clicks"); }
 
 class Player : public QObject {
  public:
