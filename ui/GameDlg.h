@@ -67,6 +67,9 @@ struct GameSetup {
   // A companion for the round before any run (tests write down what it is asked); a run
   // makes its own at start-up.
   std::unique_ptr<Companion> companion;
+  // Makes the practice plan on the run's cards, afresh for each record. Empty: the
+  // flash-card plan (CardPicker).
+  std::function<std::unique_ptr<PracticePlan>(const CardTable& cards)> makePlan;
   // What the run's generator seeds from: the time of day; a test pins it to replay a run.
   Random::Clock randomClock = &Random::TimeOfDay;
 
@@ -157,6 +160,7 @@ class CGameDlg : public FullScreenPage {
 
  private:
   AudioLoader& audio() { return setup_.audio ? *setup_.audio : *ownAudio_; }
+  std::unique_ptr<PracticePlan> MakePlan() const;
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
   // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder.
