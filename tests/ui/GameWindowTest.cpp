@@ -116,8 +116,7 @@ TEST_F(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
 
 // In Arabic the card shows the digits of Arabic schoolbooks, and the answer typed in them
 // (or in the number row's) is the child's answer.
-TEST(GameWindow, AnArabicCardTakesItsAnswerInTheDigitsItShows) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, AnArabicCardTakesItsAnswerInTheDigitsItShows) {
   const Translations arabic{QLocale(QStringLiteral("ar_EG"))};
   for (const QString& typed : {QStringLiteral("\u0665\u0666"), QStringLiteral("56")}) {
     SCOPED_TRACE(typed.toStdString());
@@ -134,7 +133,6 @@ TEST(GameWindow, AnArabicCardTakesItsAnswerInTheDigitsItShows) {
     EXPECT_EQ(StateOf(game), StateCelebrating);  // right
     EXPECT_EQ(game.records().player.timesCorrect[CardIndex(7, 8)], 1);
   }
-  SetScreenSizeForTesting({});
 }
 
 // The round dialogs open from inside a tick (the celebration's end); the game timer must
