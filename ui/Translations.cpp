@@ -112,8 +112,7 @@ QString TypedDigits(QString text) {
 
 QLocale TextLocale() {
   const QString language = Translations::textLanguage();
-  if (language.isEmpty()) return QLocale::c();
-  return QLocale(language);
+  return language.isEmpty() ? QLocale::c() : QLocale(language);
 }
 
 }  // namespace qb
