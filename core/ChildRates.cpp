@@ -10,6 +10,7 @@ namespace {
 constexpr double PriorSessions = 2;   // the default's weight in the acquisition mean
 constexpr int RecentSessions = 10;    // the acquisition rate follows the child as they grow
 constexpr double PriorLogSd = 1.0;    // the forgetting scale's prior, on log k
+constexpr size_t RecentOutcomes = 4000;  // some months of play: the child of today
 constexpr double MinLogScale = -1.3862943611198906;  // log 1/4
 constexpr double MaxLogScale = 1.3862943611198906;   // log 4
 
@@ -30,7 +31,9 @@ double AcquisitionOf(const std::vector<SessionIntake>& sessions, bool& fitted) {
 double NegativeLogPosterior(const FactHistory& history, double logScale) {
   const double scale = std::exp(logScale);
   double nll = 0.5 * (logScale / PriorLogSd) * (logScale / PriorLogSd);
-  for (const SpacedOutcome& o : history.spacedOutcomes()) {
+  const std::vector<SpacedOutcome>& all = history.spacedOutcomes();
+  for (auto it = all.size() > RecentOutcomes ? all.end() - RecentOutcomes : all.begin(); it != all.end(); ++it) {
+    const SpacedOutcome& o = *it;
     const double r = std::clamp(history.model().Retrievability(o.stability * scale, o.elapsedDays),
                                 1e-6, 1 - 1e-6);
     nll -= o.right ? std::log(r) : std::log(1 - r);
@@ -46,7 +49,7 @@ double ForgettingScaleOf(const FactHistory& history, bool& fitted) {
   double lo = MinLogScale, hi = MaxLogScale;
   double x1 = hi - phi * (hi - lo), x2 = lo + phi * (hi - lo);
   double f1 = NegativeLogPosterior(history, x1), f2 = NegativeLogPosterior(history, x2);
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 30; ++i) {  // to within 1e-6 of log k
     if (f1 < f2) {
       hi = x2;
       x2 = x1;

@@ -25,8 +25,8 @@ struct ChildRates {
 // averaged with the default as two sessions' worth of prior.
 //
 // Forgetting: the scale k that makes the model's recall R(t, k S) most likely for the
-// answers that came half a day or more after the one before (right or wrong, a
-// Bernoulli likelihood), with a weak log-normal prior around 1; found by golden-section
+// newest 4000 answers that came half a day or more after the one before (right or wrong,
+// a Bernoulli likelihood), with a weak log-normal prior around 1; found by golden-section
 // search on log k over [1/4, 4].
 ChildRates FitChildRates(const FactHistory& history);
 

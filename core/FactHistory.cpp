@@ -31,6 +31,10 @@ int32_t FactHistory::masteredCount() const {
   return n;
 }
 
+void FactHistory::AddAll(const std::vector<AnswerRecord>& answers) {
+  for (const AnswerRecord& a : answers) Add(a, false);
+}
+
 void FactHistory::Add(const AnswerRecord& answer, bool echo) {
   const int f = answer.fact();
   if (f < 0 || f >= TableFactCount) return;

@@ -53,6 +53,8 @@ class FactHistory {
   // One answer, in the order the log holds them. An echo, given just after the fact was
   // shown whole, is read off the screen: it counts nothing toward memory.
   void Add(const AnswerRecord& answer, bool echo);
+  // Every answer of a log, oldest first.
+  void AddAll(const std::vector<AnswerRecord>& answers);
 
   const FactMemory& fact(int f) const { return facts_[f]; }
   const MemoryModel& model() const { return model_; }
