@@ -24,7 +24,7 @@ constexpr DialogCase kDialogs[] = {
     {100, "About Quillbee", "MS Sans Serif", 8, 258, 126},
     {102, "", "MS Sans Serif", 8, 322, 202},
     {130, "", "MS Sans Serif", 8, 0, 0},
-    {131, "Program Settings", "Courier New", 8, 441, 255},
+    {131, "Program Settings", "Courier New", 8, 441, 309},
     {132, "", "MS Sans Serif", 8, 0, 0},
     {139, "", "MS Sans Serif", 8, 267, 177},
     {711, "", "MS Sans Serif", 8, 0, 0},
@@ -73,7 +73,7 @@ constexpr ControlCase kControls[] = {
     {102, 2, "button", "Button1", 210, 168, 17, 11, "hidden"},
     {102, 1016, "button", "Button1", 30, 181, 50, 14, "hidden"},
     {130, 1, "defbutton", "Done", -1, 0, 0, 0, ""},
-    {131, 1, "defbutton", "Done", 384, 236, 50, 14, ""},
+    {131, 1, "defbutton", "Done", 384, 290, 50, 14, ""},
     {131, NoControlId, "static",
      "Select which rewards you are willing to offer for round completion. A round consists of "
      "25 flash cards and some review questions.  You may customize the reward descriptions "
@@ -87,21 +87,24 @@ constexpr ControlCase kControls[] = {
     {131, NoControlId, "groupbox", "Sound and Music Settings ", 18, 217, 167, 26, ""},
     {131, 1002, "checkbox", "Play Sounds", 30, 229, 73, 10, "auto"},
     {131, 1001, "checkbox", "Play Music", 107, 229, 50, 10, "auto"},
-    {131, NoControlId, "groupbox", "Players", 292, 7, 142, 133, ""},
+    {131, NoControlId, "groupbox", "Players", 292, 7, 142, 187, ""},
     {131, 4021, "listbox", "", 299, 18, 128, 50, "vscroll"},
     {131, 4022, "static", "Name:", 299, 74, 24, 8, ""},
     {131, 4023, "edit", "", 325, 72, 102, 14, "border"},
     {131, 4024, "button", "Add", 299, 90, 40, 14, ""},
     {131, 4025, "button", "Rename", 343, 90, 40, 14, ""},
     {131, 4026, "button", "Remove...", 387, 90, 40, 14, ""},
-    {131, 4027, "static", "", 299, 108, 128, 28, ""},
-    {131, NoControlId, "groupbox", "Parent's PIN", 292, 142, 142, 44, ""},
-    {131, 4028, "static", "", 299, 156, 128, 8, ""},
-    {131, 4029, "button", "Set PIN...", 299, 167, 62, 14, ""},
-    {131, 4030, "button", "Remove PIN", 365, 167, 62, 14, ""},
-    {131, 4031, "static", "Answer speed for fluent facts:", 292, 192, 142, 8, ""},
-    {131, 4032, "spinbox", "", 292, 202, 60, 14, "tabstop"},
-    {131, 4033, "checkbox", "Read questions aloud", 292, 221, 142, 10, "auto"},
+    {131, 4034, "static", "Practice plan:", 299, 110, 128, 8, ""},
+    {131, 4035, "combobox", "", 299, 120, 128, 14, "tabstop"},
+    {131, 4036, "static", "", 299, 136, 128, 24, "wordbreak"},
+    {131, 4027, "static", "", 299, 162, 128, 28, ""},
+    {131, NoControlId, "groupbox", "Parent's PIN", 292, 196, 142, 44, ""},
+    {131, 4028, "static", "", 299, 210, 128, 8, ""},
+    {131, 4029, "button", "Set PIN...", 299, 221, 62, 14, ""},
+    {131, 4030, "button", "Remove PIN", 365, 221, 62, 14, ""},
+    {131, 4031, "static", "Answer speed for fluent facts:", 292, 246, 142, 8, ""},
+    {131, 4032, "spinbox", "", 292, 256, 60, 14, "tabstop"},
+    {131, 4033, "checkbox", "Read questions aloud", 292, 275, 142, 10, "auto"},
     {132, 1, "defbutton", "Play Game", -1, 0, 0, 0, "hidden"},
     {132, 1013, "button", "Settings", -1, 0, 0, 0, "hidden"},
     {139, 1, "defbutton", "OK", 45, 153, 175, 17, ""},
@@ -143,7 +146,7 @@ TEST(DialogTemplates, ControlsHaveTheirIdsTextsAndPlaces) {
   EXPECT_EQ(count(100), 6u);
   EXPECT_EQ(count(102), 3u);
   EXPECT_EQ(count(130), 1u);
-  EXPECT_EQ(count(131), 25u);
+  EXPECT_EQ(count(131), 28u);
   EXPECT_EQ(count(132), 2u);
   EXPECT_EQ(count(139), 1u);
   EXPECT_EQ(count(711), 3u);
@@ -218,7 +221,7 @@ TEST(DialogUnits, TheSettingsTextsFitTheirControls) {
 TEST(DialogUnits, FollowEachDialogsOwnFont) {
   const DialogTemplate& settings = *FindDialogTemplate(131);
   const QSize mono = BaseUnits("Courier New", 8);
-  EXPECT_EQ(DialogSizeInPixels(settings), QSize(441 * mono.width() / 4, 255 * mono.height() / 8));
+  EXPECT_EQ(DialogSizeInPixels(settings), QSize(441 * mono.width() / 4, 309 * mono.height() / 8));
   EXPECT_NE(mono, BaseUnits("MS Sans Serif", 8));
 }
 
