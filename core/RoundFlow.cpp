@@ -78,6 +78,7 @@ void RoundFlow::RecordFirstAnswer(bool right) {
   answer.mode = state_.gameState == StateTyping ? AnswerMode::Typed : AnswerMode::Choice;
   answer.right = right;
   answer.responseMs = static_cast<int32_t>(std::clamp<int64_t>(*ms, 0, AnswerTimeLimitMs));
+  answer.shownFirst = shownFirst_;
   ports_.answers->RecordAnswer(answer);
 }
 
@@ -86,6 +87,7 @@ void RoundFlow::ShowNextCard() {
   RoundView& view = *ports_.view;
   s.isReview = false;
   s.attempts = 0;
+  shownFirst_ = false;
   s.currentCard = ports_.pickCard ? ports_.pickCard(s) : 0;
   const FlashCard& card = Current();
   view.DrawButtonFace(ButtonQuestion, card.question, FaceRole::Question);
@@ -175,7 +177,11 @@ void RoundFlow::LeaveShowingAnswer() {
   }
   view.RepaintAll();
   // Shown whole before its first answer (a new or just-missed fact): it can be answered now.
-  if (state_.attempts == 0) StartAnswerTimer();
+  // Its answer is then an echo of what was just on the screen.
+  if (state_.attempts == 0) {
+    shownFirst_ = true;
+    StartAnswerTimer();
+  }
 }
 
 void RoundFlow::EnterCelebrating() {

@@ -109,6 +109,7 @@ class RoundFlow {
   RoundPorts ports_;
   RoundState state_;
   AnswerTimer timer_;
+  bool shownFirst_ = false;  // the card on show was shown whole before it could be answered
   uint32_t readings_ = 0;  // questions handed to the companion to read, for their ends
   int32_t screenWidth_ = 0;
   int32_t screenHeight_ = 0;
