@@ -32,10 +32,11 @@ int32_t FactHistory::masteredCount() const {
 }
 
 void FactHistory::AddAll(const std::vector<AnswerRecord>& answers) {
-  for (const AnswerRecord& a : answers) Add(a, false);
+  for (const AnswerRecord& a : answers) Add(a);
 }
 
-void FactHistory::Add(const AnswerRecord& answer, bool echo) {
+void FactHistory::Add(const AnswerRecord& answer) {
+  const bool echo = answer.shownFirst;
   const int f = answer.fact();
   if (f < 0 || f >= TableFactCount) return;
   const int64_t now = answer.time.unixSeconds;

@@ -50,9 +50,9 @@ class FactHistory {
   // `fluencyMs`: a right answer slower than this is a weaker success than a quick one.
   FactHistory(const MemoryModel& model, int32_t fluencyMs);
 
-  // One answer, in the order the log holds them. An echo, given just after the fact was
-  // shown whole, is read off the screen: it counts nothing toward memory.
-  void Add(const AnswerRecord& answer, bool echo);
+  // One answer, in the order the log holds them. An echo (shownFirst), given just after
+  // the fact was shown whole, is read off the screen: it counts nothing toward memory.
+  void Add(const AnswerRecord& answer);
   // Every answer of a log, oldest first.
   void AddAll(const std::vector<AnswerRecord>& answers);
 

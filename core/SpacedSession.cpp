@@ -166,8 +166,9 @@ PlannedCard SpacedSession::Next(const TimeStamp& nowStamp) {
   return pick(previous >= 0 ? previous : 0, CardKind::Extra);
 }
 
-void SpacedSession::Answered(const AnswerRecord& answer, bool echo) {
-  history_.Add(answer, echo);
+void SpacedSession::Answered(const AnswerRecord& answer) {
+  history_.Add(answer);
+  const bool echo = answer.shownFirst;
   const int f = answer.fact();
   if (!hasLast_ || f != last_.fact) return;
   Step& s = steps_[f];

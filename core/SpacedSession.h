@@ -48,9 +48,9 @@ class SpacedSession {
 
   // The next card at `now`. Never the card just asked while another can come.
   PlannedCard Next(const TimeStamp& now);
-  // The counted answer to the card Next returned last; `echo` when it was read off the
-  // fact shown whole.
-  void Answered(const AnswerRecord& answer, bool echo);
+  // The counted answer to the card Next returned last (shownFirst when it was read off
+  // the fact shown whole).
+  void Answered(const AnswerRecord& answer);
 
   int32_t newFactsLimit() const { return newLimit_; }
   int32_t newFacts() const { return newFacts_; }

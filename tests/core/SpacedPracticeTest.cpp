@@ -31,10 +31,15 @@ AnswerRecord Answer(int fact, int64_t seconds, bool right, int32_t ms = 1500) {
   return r;
 }
 
+AnswerRecord Echo(AnswerRecord r) {
+  r.shownFirst = true;
+  return r;
+}
+
 // Every easy fact answered quickly and right an hour before the session: known, not due.
 void KnowEasyFacts(FactHistory& history) {
   for (int f = 0; f < TableFactCount; ++f) {
-    if (QuickCheckFact(f)) history.Add(Answer(f, -3600, true), false);
+    if (QuickCheckFact(f)) history.Add(Answer(f, -3600, true));
   }
 }
 
@@ -46,7 +51,9 @@ std::vector<PlannedCard> Play(SpacedSession& session, int64_t t, int cards, Chil
   for (int i = 0; i < cards; ++i, t += 4) {
     const PlannedCard card = session.Next(At(t));
     asked.push_back(card);
-    session.Answered(answer(card, t), card.showWhole);
+    AnswerRecord r = answer(card, t);
+    r.shownFirst = card.showWhole;
+    session.Answered(r);
   }
   return asked;
 }
@@ -82,9 +89,9 @@ TEST(SpacedPractice, ANewFactComesBackAfterOtherCardsAtWideningGaps) {
 TEST(SpacedPractice, ADueReviewComesBeforeFactsRecalledWell) {
   FactHistory history(MemoryModel{}, FluentMs);
   const int stale = CardIndex(6, 7), fresh = CardIndex(7, 6), older = CardIndex(8, 7);
-  history.Add(Answer(stale, -20 * Day, true), false);
-  history.Add(Answer(older, -40 * Day, true), false);
-  history.Add(Answer(fresh, -3600, true), false);
+  history.Add(Answer(stale, -20 * Day, true));
+  history.Add(Answer(older, -40 * Day, true));
+  history.Add(Answer(fresh, -3600, true));
   const int64_t now = At(0).unixSeconds;
   EXPECT_LT(history.Recall(older, now), history.Recall(stale, now));
   EXPECT_LT(history.Recall(stale, now), TargetRecall);
@@ -94,7 +101,7 @@ TEST(SpacedPractice, ADueReviewComesBeforeFactsRecalledWell) {
   SpacedSession session(history, ChildRates{});
   const PlannedCard first = session.Next(At(0));
   EXPECT_EQ(first, (PlannedCard{older, CardKind::Review, false, true}));
-  session.Answered(Answer(older, 0, true), false);
+  session.Answered(Answer(older, 0, true));
   // The second card may bring a new fact in; the stale fact is asked before the fresh one.
   std::vector<PlannedCard> next = Play(session, 4, 6, AlwaysRight);
   int staleAt = -1, freshAt = -1;
@@ -155,16 +162,16 @@ TEST(SpacedPractice, QuickChecksConfirmKnownFactsAndTeachTheRest) {
 TEST(SpacedPractice, AnEchoCountsNothingTowardMemory) {
   const int f = CardIndex(7, 8);
   FactHistory history(MemoryModel{}, FluentMs);
-  history.Add(Answer(f, 0, true), true);
+  history.Add(Echo(Answer(f, 0, true)));
   EXPECT_TRUE(history.fact(f).seen);
   EXPECT_FALSE(history.fact(f).hasMemory);
   EXPECT_EQ(history.Recall(f, At(10).unixSeconds), 0);
   EXPECT_EQ(history.rightFactDays(), 0);
 
-  history.Add(Answer(f, 60, true), false);
+  history.Add(Answer(f, 60, true));
   const FactMemory before = history.fact(f);
-  history.Add(Answer(f, 2 * Day, true), true);
-  history.Add(Answer(f, 2 * Day + 9, false), true);
+  history.Add(Echo(Answer(f, 2 * Day, true)));
+  history.Add(Echo(Answer(f, 2 * Day + 9, false)));
   EXPECT_EQ(history.fact(f).memory, before.memory);
   EXPECT_EQ(history.fact(f).lastSeconds, before.lastSeconds);
   EXPECT_EQ(history.fact(f).learntDay, before.learntDay);
@@ -197,7 +204,7 @@ TEST(SpacedPractice, MasteredNeedsAFluentAnswerOnALaterDay) {
   };
   for (const Case& c : cases) {
     FactHistory history(MemoryModel{}, FluentMs);
-    for (const Step& s : c.answers) history.Add(Answer(f, s.seconds, s.right, s.ms), false);
+    for (const Step& s : c.answers) history.Add(Answer(f, s.seconds, s.right, s.ms));
     EXPECT_EQ(history.fact(f).mastered, c.mastered) << c.name;
     EXPECT_EQ(history.masteredCount(), c.mastered ? 1 : 0) << c.name;
   }
@@ -206,12 +213,12 @@ TEST(SpacedPractice, MasteredNeedsAFluentAnswerOnALaterDay) {
 TEST(SpacedPractice, SessionsAndTheirIntakeComeFromTheLog) {
   FactHistory history(MemoryModel{}, FluentMs);
   const int a = CardIndex(3, 4), b = CardIndex(3, 6), known = CardIndex(0, 7);
-  history.Add(Answer(known, 0, true, 900), false);  // a quick check passed
-  history.Add(Answer(a, 10, true), true);            // shown whole
-  history.Add(Answer(b, 20, false, 5000), false);    // missed cold
-  history.Add(Answer(a, 30, true), false);
-  history.Add(Answer(a, Day, true), false);          // recalled next session
-  history.Add(Answer(b, Day + 10, false), false);    // not
+  history.Add(Answer(known, 0, true, 900));     // a quick check passed
+  history.Add(Echo(Answer(a, 10, true)));       // shown whole
+  history.Add(Answer(b, 20, false, 5000));      // missed cold
+  history.Add(Answer(a, 30, true));
+  history.Add(Answer(a, Day, true));            // recalled next session
+  history.Add(Answer(b, Day + 10, false));      // not
   ASSERT_EQ(history.sessions().size(), 2u);
   EXPECT_EQ(history.sessions()[0].introduced, 2);
   EXPECT_EQ(history.sessions()[0].resolved, 2);
@@ -300,8 +307,8 @@ TEST(SpacedPractice, FittingRecoversTheRatesOfSimulatedChildren) {
 
 TEST(SpacedPractice, FewAnswersKeepTheDefaults) {
   FactHistory history(MemoryModel{}, FluentMs);
-  history.Add(Answer(CardIndex(3, 4), 0, true), true);
-  history.Add(Answer(CardIndex(3, 4), Day, false), false);
+  history.Add(Echo(Answer(CardIndex(3, 4), 0, true)));
+  history.Add(Answer(CardIndex(3, 4), Day, false));
   const ChildRates rates = FitChildRates(history);
   EXPECT_FALSE(rates.acquisitionFitted);
   EXPECT_FALSE(rates.forgettingFitted);
