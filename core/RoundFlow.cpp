@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Random.h"
+#include "RoundChange.h"
 
 namespace qb {
 
@@ -88,7 +89,9 @@ void RoundFlow::ShowNextCard() {
   s.isReview = false;
   s.attempts = 0;
   shownFirst_ = false;
-  s.currentCard = ports_.pickCard ? ports_.pickCard(s) : 0;
+  s.currentCard = ports_.plan ? RoundChange{player_, *ports_.plan, ports_.host, ports_.progress}
+                                    .TakeNextCard(s, GameRandom())
+                              : 0;
   const FlashCard& card = Current();
   view.DrawButtonFace(ButtonQuestion, card.question, FaceRole::Question);
   view.RepaintRect(Inflate(NewCardRepaintRect(screenWidth_), 5));
@@ -160,7 +163,7 @@ void RoundFlow::EnterShowingAnswer() {
   }
   state_.gameState = StateShowingAnswer;
   ports_.view->RepaintAll();
-  state_.targetTick = AddTicks(state_.tickCount, TimedStateTicks);
+  state_.targetTick = AddTicks(state_.tickCount, feedback().showingAnswerTicks);
 }
 
 void RoundFlow::LeaveShowingAnswer() {
@@ -194,7 +197,7 @@ void RoundFlow::EnterCelebrating() {
   state_.blinkCount = 0;
   state_.gameState = StateCelebrating;
   view.RepaintAll();
-  state_.targetTick = AddTicks(state_.tickCount, TimedStateTicks);
+  state_.targetTick = AddTicks(state_.tickCount, feedback().celebrationTicks);
 }
 
 void RoundFlow::LeaveCelebrating() {

@@ -48,8 +48,7 @@ class AnswerTiming : public ::testing::Test {
  protected:
   AnswerTiming()
       : flow(player, cards, tips,
-             RoundPorts{&view, &sounds, &music, &companion,
-                        [](RoundState&) { return CardIndex(6, 7); }, nullptr, &clock, &answers,
+             RoundPorts{&view, &sounds, &music, &companion, &plan, nullptr, &clock, &answers,
                         nullptr}) {
     ResetRandomForTesting(3);
     BuildCardTable(cards, tips);
@@ -93,6 +92,7 @@ class AnswerTiming : public ::testing::Test {
   RecordingCompanion companion;
   ScriptedClock clock;
   RecordingAnswers answers;
+  ScriptedPlan plan{[] { return CardPick{CardIndex(6, 7), false}; }};
   RoundFlow flow;
 };
 
@@ -172,9 +172,8 @@ class SlowVoice final : public qbtest::Quiet<CompanionActions> {
 // the end of the latest reading lets the timer go.
 TEST_F(AnswerTiming, TheQuestionReadAloudIsNotTheChildsTime) {
   SlowVoice voice;
-  flow.SetPorts(RoundPorts{&view, &sounds, &music, &voice,
-                           [](RoundState&) { return CardIndex(6, 7); }, nullptr, &clock,
-                           &answers, [](int32_t) { return std::string("six times seven"); }});
+  flow.SetPorts(RoundPorts{&view, &sounds, &music, &voice, &plan, nullptr, &clock, &answers,
+                           [](int32_t) { return std::string("six times seven"); }});
   Play({Show(2), Wait(1200)});
   voice.Said(0);
   Play({Wait(800), Answer(true)});
