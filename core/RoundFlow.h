@@ -103,7 +103,8 @@ class RoundFlow {
  private:
   void ShowButtons(int first, int last, bool show);
   void StartAnswerTimer();
-  // The counted first answer: stops the timer and hands the answer to the recorder.
+  // The counted first answer: stops the timer and hands the answer to the plan and the
+  // recorder.
   void RecordFirstAnswer(bool right);
   // Has the companion read the card's question aloud, holding the answer timer meanwhile.
   void ReadQuestionAloud();

@@ -9,15 +9,27 @@ NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
     : host(player, std::move(chooseReward)),
       progress(player),
       picker_(cards_),
-      flow_(player, cards_, tips_,
-            RoundPorts{&view, &sounds, &music, &companion, &picker_, &progress, &clock, &answers,
-                       [this](int32_t card) {
-                         return readQuestionsAloud ? std::string(cards_.cards[card].question)
-                                                   : std::string();
-                       },
-                       &host}) {
+      flow_(player, cards_, tips_, RoundPorts{}),
+      ports_{&view, &sounds, &music, &companion, &picker_, &progress, &clock, &answers,
+             [this](int32_t card) {
+               return readQuestionsAloud ? std::string(cards_.cards[card].question) : std::string();
+             },
+             &host} {
+  flow_.SetPorts(ports_);
   BuildCardTable(cards_, tips_);
   flow_.SetScreenSize(640, 480);
+}
+
+void NullGame::UseSpacedPractice(const std::vector<AnswerRecord>& log, int32_t fluencyMs) {
+  spaced_ = std::make_unique<SpacedPlan>(clock, puzzle, fluencyMs, log);
+  ports_.plan = plan_ = spaced_.get();
+  flow_.SetPorts(ports_);
+}
+
+void NullGame::UseRounds() {
+  ports_.plan = plan_ = &picker_;
+  flow_.SetPorts(ports_);
+  spaced_.reset();
 }
 
 void AnswerShownCard(RoundFlow& flow, RecordingView& view, const CardTable& cards, bool right) {
