@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "core/Random.h"
 #include "core/SpacedPlan.h"
 #include "null/NullGame.h"
 #include "null/RecordRules.h"
@@ -21,6 +22,12 @@ void PlayCard(NullGame& game, bool right) {
   ASSERT_TRUE(game.TickUntilAnswering());
 }
 
+// Every case draws the same random choices, alone or in the whole suite.
+class SpacedPlanGame : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRandomForTesting(11); }
+};
+
 // Ticks while the flow stays in `state`; how many it took to leave it.
 int TicksIn(NullGame& game, GameState state) {
   int ticks = 0;
@@ -31,7 +38,7 @@ int TicksIn(NullGame& game, GameState state) {
   return ticks;
 }
 
-TEST(SpacedPlan, FeedbackIsShortAndAWrongAnswerIsShownOnceThenPlayGoesOn) {
+TEST_F(SpacedPlanGame, FeedbackIsShortAndAWrongAnswerIsShownOnceThenPlayGoesOn) {
   PlayerRecord player{};
   NullGame game(player, Cycle({3}));
   game.UseSpacedPractice({});
@@ -65,7 +72,7 @@ TEST(SpacedPlan, FeedbackIsShortAndAWrongAnswerIsShownOnceThenPlayGoesOn) {
   EXPECT_EQ(game.view.tips.size(), tips + 1);
 }
 
-TEST(SpacedPlan, ItWritesNoMasteryAndTheRoundsCarryOnAfterwards) {
+TEST_F(SpacedPlanGame, ItWritesNoMasteryAndTheRoundsCarryOnAfterwards) {
   PlayerRecord player{};
   NullGame game(player, Cycle({0, 5, 7}));
   game.Start();
@@ -74,6 +81,7 @@ TEST(SpacedPlan, ItWritesNoMasteryAndTheRoundsCarryOnAfterwards) {
   const PlayerRecord before = player;
 
   // The next start plays spaced practice: its first card replaces the one on show.
+  const int64_t answersBefore = static_cast<int64_t>(game.answers.answers.size());
   game.UseSpacedPractice(game.answers.answers);
   game.flow().ShowNextCard();
   ASSERT_TRUE(game.TickUntilAnswering());
@@ -85,9 +93,12 @@ TEST(SpacedPlan, ItWritesNoMasteryAndTheRoundsCarryOnAfterwards) {
   EXPECT_EQ(std::memcmp(player.mastery, before.mastery, sizeof player.mastery), 0);
   EXPECT_EQ(std::memcmp(player.rounds, before.rounds, sizeof player.rounds), 0);
   EXPECT_EQ(player.roundIndex, before.roundIndex);
-  EXPECT_GT(player.timesAsked[CardIndex(0, 0)] + player.timesAsked[CardIndex(3, 4)] +
-                player.timesAsked[CardIndex(0, 1)],
-            0);
+  int64_t asked = 0, askedBefore = 0;
+  for (int k = 0; k < TableFactCount; ++k) {
+    asked += player.timesAsked[k];
+    askedBefore += before.timesAsked[k];
+  }
+  EXPECT_EQ(asked - askedBefore, static_cast<int64_t>(game.answers.answers.size()) - answersBefore);
   EXPECT_EQ(BrokenRule(player), "");
   PlayerRecord repaired = player;
   EXPECT_FALSE(RepairPlayerRecord(repaired));
@@ -110,7 +121,7 @@ TEST(SpacedPlan, ItWritesNoMasteryAndTheRoundsCarryOnAfterwards) {
   EXPECT_EQ(BrokenRule(player), "");
 }
 
-TEST(SpacedPlan, APuzzleFillsWithFactsRecalledAndWinsItsReward) {
+TEST_F(SpacedPlanGame, APuzzleFillsWithFactsRecalledAndWinsItsReward) {
   PlayerRecord player{};
   NullGame game(player, Cycle({2, 9}));
   game.UseSpacedPractice({});
@@ -137,7 +148,7 @@ TEST(SpacedPlan, APuzzleFillsWithFactsRecalledAndWinsItsReward) {
   EXPECT_EQ(game.spacedPlan()->piecesFilled(), 0);
 }
 
-TEST(SpacedPlan, TheCompanionHoldsTheGameOnlyForAFactMastered) {
+TEST_F(SpacedPlanGame, TheCompanionHoldsTheGameOnlyForAFactMastered) {
   PlayerRecord player{};
   NullGame game(player, Cycle({0}));
   // 3 x 4 learnt five days ago: due now, and mastered by a fluent answer today.
