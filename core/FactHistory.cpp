@@ -49,17 +49,24 @@ void FactHistory::Add(const AnswerRecord& answer) {
     m.seen = true;
     m.firstSession = session;
     m.knownAtFirst = !echo && answer.right && answer.responseMs <= fluencyMs_;
-    if (!m.knownAtFirst) ++sessions_[session].introduced;
+  } else if (!m.taught && !m.knownAtFirst && session > m.firstSession) {
+    m.firstSession = session;  // only checked before: it is new in this session
   }
+  if (!m.taught && !m.knownAtFirst && m.firstSession == session &&
+      (echo || m.lastSession == session)) {
+    // Taught: shown whole, or asked again in the session it came in. A fact only checked
+    // once and missed was not taught yet.
+    m.taught = true;
+    ++sessions_[session].introduced;
+  }
+  m.lastSession = session;
   if (echo) return;
 
-  if (!m.resolved && m.firstSession < session) {
+  if (m.taught && !m.resolved && m.firstSession < session) {
     m.resolved = true;
-    if (!m.knownAtFirst) {
-      SessionIntake& intake = sessions_[m.firstSession];
-      ++intake.resolved;
-      if (answer.right) ++intake.recalled;
-    }
+    SessionIntake& intake = sessions_[m.firstSession];
+    ++intake.resolved;
+    if (answer.right) ++intake.recalled;
   }
 
   const MemoryGrade grade = GradeOfAnswer(answer.right, answer.responseMs, fluencyMs_);

@@ -25,9 +25,11 @@ struct FactMemory {
   int32_t learntDay = -1;     // the day of its first right answer since its last lapse
   int32_t lastRightDay = -1;  // the last day it was answered right
   bool mastered = false;      // fluent on a later day than it was learnt, and not missed since
-  int32_t firstSession = -1;  // the session it was first answered in
+  int32_t firstSession = -1;  // the session it was first answered (or first taught) in
+  int32_t lastSession = -1;   // the session of its latest answer
   bool knownAtFirst = false;  // its first answer was fluent and right without being shown
-  bool resolved = false;      // answered again (counting) in a later session than its first
+  bool taught = false;        // shown whole, or asked twice, in the session it came in
+  bool resolved = false;      // taught, then answered (counting) in a later session
 };
 
 // One answer that came at least half a day after the one before: what fitting the
@@ -40,7 +42,7 @@ struct SpacedOutcome {
 
 // The new facts a session introduced, and what became of them at their next session.
 struct SessionIntake {
-  int32_t introduced = 0;  // facts first seen in it, not known at once
+  int32_t introduced = 0;  // facts taught in it: not known at once, shown or asked again
   int32_t resolved = 0;    // of those, answered (counting) in a later session
   int32_t recalled = 0;    // of those, right at that answer
 };

@@ -30,7 +30,8 @@ SpacedPlan::SpacedPlan(const Clock& clock, SpacedPuzzleStore& store, int32_t flu
       session_(history_, FitChildRates(history_)) {}
 
 int32_t SpacedPlan::piecesFilled() const {
-  return std::clamp(history_.rightFactDays() - store_.piecesBefore(), 0, PiecesPerPuzzle);
+  return std::clamp((history_.rightFactDays() - store_.recallsBefore()) / RecallsPerPiece, 0,
+                    PiecesPerPuzzle);
 }
 
 RoundDue SpacedPlan::RoundIsDue(const PlayerRecord&) const {
@@ -44,13 +45,13 @@ RoundDue SpacedPlan::RoundIsDue(const PlayerRecord&) const {
 }
 
 void SpacedPlan::CreditRound(PlayerRecord&) {
-  store_.setPiecesBefore(store_.piecesBefore() + PiecesPerPuzzle);
+  store_.setRecallsBefore(store_.recallsBefore() + PiecesPerPuzzle * RecallsPerPiece);
 }
 
 void SpacedPlan::StartRound(PlayerRecord&, int32_t rewardIndex, Random&) {
   // The first puzzle counts from now: what the log held before (rounds played, say)
   // is not a reward's worth at once.
-  if (store_.reward() < 0) store_.setPiecesBefore(history_.rightFactDays());
+  if (store_.reward() < 0) store_.setRecallsBefore(history_.rightFactDays());
   store_.setReward(std::clamp(rewardIndex, 0, RewardCount - 1));
 }
 
@@ -73,7 +74,8 @@ void SpacedPlan::AnswerCounted(const AnswerRecord& answer) {
   const int f = answer.fact();
   const bool before = f >= 0 && f < TableFactCount && history_.fact(f).mastered;
   session_.Answered(answer);
-  milestone_ = f >= 0 && f < TableFactCount && !before && history_.fact(f).mastered;
+  milestone_ = f >= 0 && f < TableFactCount && !before && history_.fact(f).mastered &&
+               !history_.fact(f).knownAtFirst;
 }
 
 PuzzleView SpacedPlan::Puzzle(const PlayerRecord&) const {

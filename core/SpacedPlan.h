@@ -11,14 +11,14 @@
 namespace qb {
 
 // Where spaced practice keeps its puzzle between runs (the child's settings file in the game):
-// the reward being earned and the pieces earned before its puzzle began.
+// the reward being earned and the facts recalled before its puzzle began.
 class SpacedPuzzleStore {
  public:
   virtual ~SpacedPuzzleStore() = default;
   virtual int reward() const = 0;  // 0..RewardCount-1, or -1 while none is chosen
   virtual void setReward(int reward) = 0;
-  virtual int piecesBefore() const = 0;
-  virtual void setPiecesBefore(int pieces) = 0;
+  virtual int recallsBefore() const = 0;
+  virtual void setRecallsBefore(int recalls) = 0;
 };
 
 // The store of a run that keeps nothing: the null game, tests and the benchmark.
@@ -26,24 +26,26 @@ class HeldPuzzleStore final : public SpacedPuzzleStore {
  public:
   int reward() const override { return reward_; }
   void setReward(int reward) override { reward_ = reward; }
-  int piecesBefore() const override { return piecesBefore_; }
-  void setPiecesBefore(int pieces) override { piecesBefore_ = pieces; }
+  int recallsBefore() const override { return recallsBefore_; }
+  void setRecallsBefore(int recalls) override { recallsBefore_ = recalls; }
 
  private:
   int reward_ = -1;
-  int piecesBefore_ = 0;
+  int recallsBefore_ = 0;
 };
 
-// A piece of the puzzle is a fact answered right on a day (each fact once a day), so every
-// session shows progress and massed repeats of one fact add nothing; 25 fill a puzzle.
+// A piece of the puzzle is three facts answered right on a day (each fact once a day), so
+// every session shows progress and massed repeats of one fact add nothing; 25 pieces fill
+// a puzzle, about one a 10-minute session.
 inline constexpr int32_t PiecesPerPuzzle = RoundFactLimit;
+inline constexpr int32_t RecallsPerPiece = 3;
 
 // The feedback of spaced practice: the fact shown whole for two seconds, the right answer's
-// celebration for one, the companion cheering without stopping the game (it holds the game
-// only for a fact just mastered), and after a wrong answer the fact and its tip once, then
+// celebration for 0.8, the companion cheering without stopping the game (it holds the game
+// only for a fact it was taught and has now mastered), and after a wrong answer the fact and its tip once, then
 // the next card.
 inline constexpr int SpacedShowingTicks = 20;
-inline constexpr int SpacedCelebrationTicks = 10;
+inline constexpr int SpacedCelebrationTicks = 8;
 
 class SpacedPlan final : public PracticePlan {
  public:

@@ -63,6 +63,10 @@ SpacedSession::SpacedSession(FactHistory& history, const ChildRates& rates)
       rates_(rates),
       newLimit_(std::clamp(static_cast<int32_t>(std::lround(rates.acquisitionRate)), 1, MaxNewLimit)) {}
 
+bool SpacedSession::CanTeach() const {
+  return learningCount() < MaxLearningAtOnce && newFacts_ < newLimit_;
+}
+
 int32_t SpacedSession::learningCount() const {
   return static_cast<int32_t>(std::count_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.active; }));
 }
@@ -74,6 +78,14 @@ bool SpacedSession::Due(int f, int64_t now) const {
 
 bool SpacedSession::RecentlyAsked(int f) const {
   return std::find(recent_.begin(), recent_.end(), f) != recent_.end();
+}
+
+int32_t SpacedSession::NextUnchecked() const {
+  for (int32_t f : Curriculum()) {
+    if (!QuickCheckFact(f)) return -1;  // the curriculum has them first
+    if (!history_.fact(f).seen && !steps_[f].active) return f;
+  }
+  return -1;
 }
 
 int32_t SpacedSession::NextUnlearnt() const {
@@ -113,6 +125,7 @@ PlannedCard SpacedSession::Next(const TimeStamp& nowStamp) {
                  ((kind == CardKind::Review || kind == CardKind::Extra) && learntEarlier(f));
     last_ = card;
     hasLast_ = true;
+    steps_[f].asked = true;
     recent_.push_back(f);
     if (recent_.size() > RecentCards) recent_.pop_front();
     return card;
@@ -140,7 +153,7 @@ PlannedCard SpacedSession::Next(const TimeStamp& nowStamp) {
     return best;
   };
   auto newFact = [&]() -> int32_t {
-    if (learningCount() >= MaxLearningAtOnce || newFacts_ >= newLimit_) return -1;
+    if (!CanTeach()) return -1;
     return NextUnlearnt();
   };
   auto asNew = [&](int32_t f) {
@@ -156,6 +169,13 @@ PlannedCard SpacedSession::Next(const TimeStamp& nowStamp) {
     if (const int32_t f = newFact(); f >= 0 && f != previous) return asNew(f);
   }
   if (due >= 0) return pick(due, CardKind::Review);
+  // Spare time: the easy facts not checked yet, then each fact not asked this session once,
+  // the least well recalled first, as a review ahead of its time.
+  if (const int32_t f = NextUnchecked(); f >= 0 && f != previous) return pick(f, CardKind::QuickCheck);
+  const int32_t ahead = lowestRecall([&](int f) {
+    return history_.fact(f).hasMemory && !steps_[f].active && !steps_[f].asked;
+  });
+  if (ahead >= 0) return pick(ahead, CardKind::Extra);
   const int32_t extra = lowestRecall([&](int f) {
     return history_.fact(f).hasMemory && !steps_[f].active && !RecentlyAsked(f);
   });
@@ -179,6 +199,9 @@ void SpacedSession::Answered(const AnswerRecord& answer) {
       break;
     case CardKind::QuickCheck:
       if (answer.right && answer.responseMs <= history_.fluencyMs()) break;  // known already
+      // Taught from here while the session takes new facts; else it was shown once, and
+      // is taught in a later session.
+      if (!CanTeach()) break;
       ++newFacts_;
       StartLearning(f, 0);
       break;

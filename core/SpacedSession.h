@@ -62,9 +62,14 @@ class SpacedSession {
     bool active = false;
     int32_t step = 0;      // index into LearningGaps of the gap now running
     int64_t dueCard = 0;   // the card number at which it comes back
+    bool asked = false;    // asked this session
   };
   bool Due(int f, int64_t now) const;
   int32_t NextUnlearnt() const;
+  // The next easy fact never asked, for a quick check, or -1.
+  int32_t NextUnchecked() const;
+  // Another new fact can be taught now.
+  bool CanTeach() const;
   bool RecentlyAsked(int f) const;
   void StartLearning(int f, int32_t step);
 

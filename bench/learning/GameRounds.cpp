@@ -12,11 +12,13 @@ namespace {
 constexpr int TickMs = 100;  // the game timer's period
 // Far more ticks than any timed state takes: a flow that never waits again is a fault.
 constexpr int TickLimit = 10000;
+constexpr int64_t FirstMidnight = 1799017200;  // 2027-01-04T00:00:00+01:00
 
 }  // namespace
 
-GameRounds::GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens)
-    : withCompanion_(withCompanion), seed_(seed), screens_(screens) {
+GameRounds::GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens,
+                       qb::PlanChoice plan)
+    : withCompanion_(withCompanion), seed_(seed), screens_(screens), plan_(plan) {
   qb::ResetPlayerRecord(player_);
 }
 
@@ -24,6 +26,23 @@ void GameRounds::PlaySession(Session& s) {
   // Each session is a run of the game: seeded afresh, as the game seeds at each start.
   qb::ResetRandomForTesting(seed_ * 131u + static_cast<uint32_t>(session_++));
   qb::NullGame game(player_, [] { return 0; });
+  if (plan_ == qb::PlanChoice::Spaced) {
+    // The session's moment on the game's clock: the first session's day at local midnight
+    // (Monday 4 January 2027, +01:00) and the days since.
+    game.clock.start = {FirstMidnight + std::llround(s.Day() * 86400), 3600};
+    game.puzzle = puzzle_;
+    game.UseSpacedPractice(log_);
+  }
+  // What the game would have kept on disk for the next start, however the session ends.
+  struct Keep {
+    GameRounds& self;
+    qb::NullGame& game;
+    ~Keep() {
+      if (self.plan_ != qb::PlanChoice::Spaced) return;
+      self.log_.insert(self.log_.end(), game.answers.answers.begin(), game.answers.answers.end());
+      self.puzzle_ = game.puzzle;
+    }
+  } keep{*this, game};
   // Start-up as the game window makes it: the companion on screen, its first countdown.
   qb::RoundState start = game.state();
   start.companionCountdown = qb::NextRandom() % 5 + 1;

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "bench/learning/Session.h"
+#include "core/AnswerLog.h"
+#include "core/PlanChoice.h"
 #include "core/PlayerRecord.h"
+#include "core/SpacedPlan.h"
 
 namespace qblearn {
 
@@ -41,9 +44,12 @@ struct GameScreenTimes {
 // the null front end. Every feedback time is the core's: its ticks in the timed states (the
 // whole fact, the celebration, as long as the plan's feedback makes them), and the
 // companion's pause after each reaction it makes, unless the companion is left out.
+// With PlanChoice::Spaced the same game plays spaced practice instead, on the answer log of
+// the sessions before and its puzzle kept between them, its clock at the session's moment.
 class GameRounds final : public Schedule {
  public:
-  GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens = {});
+  GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens = {},
+             qb::PlanChoice plan = qb::PlanChoice::Rounds);
   void PlaySession(Session& session) override;
   const qb::PlayerRecord& player() const { return player_; }
   // Every counted answer the core recorded, with the child's own time for it.
@@ -59,6 +65,9 @@ class GameRounds final : public Schedule {
   GameScreenTimes screens_;
   qb::PlayerRecord player_{};
   std::vector<Timed> timings_;
+  qb::PlanChoice plan_;
+  std::vector<qb::AnswerRecord> log_;  // every answer so far, as answers.csv would hold it
+  qb::HeldPuzzleStore puzzle_;
 };
 
 // Plain flash cards: a typed answer (said or written), then the answer read.

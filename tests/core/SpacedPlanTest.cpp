@@ -148,18 +148,23 @@ TEST_F(SpacedPlanGame, APuzzleFillsWithFactsRecalledAndWinsItsReward) {
   EXPECT_EQ(game.spacedPlan()->piecesFilled(), 0);
 }
 
-TEST_F(SpacedPlanGame, TheCompanionHoldsTheGameOnlyForAFactMastered) {
+TEST_F(SpacedPlanGame, TheCompanionHoldsTheGameOnlyForAFactTaughtAndNowMastered) {
   PlayerRecord player{};
   NullGame game(player, Cycle({0}));
-  // 3 x 4 learnt five days ago: due now, and mastered by a fluent answer today.
-  AnswerRecord learnt;
-  learnt.time = game.clock.WallNow();
-  learnt.time.unixSeconds -= 5 * 86400;
-  learnt.a = 3;
-  learnt.b = 4;
-  learnt.right = true;
-  learnt.responseMs = 1500;
-  game.UseSpacedPractice({learnt});
+  // 3 x 4 taught five days ago (shown whole, then recalled): due now, and mastered by a
+  // fluent answer today.
+  AnswerRecord shown;
+  shown.time = game.clock.WallNow();
+  shown.time.unixSeconds -= 5 * 86400;
+  shown.a = 3;
+  shown.b = 4;
+  shown.right = true;
+  shown.responseMs = 1500;
+  shown.shownFirst = true;
+  AnswerRecord learnt = shown;
+  learnt.time.unixSeconds += 20;
+  learnt.shownFirst = false;
+  game.UseSpacedPractice({shown, learnt});
   game.Start();
   ASSERT_TRUE(game.TickUntilAnswering());
   ASSERT_EQ(game.state().currentCard, CardIndex(3, 4));

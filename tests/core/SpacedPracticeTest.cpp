@@ -152,7 +152,7 @@ TEST(SpacedPractice, QuickChecksConfirmKnownFactsAndTeachTheRest) {
     const FactMemory& m = history.fact(f);
     if (!m.seen) continue;
     EXPECT_EQ(m.knownAtFirst, knows(f)) << f;
-    taught += m.knownAtFirst ? 0 : 1;
+    taught += m.taught ? 1 : 0;
   }
   EXPECT_GE(checks, 30);
   EXPECT_EQ(taught, session.newFactsLimit());
@@ -216,9 +216,12 @@ TEST(SpacedPractice, SessionsAndTheirIntakeComeFromTheLog) {
   history.Add(Answer(known, 0, true, 900));     // a quick check passed
   history.Add(Echo(Answer(a, 10, true)));       // shown whole
   history.Add(Answer(b, 20, false, 5000));      // missed cold
+  history.Add(Answer(CardIndex(9, 7), 25, false));  // missed cold, never asked again
   history.Add(Answer(a, 30, true));
+  history.Add(Answer(b, 40, false, 5000));      // asked again: taught
   history.Add(Answer(a, Day, true));            // recalled next session
   history.Add(Answer(b, Day + 10, false));      // not
+  history.Add(Answer(CardIndex(9, 7), Day + 20, false));
   ASSERT_EQ(history.sessions().size(), 2u);
   EXPECT_EQ(history.sessions()[0].introduced, 2);
   EXPECT_EQ(history.sessions()[0].resolved, 2);
@@ -290,7 +293,8 @@ TEST(SpacedPractice, FittingRecoversTheRatesOfSimulatedChildren) {
     SimulatedChild child(c.rate, c.forgetting, 17u + c.rate);
     FactHistory history(MemoryModel{}, FluentMs);
     ChildRates rates;
-    for (int day = 0; day < 28; ++day) {
+    // Eight weeks: four leave the forgetting scale within a factor of two, eight within 1.5.
+    for (int day = 0; day < 56; ++day) {
       if (day % 7 >= 5) continue;  // five sessions a week
       rates = FitChildRates(history);
       SpacedSession session(history, rates);
