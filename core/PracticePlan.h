@@ -37,6 +37,9 @@ struct Feedback {
   // After a wrong answer the fact and its tip are shown; then the same card is asked again
   // (uncounted), or without this the next card comes.
   bool askAgainAfterWrong = true;
+  // Answers move the facts' mastery in the player record (a review's never does); a plan
+  // that keeps its own account of the facts leaves the record as the rounds left it.
+  bool answersMoveMastery = true;
 };
 
 // The reward's 5 x 5 puzzle as the game draws it: the reward, and for each of its first

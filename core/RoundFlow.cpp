@@ -294,7 +294,7 @@ void RoundFlow::OnCommandButton(int index) {
   if (right) {
     if (counted) {
       CountUp(player_.timesCorrect[card]);
-      if (player_.mastery[card] < MasteryMastered && !s.isReview) ++player_.mastery[card];
+      if (player_.mastery[card] < MasteryMastered && MovesMastery()) ++player_.mastery[card];
       // Kept before the celebration: the companion's praise holds the game for seconds.
       if (ports_.progress) ports_.progress->AnswerCounted();
     }
@@ -306,13 +306,17 @@ void RoundFlow::OnCommandButton(int index) {
   ports_.sounds->PlaySoundEffect(WrongSoundFirst, ports_.sounds->wrongSoundCount());
   ShowTip();
   EnterShowingAnswer();
-  if (player_.mastery[card] < MasteryMastered && !s.isReview) {
+  if (player_.mastery[card] < MasteryMastered && MovesMastery()) {
     player_.mastery[card] = MasteryIntroduced;
   }
   ++s.attempts;
   // Kept only now: the tip comes before the fact is put back, and a record kept in
   // between would hold the count without it.
   if (counted && ports_.progress) ports_.progress->AnswerCounted();
+}
+
+bool RoundFlow::MovesMastery() const {
+  return !state_.isReview && feedback().answersMoveMastery;
 }
 
 void RoundFlow::ShowTip() {

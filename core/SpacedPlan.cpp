@@ -58,7 +58,9 @@ void SpacedPlan::StartRound(PlayerRecord&, int32_t rewardIndex, Random&) {
 CardPick SpacedPlan::NextCard(const PlayerRecord&, const RoundState&, Random&) const {
   milestone_ = false;
   const PlannedCard card = session_.Next(clock_.WallNow());
-  return CardPick{card.fact, true, FormOf(card)};
+  // Reviews say so on the board; no card of this plan moves mastery in the record.
+  const bool review = card.kind == CardKind::Review || card.kind == CardKind::Extra;
+  return CardPick{card.fact, review, FormOf(card)};
 }
 
 Feedback SpacedPlan::feedback() const {
@@ -67,6 +69,7 @@ Feedback SpacedPlan::feedback() const {
   f.celebrationTicks = SpacedCelebrationTicks;
   f.companionPausesGame = milestone_;
   f.askAgainAfterWrong = false;
+  f.answersMoveMastery = false;
   return f;
 }
 

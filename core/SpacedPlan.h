@@ -60,7 +60,7 @@ class SpacedPlan final : public PracticePlan {
   RoundDue RoundIsDue(const PlayerRecord& player) const override;
   void CreditRound(PlayerRecord& player) override;
   void StartRound(PlayerRecord& player, int32_t rewardIndex, Random& random) override;
-  // The session's next card, as a review question (it changes no mastery in the record).
+  // The session's next card; a review or a fact asked ahead of its time is a review question.
   CardPick NextCard(const PlayerRecord& player, const RoundState& state,
                     Random& random) const override;
   Feedback feedback() const override;

@@ -2,13 +2,14 @@
 #include "profiles/PlayerSettings.h"
 
 #include <QSettings>
+#include <limits>
 
 namespace qb {
 namespace {
 
 constexpr const char* PlanKey = "Practice/Plan";
 constexpr const char* RewardKey = "SpacedPractice/Reward";
-constexpr const char* PuzzlesKey = "SpacedPractice/PuzzlesWon";
+constexpr const char* RecallsKey = "SpacedPractice/RecallsBefore";
 constexpr int LastReward = 11;
 
 int ReadInt(const QString& path, const char* key, int fallback, int low, int high) {
@@ -43,9 +44,11 @@ void PlayerSettings::setPlan(PlanChoice plan) {
 int PlayerSettings::spacedReward() const { return ReadInt(filePath_, RewardKey, -1, 0, LastReward); }
 void PlayerSettings::setSpacedReward(int reward) { WriteValue(filePath_, RewardKey, reward); }
 
-int PlayerSettings::spacedPuzzlesWon() const {
-  return ReadInt(filePath_, PuzzlesKey, 0, 0, 1 << 20);
+int PlayerSettings::spacedRecallsBefore() const {
+  return ReadInt(filePath_, RecallsKey, 0, 0, std::numeric_limits<int>::max());
 }
-void PlayerSettings::setSpacedPuzzlesWon(int count) { WriteValue(filePath_, PuzzlesKey, count); }
+void PlayerSettings::setSpacedRecallsBefore(int recalls) {
+  WriteValue(filePath_, RecallsKey, recalls);
+}
 
 }  // namespace qb

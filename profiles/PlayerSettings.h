@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/PlanChoice.h"
+#include "core/SpacedPlan.h"
 
 namespace qb {
 
@@ -20,14 +21,27 @@ class PlayerSettings {
   void setPlan(PlanChoice plan);
 
   // Spaced practice's puzzle: the reward chosen for the puzzle being filled (0..11, -1 when
-  // none is chosen yet) and how many puzzles have been won and announced.
+  // none is chosen yet) and the facts recalled before that puzzle began.
   int spacedReward() const;
   void setSpacedReward(int reward);
-  int spacedPuzzlesWon() const;
-  void setSpacedPuzzlesWon(int count);
+  int spacedRecallsBefore() const;
+  void setSpacedRecallsBefore(int recalls);
 
  private:
   QString filePath_;
+};
+
+// Spaced practice's puzzle kept in the child's settings file.
+class PlayerPuzzleStore final : public SpacedPuzzleStore {
+ public:
+  explicit PlayerPuzzleStore(PlayerSettings settings) : settings_(std::move(settings)) {}
+  int reward() const override { return settings_.spacedReward(); }
+  void setReward(int reward) override { settings_.setSpacedReward(reward); }
+  int recallsBefore() const override { return settings_.spacedRecallsBefore(); }
+  void setRecallsBefore(int recalls) override { settings_.setSpacedRecallsBefore(recalls); }
+
+ private:
+  PlayerSettings settings_;
 };
 
 }  // namespace qb

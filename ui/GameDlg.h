@@ -20,6 +20,7 @@
 #include "core/PlayerRecord.h"
 #include "core/Ports.h"
 #include "core/RoundFlow.h"
+#include "core/SpacedPlan.h"
 #include "core/SettingsRecord.h"
 #include "profiles/PlayingProfile.h"
 #include "profiles/ProfileStore.h"
@@ -103,6 +104,10 @@ class CGameDlg : public FullScreenPage,
 
   // The round flow; the painting reads its state.
   RoundFlow& roundFlow() { return round_; }
+  // The practice plan the child follows (Rounds unless their settings say otherwise, from
+  // when the player is taken), and the reward puzzle it shows.
+  const PracticePlan& plan() const { return *plan_; }
+  PuzzleView puzzle() const { return plan_->Puzzle(records_.player); }
 
   // The command buttons and the answer box (created by start-up).
   Rect buttonRect(int index) const { return buttonRects_[index]; }
@@ -177,6 +182,8 @@ class CGameDlg : public FullScreenPage,
   // once unless the start screen is to ask; then the record read from the player's folder.
   void PreparePlayers();
   bool TakePlayer(const Profile* profile);
+  // The child's practice plan, from the settings beside their player file.
+  void ChoosePlan();
   bool ChoosePlayer(int index);
   void GreetPlayer();
   void ShowRefusal();
@@ -201,6 +208,7 @@ class CGameDlg : public FullScreenPage,
   std::unique_ptr<Companion> companion_;
   RoundFlow round_;
   std::unique_ptr<PracticePlan> plan_;  // what a round is and which card comes next
+  std::unique_ptr<SpacedPuzzleStore> puzzleStore_;  // spaced practice's, beside the player file
   PlayerFileSaver saver_;
   std::array<Rect, CommandButtonCount> buttonRects_{};
   std::array<BitmapButton*, CommandButtonCount> buttons_{};

@@ -4,7 +4,10 @@
 
 #include "companion/Companion.h"
 #include "core/Statistics.h"
+#include "core/AnswerLog.h"
 #include "core/WorkingDirectory.h"
+#include "platform/ProgramSettings.h"
+#include "profiles/PlayerSettings.h"
 #include "profiles/PlayerName.h"
 #include "profiles/ProfileText.h"
 #include "ui/GameDlg.h"
@@ -48,7 +51,20 @@ bool CGameDlg::TakePlayer(const Profile* profile) {
   ResetPlayerRecord(records.player);
   ReadPlayerFile(playerFilePath, records.player, PlayerRecordSize);
   SetRecords(records);
+  ChoosePlan();
   return true;
+}
+
+void CGameDlg::ChoosePlan() {
+  const PlayerSettings settings =
+      PlayerSettings::ForPlayerFile(QFile::decodeName(playerFilePath.c_str()));
+  if (settings.plan() != PlanChoice::Spaced) return;  // SetRecords made the rounds' plan
+  // Worked out again from the whole answer log at each start; the puzzle is kept beside.
+  puzzleStore_ = std::make_unique<PlayerPuzzleStore>(settings);
+  const std::vector<AnswerRecord> log = ReadAnswerLog(AnswerLogPathFor(playerFilePath)).records;
+  plan_ = std::make_unique<SpacedPlan>(
+      clock_, *puzzleStore_, ProgramSettings::ForCurrentUser().fluencySeconds() * 1000, log);
+  WireRound();
 }
 
 bool CGameDlg::ChoosePlayer(int index) {
