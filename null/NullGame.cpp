@@ -8,6 +8,7 @@ namespace qb {
 NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
     : host(player, std::move(chooseReward)),
       progress(player),
+      player_(player),
       picker_(cards_),
       flow_(player, cards_, tips_, RoundPorts{}),
       ports_{&view, &sounds, &music, &companion, &picker_, &progress, &clock, &answers,
@@ -30,6 +31,12 @@ void NullGame::UseRounds() {
   ports_.plan = plan_ = &picker_;
   flow_.SetPorts(ports_);
   spaced_.reset();
+}
+
+void NullGame::Start() {
+  flow_.SetUp(RunStartState(GameRandom()));
+  NameUnnamedPlayer(player_);
+  flow_.ShowNextCard();
 }
 
 void AnswerShownCard(RoundFlow& flow, RecordingView& view, const CardTable& cards, bool right) {
