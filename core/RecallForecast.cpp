@@ -10,6 +10,9 @@ RecallForecast ForecastRecall(const FactHistory& history, const TimeStamp& now) 
   f.rates = FitChildRates(history);
   const int64_t dayEnd = EndOfPracticeDay(now);
   for (int fact = 0; fact < TableFactCount; ++fact) {
+    f.seen[fact] = history.fact(fact).seen;
+    f.mastered[fact] = history.fact(fact).mastered;
+    if (f.mastered[fact]) ++f.masteredCount;
     if (!history.fact(fact).hasMemory) {
       f.recall[fact] = -1;
       continue;

@@ -1,14 +1,20 @@
 // The progress report window: placement, painting, and the dialogs its buttons open.
 #include "ui/ProgressDlg.h"
 
+#include <QFile>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolTip>
+#include <cmath>
+#include <ctime>
 
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/ProgramSettings.h"
+#include "profiles/PlayerSettings.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressReport.h"
@@ -55,7 +61,43 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
     answers_ = ReadAnswerLog(AnswerLogPathFor(game.progress().playerFilePath())).records;
   }
   speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  Forecast();
   ShowView(ReportView::Mastery);
+}
+
+void CProgressDlg::Forecast() {
+  const std::string& file = game_.progress().playerFilePath();
+  plan_ = file.empty() ? PlanChoice::Rounds
+                       : PlayerSettings::ForPlayerFile(QFile::decodeName(file.c_str())).plan();
+  forecast_ = ForecastRecall(answers_, ProgramSettings::ForCurrentUser().fluencySeconds() * 1000,
+                             LocalTimeStamp(std::time(nullptr)));
+  spaced_ = {forecast_.masteredCount, forecast_.dueTodayCount};
+  spacedRecord_ = game_.records().player;
+  for (int k = 0; k < TableFactCount; ++k) {
+    spacedRecord_.mastery[k] = forecast_.mastered[k]      ? MasteryMastered
+                               : forecast_.recall[k] >= 0 ? MasteryTyped - 1
+                               : forecast_.seen[k]        ? MasteryIntroduced
+                                                          : MasteryNew;
+  }
+}
+
+const PlayerRecord& CProgressDlg::shownRecord() const {
+  return plan_ == PlanChoice::Spaced ? spacedRecord_ : game_.records().player;
+}
+
+bool CProgressDlg::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return FullScreenPage::event(e);
+  const auto* help = static_cast<QHelpEvent*>(e);
+  for (int a = 0; a <= 12; ++a) {
+    for (int b = 0; b <= 12; ++b) {
+      if (!ToQRect(ProgressCellRect(screenWidth(), screenHeight(), a, b)).contains(help->pos())) continue;
+      QToolTip::showText(help->globalPos(), FactCellName(CardIndex(a, b)), this);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  e->ignore();
+  return true;
 }
 
 void CProgressDlg::ShowView(ReportView view) {
@@ -80,14 +122,16 @@ void CProgressDlg::OnInitDialog() {
 void CProgressDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const GameRecords& r = game_.records();
-  PaintProgressReport(p, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
-                      view_ == ReportView::Speed ? &speed_ : nullptr);
+  PaintProgressReport(p, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
+                      view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
 }
 
 QString CProgressDlg::FactCellName(int card) const {
   const PlayerRecord& player = game_.records().player;
   if (card < 0 || card >= FactSlots) return {};
-  return ReportCellName(card, player.timesAsked[card], player.timesCorrect[card]);
+  const QString name = ReportCellName(card, player.timesAsked[card], player.timesCorrect[card]);
+  if (card >= TableFactCount || forecast_.recall[card] < 0) return name;
+  return RecallChanceName(name, static_cast<int>(std::lround(forecast_.recall[card] * 100)));
 }
 
 void CProgressDlg::OnProgramSettings() {
@@ -95,8 +139,9 @@ void CProgressDlg::OnProgramSettings() {
   settingsGuard = true;
   game_.RunSettingsDialog();
   settingsGuard = false;
-  // The descriptions of the prizes or the fluency threshold may have changed.
+  // The descriptions of the prizes, the fluency threshold or the child's plan may have changed.
   speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  Forecast();
   update();
 }
 
@@ -116,8 +161,8 @@ void CProgressDlg::OnPrint() {
   KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   const GameRecords& r = game_.records();
-  PrintProgressReport(printer, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
-                      view_ == ReportView::Speed ? &speed_ : nullptr);
+  PrintProgressReport(printer, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
+                      view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
 }
 
 }  // namespace qb
