@@ -7,15 +7,13 @@
 #include "AnswerLog.h"
 #include "Fluency.h"
 #include "MemoryModel.h"
+#include "ProgressHistory.h"  // SessionGapSeconds: the report's sessions are these too
 
 namespace qb {
 
 // The day an answer belongs to: the local calendar day, turning at three in the morning,
 // so a session played late in the evening stays on one day.
 int32_t PracticeDay(const TimeStamp& t);
-
-// Answers further apart than this belong to two sessions.
-inline constexpr int64_t SessionGapSeconds = 30 * 60;
 
 struct FactMemory {
   bool seen = false;          // answered at all, echoes included

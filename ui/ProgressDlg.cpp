@@ -1,6 +1,7 @@
 // The progress report window: placement, painting, and the dialogs its buttons open.
 #include "ui/ProgressDlg.h"
 
+#include <QDate>
 #include <QFile>
 #include <QHelpEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "profiles/PlayerSettings.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
+#include "ui/ProgressChart.h"
 #include "ui/ProgressReport.h"
 #include "ui/ReportAccessible.h"
 #include "ui/SpokenTexts.h"
@@ -25,14 +27,22 @@
 
 namespace qb {
 
-bool settingsGuard = false;
-
 namespace {
 
 inline constexpr int ProgressTemplate = 711;
 inline constexpr int IdDone = 1;
 inline constexpr int IdProgramSettings = 1000;
 inline constexpr int IdAbout = 1015;
+
+// The view button's turn: Mastery, Speed, Over time, and round again.
+ReportView NextView(ReportView view) {
+  switch (view) {
+    case ReportView::Mastery: return ReportView::Speed;
+    case ReportView::Speed: return ReportView::OverTime;
+    case ReportView::OverTime: break;
+  }
+  return ReportView::Mastery;
+}
 
 }  // namespace
 
@@ -52,17 +62,22 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   connect(settings_, &QPushButton::clicked, this, &CProgressDlg::OnProgramSettings);
   connect(about_, &QPushButton::clicked, this, &CProgressDlg::OnAbout);
   connect(print_, &QPushButton::clicked, this, &CProgressDlg::OnPrint);
-  connect(viewButton_, &QPushButton::clicked, this, [this] {
-    ShowView(view_ == ReportView::Speed ? ReportView::Mastery : ReportView::Speed);
-  });
+  connect(viewButton_, &QPushButton::clicked, this, [this] { ShowView(NextView(view_)); });
 
   // Read when the report opens: the profile being played decides where the log lies.
   if (!game.progress().playerFilePath().empty()) {
     answers_ = ReadAnswerLog(AnswerLogPathFor(game.progress().playerFilePath())).records;
   }
+  today_ = DayNumber(QDate::currentDate());
+  Judge();
+  ShowView(ReportView::Mastery);
+}
+
+void CProgressDlg::Judge() {
   speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
   Forecast();
-  ShowView(ReportView::Mastery);
+  history_ = HistoryOfProgress(answers_, speed_.thresholdSeconds * 1000, today_,
+                               shownRecord().mastery);
 }
 
 void CProgressDlg::Forecast() {
@@ -86,7 +101,7 @@ const PlayerRecord& CProgressDlg::shownRecord() const {
 }
 
 bool CProgressDlg::event(QEvent* e) {
-  if (e->type() != QEvent::ToolTip) return FullScreenPage::event(e);
+  if (e->type() != QEvent::ToolTip || view_ == ReportView::OverTime) return FullScreenPage::event(e);
   const auto* help = static_cast<QHelpEvent*>(e);
   for (int a = 0; a <= 12; ++a) {
     for (int b = 0; b <= 12; ++b) {
@@ -102,11 +117,26 @@ bool CProgressDlg::event(QEvent* e) {
 
 void CProgressDlg::ShowView(ReportView view) {
   view_ = view;
-  const bool speed = view == ReportView::Speed;
-  viewButton_->setText(speed ? tr("Mastery") : tr("Speed"));
-  viewButton_->setAccessibleName(speed ? tr("Show the Mastery view") : tr("Show the Speed view"));
+  switch (NextView(view)) {
+    case ReportView::Speed:
+      viewButton_->setText(tr("Speed"));
+      viewButton_->setAccessibleName(tr("Show the Speed view"));
+      break;
+    case ReportView::OverTime:
+      viewButton_->setText(tr("Over time"));
+      viewButton_->setAccessibleName(tr("Show the Over time view"));
+      break;
+    case ReportView::Mastery:
+      viewButton_->setText(tr("Mastery"));
+      viewButton_->setAccessibleName(tr("Show the Mastery view"));
+      break;
+  }
   FitControlText(*viewButton_);
   update();
+}
+
+QString CProgressDlg::ChartSummary() const {
+  return ProgressOverTimeSummary(history_, today_).replace(QLatin1Char('\n'), QStringLiteral(". "));
 }
 
 void CProgressDlg::OnInitDialog() {
@@ -122,6 +152,11 @@ void CProgressDlg::OnInitDialog() {
 void CProgressDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const GameRecords& r = game_.records();
+  if (view_ == ReportView::OverTime) {
+    PaintProgressOverTime(p, screenWidth(), screenHeight(), shownRecord(), r.cards, history_, today_,
+                          spacedReport());
+    return;
+  }
   PaintProgressReport(p, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
                       view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
 }
@@ -135,13 +170,12 @@ QString CProgressDlg::FactCellName(int card) const {
 }
 
 void CProgressDlg::OnProgramSettings() {
-  if (settingsGuard) return;
-  settingsGuard = true;
+  if (settingsOpen_) return;
+  settingsOpen_ = true;
   game_.RunSettingsDialog();
-  settingsGuard = false;
+  settingsOpen_ = false;
   // The descriptions of the prizes, the fluency threshold or the child's plan may have changed.
-  speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
-  Forecast();
+  Judge();
   update();
 }
 
@@ -161,6 +195,11 @@ void CProgressDlg::OnPrint() {
   KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   const GameRecords& r = game_.records();
+  if (view_ == ReportView::OverTime) {
+    PrintProgressOverTime(printer, screenWidth(), screenHeight(), shownRecord(), r.cards, history_,
+                          today_, spacedReport());
+    return;
+  }
   PrintProgressReport(printer, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
                       view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/PlanChoice.h"
 #include "core/PlayerRecord.h"
 #include "core/SpacedPlan.h"
+#include "core/TimeStamp.h"
 
 namespace qblearn {
 
@@ -52,6 +54,12 @@ class GameRounds final : public Schedule {
              qb::PlanChoice plan = qb::PlanChoice::Rounds);
   void PlaySession(Session& session) override;
   const qb::PlayerRecord& player() const { return player_; }
+  // The answers get times of day from the calendar: day 0 of the sessions is the local
+  // midnight `firstMidnight` (its offset the zone's). Without it they start on the null
+  // clock's day.
+  void SetCalendar(const qb::TimeStamp& firstMidnight) { firstMidnight_ = firstMidnight; }
+  // Every counted answer the core recorded, oldest first.
+  const std::vector<qb::AnswerRecord>& answers() const { return answers_; }
   // Every counted answer the core recorded, with the child's own time for it.
   struct Timed {
     int32_t childMs, recordedMs;
@@ -64,9 +72,10 @@ class GameRounds final : public Schedule {
   int session_ = 0;
   GameScreenTimes screens_;
   qb::PlayerRecord player_{};
+  std::optional<qb::TimeStamp> firstMidnight_;
   std::vector<Timed> timings_;
+  std::vector<qb::AnswerRecord> answers_;  // as answers.csv holds them: spaced practice's log
   qb::PlanChoice plan_;
-  std::vector<qb::AnswerRecord> log_;  // every answer so far, as answers.csv would hold it
   qb::HeldPuzzleStore puzzle_;
 };
 
