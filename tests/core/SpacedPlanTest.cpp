@@ -4,7 +4,6 @@
 #include <cstring>
 #include <set>
 
-#include "core/Random.h"
 #include "core/SpacedPlan.h"
 #include "null/NullGame.h"
 #include "null/RecordRules.h"
@@ -22,12 +21,6 @@ void PlayCard(NullGame& game, bool right) {
   ASSERT_TRUE(game.TickUntilAnswering());
 }
 
-// Every case draws the same random choices, alone or in the whole suite.
-class SpacedPlanGame : public ::testing::Test {
- protected:
-  void SetUp() override { ResetRandomForTesting(11); }
-};
-
 // Ticks while the flow stays in `state`; how many it took to leave it.
 int TicksIn(NullGame& game, GameState state) {
   int ticks = 0;
@@ -38,7 +31,7 @@ int TicksIn(NullGame& game, GameState state) {
   return ticks;
 }
 
-TEST_F(SpacedPlanGame, FeedbackIsShortAndAWrongAnswerIsShownOnceThenPlayGoesOn) {
+TEST(SpacedPlanGame, FeedbackIsShortAndAWrongAnswerIsShownOnceThenPlayGoesOn) {
   PlayerRecord player{};
   NullGame game(player, Cycle({3}));
   game.UseSpacedPractice({});
@@ -72,7 +65,7 @@ TEST_F(SpacedPlanGame, FeedbackIsShortAndAWrongAnswerIsShownOnceThenPlayGoesOn) 
   EXPECT_EQ(game.view.tips.size(), tips + 1);
 }
 
-TEST_F(SpacedPlanGame, ItWritesNoMasteryAndTheRoundsCarryOnAfterwards) {
+TEST(SpacedPlanGame, ItWritesNoMasteryAndTheRoundsCarryOnAfterwards) {
   PlayerRecord player{};
   NullGame game(player, Cycle({0, 5, 7}));
   game.Start();
@@ -121,7 +114,7 @@ TEST_F(SpacedPlanGame, ItWritesNoMasteryAndTheRoundsCarryOnAfterwards) {
   EXPECT_EQ(BrokenRule(player), "");
 }
 
-TEST_F(SpacedPlanGame, APuzzleFillsWithFactsRecalledAndWinsItsReward) {
+TEST(SpacedPlanGame, APuzzleFillsWithFactsRecalledAndWinsItsReward) {
   PlayerRecord player{};
   NullGame game(player, Cycle({2, 9}));
   game.UseSpacedPractice({});
@@ -148,7 +141,7 @@ TEST_F(SpacedPlanGame, APuzzleFillsWithFactsRecalledAndWinsItsReward) {
   EXPECT_EQ(game.spacedPlan()->piecesFilled(), 0);
 }
 
-TEST_F(SpacedPlanGame, TheCompanionHoldsTheGameOnlyForAFactTaughtAndNowMastered) {
+TEST(SpacedPlanGame, TheCompanionHoldsTheGameOnlyForAFactTaughtAndNowMastered) {
   PlayerRecord player{};
   NullGame game(player, Cycle({0}));
   // 3 x 4 taught five days ago (shown whole, then recalled): due now, and mastered by a
