@@ -294,8 +294,9 @@ void CGameDlg::PaceTicks() {
 void CGameDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const GameRecords& r = records_;
+  const PuzzleView shown = puzzle();
   PaintMain(painter, BoardState{r.player, r.settings, r.cards, round_.state(), screenWidth(),
-                                screenHeight(), brushLightGrey_, pens_});
+                                screenHeight(), brushLightGrey_, pens_, &shown});
 }
 
 // RoundView
