@@ -196,6 +196,10 @@
         <source>About Quillbee</source>
         <translation>حول Quillbee</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>خطة التدريب:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -413,6 +417,18 @@ are not counted.</source>
         <source>Progress over time: %1</source>
         <translation>التقدّم عبر الزمن: %1</translation>
     </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>التدريب المتباعد</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>العمليات المتقنة: %1 من %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>عمليات للمراجعة اليوم: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -591,6 +607,11 @@ are not counted.</source>
         <source>Your answer</source>
         <translation>إجابتك</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1، احتمال التذكّر %2%</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -761,6 +782,30 @@ are not counted.</source>
     <message>
         <source>Set PIN...</source>
         <translation>تعيين الرمز...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>جولات</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>التدريب المتباعد</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>خطة التدريب</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>عن خطة التدريب</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>حتى ٢٥ عملية جديدة في كل جولة، تُتقَن كل منها بإجابات صحيحة متتالية.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>عمليات جديدة قليلة كل يوم، تُطرح كل منها من جديد قبيل أن تُنسى.</translation>
     </message>
 </context>
 <context>

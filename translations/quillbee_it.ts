@@ -192,6 +192,10 @@
         <source>About Quillbee</source>
         <translation>Informazioni su Quillbee</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Piano di esercizio:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -393,6 +397,18 @@ non contano.</translation>
         <source>Progress over time: %1</source>
         <translation>Progressi nel tempo: %1</translation>
     </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Ripasso distanziato</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>calcoli imparati: %1 di %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>calcoli da ripassare oggi: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -567,6 +583,11 @@ non contano.</translation>
         <source>Your answer</source>
         <translation>La tua risposta</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, probabilità di ricordarlo %2%</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -733,6 +754,30 @@ non contano.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>Imposta PIN...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Turni</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Ripasso distanziato</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Piano di esercizio</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Informazioni sul piano di esercizio</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Fino a 25 nuovi calcoli per turno, ognuno imparato con risposte giuste di seguito.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Pochi calcoli nuovi al giorno, ognuno richiesto di nuovo poco prima di essere dimenticato.</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <source>About Quillbee</source>
         <translation>Over Quillbee</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Oefenplan:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -393,6 +397,18 @@ tellen niet mee.</translation>
         <source>Progress over time: %1</source>
         <translation>Voortgang in de tijd: %1</translation>
     </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Gespreid oefenen</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>geleerde sommen: %1 van %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>sommen voor vandaag: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -567,6 +583,11 @@ tellen niet mee.</translation>
         <source>Your answer</source>
         <translation>Jouw antwoord</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, kans om het te weten %2%</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -733,6 +754,30 @@ tellen niet mee.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>Pincode instellen...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Gespreid oefenen</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Oefenplan</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Over het oefenplan</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Tot 25 nieuwe sommen per ronde, elk geleerd door goede antwoorden na elkaar.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Een paar nieuwe sommen per dag, elk opnieuw gevraagd vlak voordat hij vergeten wordt.</translation>
     </message>
 </context>
 <context>

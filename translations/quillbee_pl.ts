@@ -193,6 +193,10 @@
         <source>About Quillbee</source>
         <translation>O Quillbee</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Plan ćwiczeń:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -398,6 +402,18 @@ nie są liczone.</translation>
         <source>Progress over time: %1</source>
         <translation>Postępy w czasie: %1</translation>
     </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Powtórki rozłożone w czasie</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>opanowane działania: %1 z %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>działania na dziś: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -573,6 +589,11 @@ nie są liczone.</translation>
         <source>Your answer</source>
         <translation>Twoja odpowiedź</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, szansa na przypomnienie %2%</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -740,6 +761,30 @@ nie są liczone.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>Ustaw PIN...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rundy</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Powtórki rozłożone w czasie</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Plan ćwiczeń</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>O planie ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Do 25 nowych działań na rundę, każde opanowane przez dobre odpowiedzi z rzędu.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Kilka nowych działań dziennie, każde zadawane ponownie tuż przed zapomnieniem.</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <source>About Quillbee</source>
         <translation>Sobre o Quillbee</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Plano de prática:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -393,6 +397,18 @@ não contam.</translation>
         <source>Progress over time: %1</source>
         <translation>Progresso ao longo do tempo: %1</translation>
     </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Prática espaçada</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>contas aprendidas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>contas para revisar hoje: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -567,6 +583,11 @@ não contam.</translation>
         <source>Your answer</source>
         <translation>Sua resposta</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, chance de lembrar %2%</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -733,6 +754,30 @@ não contam.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>Definir PIN...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rodadas</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Prática espaçada</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Plano de prática</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Sobre o plano de prática</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Até 25 contas novas por rodada, cada uma aprendida com respostas certas seguidas.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Poucas contas novas por dia, cada uma perguntada de novo pouco antes de ser esquecida.</translation>
     </message>
 </context>
 <context>

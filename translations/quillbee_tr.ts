@@ -191,6 +191,10 @@
         <source>About Quillbee</source>
         <translation>Quillbee hakkında</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Çalışma planı:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -388,6 +392,18 @@ cevaplar sayılmaz.</translation>
         <source>Progress over time: %1</source>
         <translation>Zaman içinde ilerleme: %1</translation>
     </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Aralıklı tekrar</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>öğrenilen işlemler: %1 / %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>bugün tekrar edilecek işlemler: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -561,6 +577,11 @@ cevaplar sayılmaz.</translation>
         <source>Your answer</source>
         <translation>Cevabın</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, hatırlama olasılığı yüzde %2</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -726,6 +747,30 @@ cevaplar sayılmaz.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>PIN belirle...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Turlar</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Aralıklı tekrar</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Çalışma planı</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Çalışma planı hakkında</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Her turda en çok 25 yeni işlem; her biri art arda doğru cevaplarla öğrenilir.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Günde birkaç yeni işlem; her biri unutulmadan hemen önce yeniden sorulur.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,10 @@
         <source>About Quillbee</source>
         <translation>Про Quillbee</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>План вправ:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -398,6 +402,18 @@ are not counted.</source>
         <source>Progress over time: %1</source>
         <translation>Успіхи з часом: %1</translation>
     </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Інтервальне повторення</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>вивчені приклади: %1 з %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>приклади на сьогодні: %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -573,6 +589,11 @@ are not counted.</source>
         <source>Your answer</source>
         <translation>Твоя відповідь</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, імовірність згадати %2%</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -740,6 +761,30 @@ are not counted.</source>
     <message>
         <source>Set PIN...</source>
         <translation>Задати PIN...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Раунди</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Інтервальне повторення</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>План вправ</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Про план вправ</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>До 25 нових прикладів за раунд, кожен вивчається правильними відповідями поспіль.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Кілька нових прикладів на день, кожен питають знову якраз перед тим, як його забудуть.</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,10 @@
         <source>About Quillbee</source>
         <translation>关于 Quillbee</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>练习计划：</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -388,6 +392,18 @@ are not counted.</source>
         <source>Progress over time: %1</source>
         <translation>学习进度变化：%1</translation>
     </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>间隔练习</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>已掌握的算式：%1 / %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>今天要复习的算式：%1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -561,6 +577,11 @@ are not counted.</source>
         <source>Your answer</source>
         <translation>你的答案</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1，记住的可能性 %2%</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -726,6 +747,30 @@ are not counted.</source>
     <message>
         <source>Set PIN...</source>
         <translation>设置密码……</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>按轮</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>间隔练习</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>练习计划</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>关于练习计划</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>每轮最多 25 道新算式，每道都要连续答对才算学会。</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>每天几道新算式，每道都在快要忘记之前再问一次。</translation>
     </message>
 </context>
 <context>

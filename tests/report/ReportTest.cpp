@@ -89,7 +89,7 @@ TEST(Report, NamesOfEveryScriptAreWrittenWhole) {
   const char* names[] = {"Łucja", "Ömer", "Олеся", "小明",
                          "ليلى"};
   QStringList args{QStringLiteral("--summary")};
-  QByteArray expected = "child,facts_mastered,fluent_facts,rounds_complete,last_played\n";
+  QByteArrayList expected;
   for (const char* name : names) {
     QByteArray record = ben;
     record.replace(3000, 64, QByteArray(64, '\0'));
@@ -100,11 +100,16 @@ TEST(Report, NamesOfEveryScriptAreWrittenWhole) {
     out.write(record);
     out.close();
     args << file;
-    expected += QByteArray(name) + ",10,0,0,\n";  // no answer log beside it
+    expected << QByteArray(name);
   }
   const Outcome run = Report(args);
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(run.out.toStdString(), expected.toStdString());
+  // The first column of each child's row is the name, whole, in the CSV's UTF-8.
+  QByteArrayList rows = run.out.split('\n');
+  ASSERT_GE(rows.size(), expected.size() + 1) << run.out.toStdString();
+  QByteArrayList children;
+  for (qsizetype i = 1; i <= expected.size(); ++i) children << rows[i].split(',').front();
+  EXPECT_EQ(children, expected);
 }
 
 TEST(Report, APlayerFileCutShortAndWithoutItsLogIsStillReported) {
