@@ -78,6 +78,7 @@ mkfifo "$work/displayfd"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 20 display <"$work/displayfd" || fail "Xvfb did not start"
+echo "orca-check: Xvfb on :$display after $((SECONDS - started)) s"
 export DISPLAY=":$display"
 base_env=(env -i PATH="/usr/bin:/bin" HOME="$work/home" DISPLAY="$DISPLAY"
           XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config" LANG=C.UTF-8 LC_ALL=C.UTF-8)
@@ -101,6 +102,7 @@ for _ in $(seq 1 100); do
       >/dev/null 2>&1 && break
   sleep 0.1
 done
+echo "orca-check: the accessibility bus up after $((SECONDS - started)) s"
 
 # ---- speech into a file ----
 speechd="$work/home/.config/speech-dispatcher"
@@ -122,7 +124,22 @@ LogLevel 3
 LogDir "$work"
 EOF
 
-"${run_env[@]}" orca --replace --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1 &
+# Orca's own launcher would stop every other Orca of this user (and refuse to start beside
+# one), checks that run side by side included: Orca is started as that launcher starts it,
+# without that step.
+cat >"$work/orca-launch.py" <<'EOF'
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)  # line by line: read while it runs
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(None, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+EOF
+"${run_env[@]}" /usr/bin/python3 "$work/orca-launch.py" "$work/orca.debug" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 # Orca says it is on once it speaks; then it listens to the registry.
 for _ in $(seq 1 300); do
@@ -189,8 +206,13 @@ heard() {
   done
 }
 
+# The game runs from a folder of its own, without the companion beside it: the bee holds
+# the game for seconds at each reaction, which would make the check minutes long, and what
+# it says is its own voice, not the screen reader's.
+mkdir "$work/bin"
+cp "$quillbee" "$work/bin/quillbee"
 start_game() {
-  (cd "$work/home" && exec "${run_env[@]}" SDL_AUDIODRIVER=dummy "$quillbee" \
+  (cd "$work/home" && exec "${run_env[@]}" SDL_AUDIODRIVER=dummy "$work/bin/quillbee" \
       --player-file "$work/home/child.qb" >>"$work/game.log" 2>&1) &
   game_pid=$!
 }
@@ -224,6 +246,7 @@ EOF
 # ---- the first start: the program settings, then the cards ----
 start_game
 wait_for 60 shown dialog "Program Settings" || fail "the first start opened no program settings"
+from_line="$(lines)"
 for _ in $(seq 1 30); do
   look
   shown dialog "Program Settings" || break
@@ -232,7 +255,6 @@ for _ in $(seq 1 30); do
 done
 
 played=0 heard_questions=0 typed_cards=0 choice_cards=0 wrong_done=0
-from_line="$(lines)"
 last=""
 for _ in $(seq 1 600); do
   [ $played -ge "$cards" ] && break
@@ -257,8 +279,7 @@ for _ in $(seq 1 600); do
     kind=choice
     choice_cards=$((choice_cards + 1))
     mapfile -t shown_answers < <(answers)
-    expected=("$q")
-    for i in 0 1 2 3; do expected+=("$((i + 1)): ${shown_answers[$i]}"); done
+    expected=("$q" "Press 1 for ${shown_answers[0]}, 2 for ${shown_answers[1]}, 3 for ${shown_answers[2]}, 4 for ${shown_answers[3]}")
   fi
   if heard "$from_line" 10 "${expected[@]}"; then
     heard_questions=$((heard_questions + 1))
@@ -285,6 +306,18 @@ for _ in $(seq 1 600); do
     key "$pick"
   fi
   if [ $wrong -eq 1 ]; then
+    # The tip comes first, read as its dialog opens; Enter closes it, and the fact is shown.
+    # A fact with a tip has it first, read as its dialog opens; Enter closes it.
+    for _ in $(seq 1 100); do
+      said_since "$from_line" | grep -qF "$q is $right" && break
+      look
+      if [ -n "$(front_dialog)" ]; then
+        heard "$from_line" 10 "$(front_dialog | cut -c1-30)" || fail "the tip was not heard"
+        key Return
+        sleep 0.5
+      fi
+      sleep 0.2
+    done
     heard "$from_line" 20 "$q is $right" || fail "the whole fact was not heard after the wrong answer"
     echo "orca-check: the whole fact \"$q is $right\" heard after the wrong answer"
     wrong_done=1

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 #include <cstring>
 
 #include "core/AnswerLog.h"
@@ -24,6 +25,7 @@
 #include "platform/Pictures.h"
 #include "platform/ProgramSettings.h"
 #include "platform/Resources.h"
+#include "ui/BoardSpeech.h"
 #include "ui/CommandButtons.h"
 #include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
@@ -128,6 +130,10 @@ const QImage& CGameDlg::faceImage(int index) const {
 int CGameDlg::RunGame() {
   InitDialog();
   if (refusedStart_) return 0;  // nothing was played, so nothing is saved
+  if (quitAtStart_) {
+    OnDestroy();  // the settings of a first run, and the player's profile let go
+    return 0;
+  }
   const int result = exec();
   OnDestroy();
   return result;
@@ -189,6 +195,7 @@ void CGameDlg::OnInitDialog() {
     ShowRefusal();
     return;
   }
+  if (quitAtStart_) return;
   ShowBoardToCompanion();
   if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
   if (firstRun) RunSettingsDialog();
@@ -257,6 +264,11 @@ void CGameDlg::MakeCommandButtons() {
   answerBox_->setAccessibleName(AnswerBoxName());
   answerBox_->installEventFilter(this);
   answerBox_->hide();
+
+  BoardControls controls;
+  std::copy(buttons_.begin(), buttons_.end(), controls.buttons.begin());
+  controls.answerBox = answerBox_;
+  speech_ = std::make_unique<BoardSpeech>(*this, controls);
 }
 
 // The window's icon, the buttons' faces with the Quit picture, and the answer box's font:
@@ -316,20 +328,38 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CGameDlg::KeepFocusFrom(QWidget* hiding) {
-  if (hiding && hiding->hasFocus()) setFocus(Qt::OtherFocusReason);
+  // Cleared rather than given to the window: a screen reader would read the window's name
+  // out between two cards.
+  if (hiding && hiding->hasFocus()) hiding->clearFocus();
 }
 
 void CGameDlg::NameQuestion() {
-  BitmapButton* card = buttons_[ButtonQuestion];
+  // Named while it has no focus: the new card reaches a reader as the focus coming to it.
   const QString name = QuestionName(round_.state().currentCard);
-  if (card->accessibleName() == name) {
-    // The same fact again: the name does not change, but the new card is still news.
-    QAccessibleEvent changed(card, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  } else {
-    card->setAccessibleName(name);
-  }
+  buttons_[ButtonQuestion]->setAccessibleName(name);
   if (answerBox_) answerBox_->setAccessibleDescription(name);
+}
+
+void CGameDlg::ScheduleSpeech() {
+  if (speechDue_ || !speech_) return;
+  speechDue_ = true;
+  QTimer::singleShot(0, this, [this] {
+    speechDue_ = false;
+    speech_->Present(round_.state(), records_.cards);
+    if (exitWanted_ && AwaitsAnswer(round_.state().gameState)) {
+      exitWanted_ = false;
+      round_.OnCommandButton(ButtonQuit);
+    }
+  });
+}
+
+bool CGameDlg::OnQuitRequest() {
+  exitWanted_ = true;
+  if (AwaitsAnswer(round_.state().gameState)) {
+    exitWanted_ = false;
+    round_.OnCommandButton(ButtonQuit);
+  }
+  return true;
 }
 
 void CGameDlg::PauseGame(int ms) {
@@ -402,31 +432,31 @@ void CGameDlg::ShowCommandButton(int index, bool show) {
   if (!b) return;
   if (!show) KeepFocusFrom(b);
   b->setVisible(show);
-  // A choice card's buttons come up with the question card last. Unless the child has
-  // tabbed to one of them, the focus waits on the card: a screen reader reads each new
-  // question there, and no key the child presses by chance lands on an answer.
-  if (show && index == ButtonQuestion && !buttons_[0]->isHidden()) {
-    auto* focused = qobject_cast<BitmapButton*>(focusWidget());
-    const bool tabbedToButton = focused && focused->parentWidget() == this &&
-                                !focused->isHidden() && focused->showsFocusFrame();
-    if (!tabbedToButton) b->setFocus(Qt::OtherFocusReason);
-  }
+  // A choice card's focus waits on its question card (BoardSpeech): a screen reader reads
+  // each new question there, and no key the child presses by chance lands on an answer.
+  ScheduleSpeech();
 }
 
 void CGameDlg::ShowAnswerBox(bool show) {
   if (!answerBox_) return;
   if (!show) KeepFocusFrom(answerBox_);
   answerBox_->setVisible(show);
+  // Emptied as it goes: emptied as the next card comes, its caret would move before the
+  // box has the focus, and a screen reader would take the focus in silence.
+  if (!show) answerBox_->clear();
+  ScheduleSpeech();
 }
 
 void CGameDlg::ClearAnswerBox() {
   if (!answerBox_) return;
-  answerBox_->clear();
-  answerBox_->setSelection(0, 0);
+  if (!answerBox_->text().isEmpty()) answerBox_->clear();
+  if (answerBox_->hasSelectedText()) answerBox_->deselect();
+  if (answerBox_->cursorPosition() != 0) answerBox_->setCursorPosition(0);
 }
 
 void CGameDlg::FocusAnswerBox() {
   if (answerBox_) answerBox_->setFocus(Qt::OtherFocusReason);
+  ScheduleSpeech();
 }
 
 std::string CGameDlg::AnswerBoxText() const {
@@ -458,6 +488,7 @@ void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
 void CGameDlg::RepaintRect(Rect rect) { update(ToQRect(rect)); }
 void CGameDlg::RepaintAll() {
   update();
+  ScheduleSpeech();
   // Every change of the round's state repaints the whole board.
   ShowBoardToCompanion();
 }

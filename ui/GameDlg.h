@@ -32,6 +32,7 @@ class QPushButton;
 namespace qb {
 
 class BitmapButton;
+class BoardSpeech;
 
 // The game's records for the run: what is saved at the end, and the card table and tips.
 struct GameRecords {
@@ -76,6 +77,8 @@ class CGameDlg : public FullScreenPage,
   const PlayingProfile& player() const { return player_; }
   // The start ended before the game: another game plays the profile. Nothing was written.
   bool refusedStart() const { return refusedStart_; }
+  // The start screen was left by its Quit (Ctrl+Q, Alt+F4): the run ends unplayed.
+  bool quitAtStart() const { return quitAtStart_; }
   // The program settings renamed the profile this game plays: the record it saves takes the
   // new name, or the save at the end would bring the old one back.
   void TakeNewName(const QString& name);
@@ -108,6 +111,8 @@ class CGameDlg : public FullScreenPage,
   Rect buttonRect(int index) const { return buttonRects_[index]; }
   QPushButton* commandButton(int index) const;
   QLineEdit* answerBox() const { return answerBox_; }
+  // What speaks for the board to a screen reader (made with the buttons).
+  const BoardSpeech* speech() const { return speech_.get(); }
   const QImage& faceImage(int index) const;
   // The buttons and the answer box with their faces, icon and font, all at once.
   void CreateCommandButtons();
@@ -145,6 +150,9 @@ class CGameDlg : public FullScreenPage,
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Ctrl+Q and Alt+F4 press Save and Exit; in the seconds a fact or a right answer is on
+  // show, as soon as the next card waits for its answer.
+  bool OnQuitRequest() override;
 
  private:
   // RoundView
@@ -185,8 +193,10 @@ class CGameDlg : public FullScreenPage,
   // The keyboard focus leaves a widget about to be hidden for the window itself, so Qt
   // does not pass it on to the next button as if Tab had been pressed.
   void KeepFocusFrom(QWidget* hiding);
-  // A new question on the card: its name for a screen reader, which hears it change.
+  // A new question on the card: its name for a screen reader.
   void NameQuestion();
+  // Leads a screen reader to what the board shows, once the round's present step is over.
+  void ScheduleSpeech();
   void OnTimer();
   bool TicksCanBatch() const;
   void PaceTicks();
@@ -205,6 +215,10 @@ class CGameDlg : public FullScreenPage,
   std::array<Rect, CommandButtonCount> buttonRects_{};
   std::array<BitmapButton*, CommandButtonCount> buttons_{};
   QLineEdit* answerBox_ = nullptr;
+  std::unique_ptr<BoardSpeech> speech_;
+  bool speechDue_ = false;
+  bool exitWanted_ = false;   // Save and Exit asked for by the keys, not yet done
+  bool quitAtStart_ = false;  // the start screen was left by its Quit: nothing is played
   SystemClock clock_;
   QTimer gameTimer_;
   QString onlyFile_;

@@ -5,6 +5,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
@@ -12,6 +16,7 @@
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressReport.h"
+#include "ui/ReportCells.h"
 #include "ui/ReportAccessible.h"
 #include "ui/SpokenTexts.h"
 #include "ui/TemplateControls.h"
@@ -64,6 +69,7 @@ void CProgressDlg::ShowView(ReportView view) {
   viewButton_->setText(speed ? tr("Mastery") : tr("Speed"));
   viewButton_->setAccessibleName(speed ? tr("Show the Mastery view") : tr("Show the Speed view"));
   FitControlText(*viewButton_);
+  DescribeForReader();
   update();
 }
 
@@ -74,7 +80,13 @@ void CProgressDlg::OnInitDialog() {
   about_->setGeometry(ToQRect(places.about));
   print_->setGeometry(ToQRect(places.print));
   viewButton_->setGeometry(ToQRect(places.view));
-  for (QPushButton* b : {done_, settings_, about_, print_, viewButton_}) FitControlText(*b);
+  std::vector<QPushButton*> buttons = {done_, settings_, about_, print_, viewButton_};
+  for (QPushButton* b : buttons) FitControlText(*b);
+  // Tab goes along the row of buttons as the eye reads it, left to right.
+  std::stable_sort(buttons.begin(), buttons.end(), [](const QPushButton* x, const QPushButton* y) {
+    return x->geometry().left() < y->geometry().left();
+  });
+  for (size_t i = 1; i < buttons.size(); ++i) setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 void CProgressDlg::paintEvent(QPaintEvent*) {
@@ -86,8 +98,37 @@ void CProgressDlg::paintEvent(QPaintEvent*) {
 
 QString CProgressDlg::FactCellName(int card) const {
   const PlayerRecord& player = game_.records().player;
-  if (card < 0 || card >= FactSlots) return {};
-  return ReportCellName(card, player.timesAsked[card], player.timesCorrect[card]);
+  if (card < 0 || card >= TableFactCount) return {};
+  const int a = FirstFactor(card), b = SecondFactor(card);
+  const QString state = QString::fromStdString(
+      CellStateWords(view_, ReportCellState(view_, player, speed_, a, b)));
+  if (view_ == ReportView::Speed) {
+    // The time as the cell shows it, its first line; none before a logged answer.
+    const QString time = speed_.facts[card].answers > 0
+                             ? QString::fromStdString(ReportCellText(view_, player, speed_, a, b))
+                                   .section(QLatin1Char('\n'), 0, 0)
+                             : QString();
+    return SpeedCellName(card, state, time);
+  }
+  return ReportCellName(card, state, player.timesAsked[card], player.timesCorrect[card]);
+}
+
+void CProgressDlg::DescribeForReader() {
+  // What a screen reader says as the report opens: the title, then the statistics and the
+  // prizes, line by line as they are painted.
+  const GameRecords& r = game_.records();
+  setAccessibleName(ProgressTitleText(r.player, view_));
+  std::string summary = view_ == ReportView::Speed
+                            ? ProgressSpeedStatisticsText(r.player, r.cards, speed_)
+                            : ProgressStatisticsText(r.player, r.cards);
+  for (int i = 0; i < RoundBlockCount; ++i) {
+    if (const std::optional<std::string> prize = ProgressPrizeText(r.player, r.settings, i))
+      summary += *prize;
+  }
+  QStringList lines;
+  for (const QString& line : QString::fromStdString(summary).split(QLatin1Char('\n')))
+    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+  setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void CProgressDlg::OnProgramSettings() {
@@ -97,6 +138,7 @@ void CProgressDlg::OnProgramSettings() {
   settingsGuard = false;
   // The descriptions of the prizes or the fluency threshold may have changed.
   speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  DescribeForReader();
   update();
 }
 

@@ -40,8 +40,8 @@ class CProgressDlg : public FullScreenPage {
   // Opens the print dialog and prints the view on screen, scaled to one landscape page.
   void OnPrint();
 
-  // What a screen reader says for the grid's cell of card `card`: "7 times 8: asked 3,
-  // right 2".
+  // What a screen reader says for the grid's cell of card `card`, its state as the view
+  // shows it: "7 times 8: mastered, asked 3, right 2", "7 times 8: fluent, 2.1 s".
   QString FactCellName(int card) const;
 
  protected:
@@ -49,6 +49,9 @@ class CProgressDlg : public FullScreenPage {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The report's accessible name (its title) and description (statistics and prizes).
+  void DescribeForReader();
+
   CGameDlg& game_;
   QPushButton* done_ = nullptr;
   QPushButton* settings_ = nullptr;

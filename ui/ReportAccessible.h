@@ -4,9 +4,9 @@
 namespace qb {
 
 // Makes the report's accessible interface the one Qt hands out for a CProgressDlg: the
-// window's own children, then the 169 facts in card order, each a static text named by
-// CProgressDlg::FactCellName and placed on its painted cell. Runs once; later calls do
-// nothing.
+// window's own children, then the grid as a list of the 169 facts in card order (row by
+// row), each a list item named by CProgressDlg::FactCellName and placed on its painted
+// cell. Runs once; later calls do nothing.
 void InstallReportAccessibility();
 
 }  // namespace qb
