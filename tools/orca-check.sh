@@ -56,7 +56,14 @@ spoken="$work/spoken.txt"
 started=$SECONDS
 
 xvfb_pid="" wm_pid="" bus_pid="" launcher_pid="" orca_pid="" game_pid=""
-stop() { [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
+# Asks a program to end, and makes it after five seconds (Orca may hang on its way out).
+stop() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 1 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
   local status=$?
   stop "$game_pid"
@@ -331,3 +338,38 @@ done
 echo "orca-check: $heard_questions of $played questions heard ($choice_cards choice, $typed_cards typed), after $((SECONDS - started)) s"
 [ $played -ge "$cards" ] || fail "only $played cards came"
 [ $heard_questions -eq $played ] || fail "$((played - heard_questions)) questions were not heard"
+
+# Ctrl+Q saves and leaves, from the card on show (or the next, during a right answer's seconds).
+wait_for 20 eval 'choosing || typing' || fail "no card to leave from"
+key ctrl+q
+for _ in $(seq 1 100); do game_running || break; sleep 0.1; done
+game_running && fail "Ctrl+Q did not end the game"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+
+# ---- the second start: the start screen, then the report from its "Settings" ----
+from_line="$(lines)"
+start_game
+heard "$from_line" 60 "Quillbee start screen" || fail "the start screen was not read by its name"
+heard "$from_line" 30 "Play Game" || fail "the start screen's first button was not read"
+wait_for 10 shown "push button" "Settings" || fail "the start screen showed no Settings"
+from_line="$(lines)"
+key Tab
+heard "$from_line" 10 "Settings" || fail "Tab did not bring Orca to Settings"
+from_line="$(lines)"
+key space
+t0=$SECONDS
+heard "$from_line" 30 "Progress report: Robin" "Cards Completed" "Correct Responses" "Prize Selected Round 1" \
+  || fail "the report's title and statistics were not read as it opened"
+# Its first words are the title and the summary, not the grid's cells.
+first_cell="$(said_since "$from_line" | grep -n "times [0-9]*:" | head -1 | cut -d: -f1 || true)"
+title_at="$(said_since "$from_line" | grep -n "Progress report: Robin" | head -1 | cut -d: -f1 || true)"
+[ -z "$first_cell" ] || [ "$first_cell" -gt "$title_at" ] || fail "the grid was read before the report's title"
+echo "orca-check: the report read with its title and statistics after $((SECONDS - t0)) s"
+key Escape
+wait_for 30 eval 'choosing || typing' || fail "no card after the report"
+key alt+F4
+for _ in $(seq 1 100); do game_running || break; sleep 0.1; done
+game_running && fail "Alt+F4 (through openbox) did not end the game"
+game_pid=""
+echo "orca-check: passed after $((SECONDS - started)) s"

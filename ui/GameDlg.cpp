@@ -334,10 +334,16 @@ void CGameDlg::KeepFocusFrom(QWidget* hiding) {
 }
 
 void CGameDlg::NameQuestion() {
-  // Named while it has no focus: the new card reaches a reader as the focus coming to it.
+  // Named while it has no focus (the focus comes back once the card is complete): the new
+  // card reaches a reader as the focus coming to it, which it speaks, where the renaming of
+  // the focused card is news it cannot speak.
   const QString name = QuestionName(round_.state().currentCard);
+  KeepFocusFrom(buttons_[ButtonQuestion]);
   buttons_[ButtonQuestion]->setAccessibleName(name);
-  if (answerBox_) answerBox_->setAccessibleDescription(name);
+  if (answerBox_) {
+    KeepFocusFrom(answerBox_);
+    answerBox_->setAccessibleDescription(name);
+  }
 }
 
 void CGameDlg::ScheduleSpeech() {
@@ -477,7 +483,10 @@ void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
   PaintButtonFace(face, shown, FaceColour(role), pens_);
   if (index < AnswerChoiceCount) {
     if (role == FaceRole::Answer) PaintKeyNumber(face, index + 1, shown);
-    b->setAccessibleName(shown);
+    if (b->accessibleName() != shown) {
+      KeepFocusFrom(b);  // renamed without the focus, as the question card is
+      b->setAccessibleName(shown);
+    }
   } else if (index == ButtonQuestion && role == FaceRole::Question) {
     NameQuestion();
   }

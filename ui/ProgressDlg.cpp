@@ -46,6 +46,9 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   print_->setAutoDefault(false);
   viewButton_ = new QPushButton(this);
   viewButton_->setAutoDefault(false);
+  // Read as "About" and "Print" with one ellipsis, not as three dots; the painted text stays.
+  for (QPushButton* b : {about_, print_})
+    b->setAccessibleName(b->text().replace(QStringLiteral("..."), QStringLiteral("\u2026")));
   done_->setDefault(true);
   connect(done_, &QPushButton::clicked, this, &QDialog::accept);
   connect(settings_, &QPushButton::clicked, this, &CProgressDlg::OnProgramSettings);

@@ -1,11 +1,11 @@
-// The news a screen reader hears, with Qt's bridge to the accessibility bus on: each new question on the card.
+// What a screen reader hears, with Qt's bridge to the accessibility bus on: every card and every fact shown reach it as the focus coming to an object already named and described.
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "platform/Screen.h"
@@ -17,45 +17,111 @@ namespace {
 
 using namespace qb;
 
-std::vector<std::pair<QObject*, QAccessible::Event>>* heard = nullptr;
+// What the reader was told: the focus coming to an object with its name and description as
+// they were then, or a change to the name or description of the object that had the focus
+// (news Orca 43 cannot speak for Qt: it is handed the object where it expects the text).
+struct Heard {
+  bool focus = false;
+  QString name, description;
+  bool changedWhileFocused = false;
+};
+std::vector<Heard>* heard = nullptr;
+
 void Listen(QAccessibleEvent* event) {
-  if (heard) heard->emplace_back(event->object(), event->type());
+  if (!heard) return;
+  QAccessibleInterface* object = event->accessibleInterface();
+  if (event->type() == QAccessible::Focus && object) {
+    heard->push_back({true, object->text(QAccessible::Name), object->text(QAccessible::Description)});
+  } else if (event->type() == QAccessible::NameChanged ||
+             event->type() == QAccessible::DescriptionChanged) {
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    if (widget && widget->hasFocus()) heard->push_back({false, {}, {}, true});
+  }
 }
 
-// Each new card is news on the question card, even the same fact twice in a row; the
-// answer box, where a typed card has the focus, carries the question too.
-TEST(ScreenReader, EachNewQuestionIsAnnouncedOnTheCard) {
-  if (const char* why = qbtest::AccessibilityBusMissing()) GTEST_SKIP() << why;
-  // Qt finds the bus a moment after it starts; only then does it hand out events.
-  if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
-    GTEST_SKIP() << "Qt's accessibility bridge did not come on";
-  SetScreenSizeForTesting(QSize(1024, 768));
-  CGameDlg game;
-  qbtest::RoundOfOneFact(game, 2);
-  game.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+class ScreenReader : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* why = qbtest::AccessibilityBusMissing()) GTEST_SKIP() << why;
+    // Qt finds the bus a moment after it starts; only then does it hand out events.
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+      GTEST_SKIP() << "Qt's accessibility bridge did not come on";
+    SetScreenSizeForTesting(QSize(1024, 768));
+    game_ = std::make_unique<CGameDlg>();
+    qbtest::RoundOfOneFact(*game_, 2);
+    game_->runTip = [](const char*) {};
+    game_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(game_.get()));
+    heard = &events_;
+    before_ = QAccessible::installUpdateHandler(Listen);
+  }
+  void TearDown() override {
+    if (heard) QAccessible::installUpdateHandler(before_);
+    heard = nullptr;
+    game_.reset();
+    SetScreenSizeForTesting({});
+  }
 
-  std::vector<std::pair<QObject*, QAccessible::Event>> events;
-  heard = &events;
-  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Listen);
-  QObject* card = game.commandButton(ButtonQuestion);
-  auto newsOnTheCard = [&] {
-    int n = 0;
-    for (const auto& [object, type] : events)
-      n += object == card && type == QAccessible::NameChanged;
-    return n;
-  };
+  // Runs the event loop until the reader has been told something, and returns what.
+  std::vector<Heard> Next() {
+    QTest::qWaitFor([this] { return !events_.empty(); }, 2000);
+    QCoreApplication::processEvents();
+    std::vector<Heard> now;
+    now.swap(events_);
+    return now;
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) game_->roundFlow().OnTick();
+  }
+
+  std::unique_ptr<CGameDlg> game_;
+  std::vector<Heard> events_;
+  QAccessible::UpdateHandler before_ = nullptr;
+};
+
+void ExpectFocusOn(const std::vector<Heard>& told, const QString& name, const QString& description) {
+  ASSERT_FALSE(told.empty()) << "nothing for " << name.toStdString();
+  for (const Heard& h : told) EXPECT_FALSE(h.changedWhileFocused) << name.toStdString();
+  const Heard& last = told.back();
+  EXPECT_TRUE(last.focus);
+  EXPECT_EQ(last.name, name);
+  EXPECT_EQ(last.description, description);
+}
+
+// A choice card, right; the same fact typed, wrong, shown whole and typed again; each step
+// is news the reader speaks.
+TEST_F(ScreenReader, EachCardAndEachFactShownIsTheFocusComingToItsWords) {
+  CGameDlg& game = *game_;
+  const RoundState& round = game.roundFlow().state();
   game.roundFlow().ShowNextCard();
-  EXPECT_EQ(newsOnTheCard(), 1);
-  EXPECT_EQ(card->property("accessibleName").toString(), QStringLiteral("7 times 8"));
-  game.roundFlow().ShowNextCard();  // the round's one fact again
-  EXPECT_EQ(newsOnTheCard(), 2);
-  for (int i = 0; i < TimedStateTicks; ++i) game.roundFlow().OnTick();  // no new card: no news
-  EXPECT_EQ(newsOnTheCard(), 2);
-  EXPECT_EQ(game.answerBox()->accessibleDescription(), QStringLiteral("7 times 8"));
-  QAccessible::installUpdateHandler(before);
-  heard = nullptr;
-  SetScreenSizeForTesting({});
+  ASSERT_EQ(round.gameState, StateChoosing);
+  QStringList answers;
+  for (int k = 0; k < AnswerChoiceCount; ++k) answers << game.commandButton(k)->accessibleName();
+  ExpectFocusOn(Next(), QStringLiteral("7 times 8"),
+                QStringLiteral("Press 1 for %1, 2 for %2, 3 for %3, 4 for %4")
+                    .arg(answers[0], answers[1], answers[2], answers[3]));
+
+  game.commandButton(round.correctSlot)->click();
+  ASSERT_EQ(round.gameState, StateCelebrating);
+  ExpectFocusOn(Next(), QStringLiteral("Right!"), QString());
+  Ticks(TimedStateTicks / 2);  // the card blinks: no news
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(events_.empty());
+
+  Ticks(TimedStateTicks);  // the same fact again, now typed
+  ASSERT_EQ(round.gameState, StateTyping);
+  ExpectFocusOn(Next(), QStringLiteral("Your answer"), QStringLiteral("7 times 8"));
+
+  QTest::keyClicks(game.answerBox(), QStringLiteral("5"));
+  events_.clear();
+  game.commandButton(ButtonOk)->click();
+  ASSERT_EQ(round.gameState, StateShowingAnswer);
+  ExpectFocusOn(Next(), QStringLiteral("7 times 8 is 56"), QString());
+
+  Ticks(TimedStateTicks);
+  ASSERT_EQ(round.gameState, StateTyping);
+  ExpectFocusOn(Next(), QStringLiteral("Your answer"), QStringLiteral("7 times 8"));
+  EXPECT_TRUE(game.answerBox()->text().isEmpty());
 }
 
 }  // namespace
