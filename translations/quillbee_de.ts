@@ -485,16 +485,36 @@ zählen hier nicht.</translation>
         <translation>%1 mal %2</translation>
     </message>
     <message>
-        <source>%1: asked %2, right %3</source>
-        <translation>%1: %2-mal gefragt, %3-mal richtig</translation>
-    </message>
-    <message>
         <source>Save and exit</source>
         <translation>Speichern und beenden</translation>
     </message>
     <message>
         <source>Your answer</source>
         <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>%1: %2, %3-mal gefragt, %4-mal richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Drücke 1 für %1, 2 für %2, 3 für %3, 4 für %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Richtig!</translation>
     </message>
 </context>
 <context>
@@ -529,6 +549,13 @@ zählen hier nicht.</translation>
     </message>
 </context>
 <context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Tasten: 1 bis 4 wählen eine Antwort, die Eingabetaste gibt eine getippte ab, Tab und die Pfeiltasten gehen von Knopf zu Knopf. F1 öffnet dieses Fenster. Strg+Q oder Alt+F4 speichert und beendet das Spiel und beendet es auf dem Startbildschirm.</translation>
+    </message>
+</context>
+<context>
     <name>qb::CProgressDlg</name>
     <message>
         <source>Print...</source>
@@ -557,6 +584,10 @@ zählen hier nicht.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Lernstand drucken</translation>
+    </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Alle Aufgaben, Zeile für Zeile</translation>
     </message>
 </context>
 <context>
@@ -662,6 +693,10 @@ zählen hier nicht.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Wessen Lernstand?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Quillbee-Startbildschirm</translation>
     </message>
 </context>
 <context>

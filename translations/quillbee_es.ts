@@ -486,16 +486,36 @@ no cuentan.</translation>
         <translation>%1 por %2</translation>
     </message>
     <message>
-        <source>%1: asked %2, right %3</source>
-        <translation>%1: preguntada %2 veces, acertada %3</translation>
-    </message>
-    <message>
         <source>Save and exit</source>
         <translation>Guardar y salir</translation>
     </message>
     <message>
         <source>Your answer</source>
         <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>%1: %2, preguntada %3 veces, acertada %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Pulsa 1 para %1, 2 para %2, 3 para %3, 4 para %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>¡Bien!</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,13 @@ no cuentan.</translation>
     </message>
 </context>
 <context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Teclas: de 1 a 4 eligen una respuesta, Intro entrega una escrita, Tab y las flechas pasan de un botón a otro. F1 abre esta ventana. Ctrl+Q o Alt+F4 guarda y sale del juego, y en la pantalla de inicio sale.</translation>
+    </message>
+</context>
+<context>
     <name>qb::CProgressDlg</name>
     <message>
         <source>Print...</source>
@@ -558,6 +585,10 @@ no cuentan.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Imprimir el informe de progreso</translation>
+    </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Todas las operaciones, fila por fila</translation>
     </message>
 </context>
 <context>
@@ -663,6 +694,10 @@ no cuentan.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>¿El progreso de quién?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Pantalla de inicio de Quillbee</translation>
     </message>
 </context>
 <context>

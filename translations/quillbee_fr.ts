@@ -486,16 +486,36 @@ montré ne comptent pas.</translation>
         <translation>%1 fois %2</translation>
     </message>
     <message>
-        <source>%1: asked %2, right %3</source>
-        <translation>%1&#xa0;: posé %2 fois, juste %3 fois</translation>
-    </message>
-    <message>
         <source>Save and exit</source>
         <translation>Enregistrer et quitter</translation>
     </message>
     <message>
         <source>Your answer</source>
         <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>%1&#xa0;: %2, posée %3 fois, juste %4 fois</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Appuie sur 1 pour %1, 2 pour %2, 3 pour %3, 4 pour %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 égale %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,13 @@ montré ne comptent pas.</translation>
     </message>
 </context>
 <context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Touches&#xa0;: 1 à 4 choisissent une réponse, Entrée valide une réponse tapée, Tab et les flèches passent d’un bouton à l’autre. F1 ouvre cette fenêtre. Ctrl+Q ou Alt+F4 enregistre et quitte le jeu, et quitte depuis l’écran d’accueil.</translation>
+    </message>
+</context>
+<context>
     <name>qb::CProgressDlg</name>
     <message>
         <source>Print...</source>
@@ -558,6 +585,10 @@ montré ne comptent pas.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Imprimer le rapport de progrès</translation>
+    </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Toutes les opérations, ligne par ligne</translation>
     </message>
 </context>
 <context>
@@ -663,6 +694,10 @@ montré ne comptent pas.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Les progrès de qui&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Écran d’accueil de Quillbee</translation>
     </message>
 </context>
 <context>
