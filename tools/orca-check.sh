@@ -253,6 +253,24 @@ EOF
 # ---- the first start: the program settings, then the cards ----
 start_game
 wait_for 60 shown dialog "Program Settings" || fail "the first start opened no program settings"
+# The Players message is read when it appears: a name added twice is "already taken".
+click_on() {  # the middle of the game's object of role $1 named $2
+  local x y w h
+  read -r x y w h < <(objects "$1" "$2" | head -1 | cut -f4)
+  [ -n "$w" ] || fail "no $1 \"$2\" to click"
+  "${run_env[@]}" xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+wait_for 10 shown text "Player's name" || fail "the program settings show no player's name"
+click_on text "Player's name"
+key R o b i n
+wait_for 10 eval '[ "$(objects text "Player'"'"'s name" | cut -f6)" = Robin ]' || fail "the name was not typed"
+from_line="$(lines)"
+click_on "push button" "Add"
+heard "$from_line" 10 "Robin was added." || fail "the Players message was not read as it appeared"
+from_line="$(lines)"
+click_on "push button" "Add"
+heard "$from_line" 10 "That name is already taken." || fail "the Players message was not read as it changed"
+echo "orca-check: the Players messages read as they appeared"
 from_line="$(lines)"
 for _ in $(seq 1 30); do
   look
