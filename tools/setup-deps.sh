@@ -26,8 +26,12 @@ PACKAGES=(
   python3-gi
   # the screen-reader check: Orca speaking through speech-dispatcher into a file
   orca speech-dispatcher python3-pyatspi
-  # the software-centre listing's check
-  appstream
+  # the software-centre listing: its check, and msgfmt, which merges its translations in
+  appstream gettext
+  # the menu entry's and the manual pages' checks
+  desktop-file-utils man-db
+  # make deb: the Debian package built from debian/
+  debhelper dpkg-dev
   # make fuzz: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
 )

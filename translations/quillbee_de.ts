@@ -267,6 +267,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>Aufgaben flüssig</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>Aufgaben gelernt</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>eine gespielte Sitzung</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Noch keine Antworten aufgezeichnet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n Aufgabe flüssig am %1, heute %2</numerusform>
+            <numerusform>%n Aufgaben flüssig am %1, heute %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n Aufgabe gelernt am %1, heute %2</numerusform>
+            <numerusform>%n Aufgaben gelernt am %1, heute %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n Sitzung gespielt seit dem %1</numerusform>
+            <numerusform>%n Sitzungen gespielt seit dem %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -332,6 +382,10 @@ are not counted.</source>
         <translation>Antworten gleich nach dem
 Zeigen der Aufgabe
 zählen hier nicht.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Verlauf: %1</translation>
     </message>
 </context>
 <context>
@@ -586,6 +640,14 @@ zählen hier nicht.</translation>
         <translation>Lernstand drucken</translation>
     </message>
     <message>
+        <source>Over time</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Verlauf zeigen</translation>
+    </message>
+    <message>
         <source>Every fact, row by row</source>
         <translation>Alle Aufgaben, Zeile für Zeile</translation>
     </message>
@@ -595,6 +657,10 @@ zählen hier nicht.</translation>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Klick auf die Belohnung, die du dir verdienen möchtest ...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Wähle eine Belohnung mit den Pfeiltasten und drücke dann die Eingabetaste.</translation>
     </message>
 </context>
 <context>
@@ -622,10 +688,6 @@ zählen hier nicht.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Name des Kindes</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Hinweise zu den Kindern</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -682,6 +744,10 @@ zählen hier nicht.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>PIN setzen...</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Bild: %1</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>operaciones fluidas</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>operaciones aprendidas</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>una sesión jugada</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Aún no hay respuestas registradas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n operación fluida el %1, %2 hoy</numerusform>
+            <numerusform>%n operaciones fluidas el %1, %2 hoy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n operación aprendida el %1, %2 hoy</numerusform>
+            <numerusform>%n operaciones aprendidas el %1, %2 hoy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n sesión jugada desde el %1</numerusform>
+            <numerusform>%n sesiones jugadas desde el %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -333,6 +383,10 @@ are not counted.</source>
         <translation>Las respuestas dadas justo
 después de ver la operación
 no cuentan.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Evolución: %1</translation>
     </message>
 </context>
 <context>
@@ -587,6 +641,14 @@ no cuentan.</translation>
         <translation>Imprimir el informe de progreso</translation>
     </message>
     <message>
+        <source>Over time</source>
+        <translation>Evolución</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Mostrar la evolución</translation>
+    </message>
+    <message>
         <source>Every fact, row by row</source>
         <translation>Todas las operaciones, fila por fila</translation>
     </message>
@@ -596,6 +658,10 @@ no cuentan.</translation>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Haz clic en el premio que quieres ganar...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Elige un premio con las flechas y pulsa Intro.</translation>
     </message>
 </context>
 <context>
@@ -623,10 +689,6 @@ no cuentan.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Nombre del niño</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Información sobre los niños</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -683,6 +745,10 @@ no cuentan.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>Crear PIN...</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Imagen de %1</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>calculs fluides</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>calculs acquis</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>une séance jouée</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Aucune réponse enregistrée pour l’instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n calcul fluide le %1, %2 aujourd’hui</numerusform>
+            <numerusform>%n calculs fluides le %1, %2 aujourd’hui</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n calcul acquis le %1, %2 aujourd’hui</numerusform>
+            <numerusform>%n calculs acquis le %1, %2 aujourd’hui</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n séance jouée depuis le %1</numerusform>
+            <numerusform>%n séances jouées depuis le %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -333,6 +383,10 @@ are not counted.</source>
         <translation>Les réponses données juste
 après que le calcul a été
 montré ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Évolution&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -587,6 +641,14 @@ montré ne comptent pas.</translation>
         <translation>Imprimer le rapport de progrès</translation>
     </message>
     <message>
+        <source>Over time</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Afficher l’évolution</translation>
+    </message>
+    <message>
         <source>Every fact, row by row</source>
         <translation>Toutes les opérations, ligne par ligne</translation>
     </message>
@@ -596,6 +658,10 @@ montré ne comptent pas.</translation>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Clique sur la récompense que tu veux gagner...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Choisis une récompense avec les flèches, puis appuie sur Entrée.</translation>
     </message>
 </context>
 <context>
@@ -623,10 +689,6 @@ montré ne comptent pas.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Nom de l&apos;enfant</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Informations sur les enfants</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -683,6 +745,10 @@ montré ne comptent pas.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>Définir...</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Image de %1</translation>
     </message>
 </context>
 <context>

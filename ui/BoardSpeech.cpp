@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "core/CardTable.h"
 #include "platform/BitmapButton.h"
 #include "ui/SpokenTexts.h"
 
@@ -27,8 +28,7 @@ QWidget* BoardSpeech::announcement() const {
   return current_ >= 0 && labels_[current_]->isVisible() ? labels_[current_] : nullptr;
 }
 
-void BoardSpeech::Present(const RoundState& state, const CardTable& cards) {
-  const FlashCard& card = cards.cards[state.currentCard];
+void BoardSpeech::Present(const RoundState& state) {
   switch (state.gameState) {
     case StateChoosing: {
       BitmapButton* question = controls_.buttons[ButtonQuestion];
@@ -56,7 +56,8 @@ void BoardSpeech::Present(const RoundState& state, const CardTable& cards) {
       HideAnnouncements();
       return;
     case StateShowingAnswer:
-      Announce(WholeFactName(state.currentCard, QString::fromLatin1(card.answer)));
+      Announce(WholeFactName(
+          state.currentCard, QString::number(FirstFactor(state.currentCard) * SecondFactor(state.currentCard))));
       return;
     case StateCelebrating:
       Announce(RightName());  // said once: the card's blinking is no news

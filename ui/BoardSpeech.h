@@ -3,7 +3,6 @@
 #include <QString>
 #include <array>
 
-#include "core/CardTable.h"
 #include "core/Ports.h"
 #include "core/RoundState.h"
 
@@ -33,7 +32,7 @@ class BoardSpeech {
 
   // Leads the reader to what the board shows in `state`. Called once the round's step is
   // over, so every name and description is final before the focus moves.
-  void Present(const RoundState& state, const CardTable& cards);
+  void Present(const RoundState& state);
 
   // The label that speaks for the board now, or null while a card waits for its answer.
   QWidget* announcement() const;

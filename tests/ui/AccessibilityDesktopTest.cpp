@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/Screen.h"
@@ -47,9 +48,10 @@ class ScreenReader : public ::testing::Test {
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
       GTEST_SKIP() << "Qt's accessibility bridge did not come on";
     SetScreenSizeForTesting(QSize(1024, 768));
-    game_ = std::make_unique<CGameDlg>();
+    GameSetup setup;
+    setup.runTip = [](const char*) {};  // a tip closes at once
+    game_ = std::make_unique<CGameDlg>(std::move(setup));
     qbtest::RoundOfOneFact(*game_, 2);
-    game_->runTip = [](const char*) {};
     game_->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(game_.get()));
     heard = &events_;

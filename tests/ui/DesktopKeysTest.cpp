@@ -37,9 +37,10 @@ class DesktopKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     SetScreenSizeForTesting(QSize(1024, 768));
-    game = std::make_unique<CGameDlg>();
+    GameSetup setup;
+    setup.runTip = [](const char*) {};  // a tip closes at once
+    game = std::make_unique<CGameDlg>(std::move(setup));
     qbtest::RoundOfOneFact(*game, 2);
-    game->runTip = [](const char*) {};
   }
   void TearDown() override {
     game.reset();
