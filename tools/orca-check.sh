@@ -158,39 +158,11 @@ grep -q . "$spoken" || fail "Orca said nothing at start-up: speech-dispatcher's 
 echo "orca-check: Orca speaks, after $((SECONDS - started)) s"
 
 # ---- what is on screen, as the check reads it ----
-look() {
-  "${run_env[@]}" "$here/screen-reader-view.py" >"$work/view.new" 2>>"$work/view.log" || : >"$work/view.new"
-  mv "$work/view.new" "$work/view"
-}
-objects() {
-  awk -F'\t' -v role="$1" -v name="${2-}" \
-    '$1 == "Quillbee" && $2 == role && (name == "" || $3 == name)' "$work/view"
-}
-shown() { [ -n "$(objects "$@")" ]; }
-question() {
-  awk -F'\t' '$1 == "Quillbee" && $2 == "push button" && $3 ~ /^[0-9]+ times [0-9]+$/ { print $3 }' \
-    "$work/view"
-}
-answers() {
-  awk -F'\t' '$1 == "Quillbee" && $2 == "push button" && $3 ~ /^[0-9]+$/ {
-      split($4, r, " "); printf "%05d %05d %s\n", r[2], r[1], $3 }' "$work/view" |
-    sort | awk '{ print $3 }'
-}
-typing() { shown text "Your answer"; }
-choosing() { [ "$(answers | wc -l)" -eq 4 ]; }
+reader_env=("${run_env[@]}")
+# shellcheck source=tools/game-view.sh
+. "$here/game-view.sh"
 front_dialog() {
   awk -F'\t' '$1 == "Quillbee" && $2 == "dialog" && $3 != "" && $3 != "Quillbee" { print $3; exit }' "$work/view"
-}
-wait_for() {
-  local seconds="$1" end
-  shift
-  end=$((SECONDS + seconds))
-  while :; do
-    look
-    "$@" && return 0
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.2
-  done
 }
 key() { "${run_env[@]}" xdotool key "$@"; }
 digits() { sed 's/./& /g' <<<"$1"; }

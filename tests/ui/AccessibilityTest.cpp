@@ -120,12 +120,14 @@ TEST_F(Accessibility, TheReportIsItsTitleAndSummaryThenAListOfCellsWithTheirStat
   EXPECT_EQ(summary[5], QStringLiteral("Prize Selected Round 1:"));
   EXPECT_EQ(summary[6], QStringLiteral("a cookie"));
 
-  ASSERT_GE(window->childCount(), 1);
-  QAccessibleInterface* grid = window->child(window->childCount() - 1);
+  // The buttons, the grid, then the chart of the "Over time" view.
+  ASSERT_GE(window->childCount(), 2);
+  const int gridIndex = window->childCount() - 2;
+  QAccessibleInterface* grid = window->child(gridIndex);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->role(), QAccessible::List);
-  EXPECT_EQ(window->indexOfChild(grid), window->childCount() - 1);
-  for (int i = 0; i + 1 < window->childCount(); ++i)
+  EXPECT_EQ(window->indexOfChild(grid), gridIndex);
+  for (int i = 0; i < gridIndex; ++i)
     EXPECT_EQ(window->child(i)->role(), QAccessible::Button) << i;  // no cell beside the buttons
   ASSERT_EQ(grid->childCount(), 169);
   QAccessibleInterface* cell = grid->child(CardIndex(7, 8));
