@@ -7,11 +7,11 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/DialogWindow.h"
+#include "resources/ResourceNames.h"
 #include "ui/TemplateControls.h"
 
 namespace qb {
 
-inline constexpr int AboutTemplate = 100;
 
 QString CAboutDlg::KeysText() {
   return tr("Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move "
