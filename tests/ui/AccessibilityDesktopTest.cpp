@@ -13,6 +13,7 @@
 #include "tests/support/Desktop.h"
 #include "tests/ui/OneFactRound.h"
 #include "ui/GameDlg.h"
+#include "ui/TipDlg.h"
 
 namespace {
 
@@ -124,6 +125,27 @@ TEST_F(ScreenReader, EachCardAndEachFactShownIsTheFocusComingToItsWords) {
   ASSERT_EQ(round.gameState, StateTyping);
   ExpectFocusOn(Next(), QStringLiteral("Your answer"), QStringLiteral("7 times 8"));
   EXPECT_TRUE(game.answerBox()->text().isEmpty());
+}
+
+// The tip tells a reader where it stands: centred on the screen, where the window manager put
+// it, not at (0, 0) of the invisible frame openbox gives a frameless window.
+TEST_F(ScreenReader, TheTipTellsWhereItStands) {
+  CTipDlg tip(game_.get());
+  tip.tipText = "Anytime you multiply a number by 0 the answer is 0.";
+  tip.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip));
+  QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&tip);
+  ASSERT_NE(dialog, nullptr);
+  const QRect screen(QPoint(0, 0), QSize(1024, 768));
+  const QRect centred(screen.center() - QPoint(tip.width() / 2, tip.height() / 2), tip.size());
+  // The placement lands a moment after the first show.
+  const auto placed = [&] {
+    return (dialog->rect().topLeft() - centred.topLeft()).manhattanLength() <= 2;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(placed, 3000))
+      << dialog->rect().x() << "," << dialog->rect().y() << " for " << centred.x() << "," << centred.y();
+  EXPECT_EQ(dialog->rect().size(), tip.size());
+  tip.hide();
 }
 
 }  // namespace
