@@ -34,8 +34,29 @@ namespace {
 
 using namespace qb;
 
-TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+// The reward panel's pulse flips every fifth tick.
+constexpr int PulseTicks = 5;
+
+// A 1024 x 768 screen for each case, given back in TearDown whatever the case did.
+class GameWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { SetScreenSizeForTesting(QSize(1024, 768)); }
+  void TearDown() override {
+    SetScreenSizeForTesting({});
+    if (!configHome_.isNull()) qputenv("XDG_CONFIG_HOME", configHome_);
+  }
+  // The program settings under `dir` for this case alone.
+  void ConfigHomeIn(const qbtest::TempDir& dir) {
+    configHome_ = qgetenv("XDG_CONFIG_HOME");
+    if (configHome_.isNull()) configHome_ = "";
+    setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  }
+
+ private:
+  QByteArray configHome_;
+};
+
+TEST_F(GameWindow, PauseDropsClicksAndCountsNoTicks) {
   CGameDlg game;
   game.CreateCommandButtons();
   RoundState celebrating = game.roundFlow().state();
@@ -56,9 +77,8 @@ TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
 
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
-  QTest::qWait(350);
-  EXPECT_GT(game.roundFlow().state().tickCount, ticksBefore);
-  SetScreenSizeForTesting({});
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return game.roundFlow().state().tickCount > ticksBefore; }, 5000));
 }
 
 GameState StateOf(CGameDlg& game) { return game.roundFlow().state().gameState; }
@@ -67,8 +87,7 @@ using qbtest::PressKey;
 using qbtest::RoundOfOneFact;
 
 // After a wrong typed answer and the whole fact, the child types again at once.
-TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
   CGameDlg game;
   RoundOfOneFact(game, 3);  // typed, and 7 x 8 has no tip
   game.show();
@@ -89,18 +108,18 @@ TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
   QTest::mouseClick(game.commandButton(ButtonOk), Qt::LeftButton);
   EXPECT_EQ(StateOf(game), StateCelebrating);
   EXPECT_EQ(game.records().player.mastery[CardIndex(7, 8)], 1);
-  SetScreenSizeForTesting({});
 }
 
 // The round dialogs open from inside a tick (the celebration's end); the game timer must
 // keep ticking in them, since the music is polled on every tick.
-TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   CGameDlg* window = nullptr;
   int32_t ticksDuringWon = -1, ticksDuringChoice = -1;
+  // The ticks counted while a dialog is open, once two have come or the wait gave up.
   const auto ticksWhileOpen = [&] {
     const int32_t before = window->roundFlow().state().tickCount;
-    QTest::qWait(450);
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return window->roundFlow().state().tickCount - before >= 2; }, 5000));
     return window->roundFlow().state().tickCount - before;
   };
   GameSetup setup;
@@ -121,14 +140,12 @@ TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   EXPECT_GE(ticksDuringWon, 2);
   EXPECT_GE(ticksDuringChoice, 2);
   EXPECT_EQ(game.records().player.rounds[1].rewardId, 303);
-  SetScreenSizeForTesting({});
 }
 
 // A card waiting with the music off needs the timer only for the pulse: it fires twice a
 // second and counts five ticks each time, the pulse flipping at each; an answer brings the
 // single ticks back at once, and with the music on they never leave.
-TEST(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
   for (const bool music : {false, true}) {
     SCOPED_TRACE(music ? "music on" : "music off");
     CGameDlg game;
@@ -145,7 +162,9 @@ TEST(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
     if (music) {
       const int32_t start = s.tickCount;
       ASSERT_TRUE(QTest::qWaitFor([&] { return s.tickCount != start && s.pulseDivider == 0; }, 5000));
-      QTest::qWait(300);
+      // A whole pulse after the flip, where batching would have begun, ticks stay single.
+      const int32_t flip = s.tickCount;
+      ASSERT_TRUE(QTest::qWaitFor([&] { return s.tickCount - flip >= PulseTicks; }, 5000));
       EXPECT_EQ(game.gameTimer().interval(), single);
       continue;
     }
@@ -166,12 +185,10 @@ TEST(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
     EXPECT_EQ(StateOf(game), StateCelebrating);
     EXPECT_EQ(game.gameTimer().interval(), single);
   }
-  SetScreenSizeForTesting({});
 }
 
 // Keys 1 to 4, on the top row and on the keypad, answer with the buttons in reading order.
-TEST(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
   CGameDlg game;
   RoundOfOneFact(game, 2);
   const QRect topLeft = game.commandButton(0)->geometry();
@@ -211,13 +228,11 @@ TEST(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
       }
     }
   }
-  SetScreenSizeForTesting({});
 }
 
 // Keys count only where clicks do: not during a companion's pause, the whole fact, the
 // celebration, nor for answer buttons a typed card does not show.
-TEST(GameWindow, KeysWhileTheRoundIgnoresClicksAreDropped) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, KeysWhileTheRoundIgnoresClicksAreDropped) {
   CGameDlg game;
   const int32_t fact = CardIndex(7, 8);
   auto asked = [&] { return game.records().player.timesAsked[fact]; };
@@ -252,7 +267,6 @@ TEST(GameWindow, KeysWhileTheRoundIgnoresClicksAreDropped) {
   for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) PressKey(&game, key);
   EXPECT_EQ(StateOf(game), StateTyping);
   EXPECT_EQ(game.records().player.timesAsked[fact], 0);
-  SetScreenSizeForTesting({});
 }
 
 TEST(SpokenQuestion, TheFactorsInEnglishWords) {
@@ -278,12 +292,10 @@ class ListeningCompanion final : public qbtest::QuietCompanion {
 };
 
 // The program settings decide at each new card whether its question is read aloud.
-TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
+TEST_F(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
-  SetScreenSizeForTesting(QSize(1024, 768));
+  ConfigHomeIn(dir);
   std::vector<std::string> said;
   GameSetup setup;
   setup.companion = std::make_unique<ListeningCompanion>(said);
@@ -295,8 +307,6 @@ TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   ProgramSettings::ForCurrentUser().setReadQuestionsAloud(false);
   game.roundFlow().ShowNextCard();
   EXPECT_EQ(said, std::vector<std::string>{"seven times eight"});
-  SetScreenSizeForTesting({});
-  qputenv("XDG_CONFIG_HOME", configHome);
 }
 
 // Answers whatever the game shows, as a child would, with the mouse or with the keyboard
@@ -402,13 +412,16 @@ class Player : public QObject {
   bool answered_ = false;
 };
 
-class WholeRound : public ::testing::TestWithParam<By> {};
+class WholeRound : public ::testing::TestWithParam<By> {
+ protected:
+  void SetUp() override { SetScreenSizeForTesting(QSize(1024, 768)); }
+  void TearDown() override { SetScreenSizeForTesting({}); }
+};
 
 TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   qbtest::TempDir dir;
   PlayerRecord before{};
   ASSERT_TRUE(qbtest::SetUpOneFactLeft(dir, before, "Ann"));
-  SetScreenSizeForTesting(QSize(1024, 768));
   const std::string path = dir.file("Player.plr");
 
   GameSetup setup;
@@ -457,7 +470,6 @@ TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   EXPECT_EQ(header, AnswerLogHeader);
   EXPECT_NE(line.find(",7,8,typed,right,"), std::string::npos) << line;
   EXPECT_FALSE(std::getline(log, more)) << more;
-  SetScreenSizeForTesting({});
 }
 
 INSTANTIATE_TEST_SUITE_P(GameWindow, WholeRound, ::testing::Values(By::Clicks, By::Keys),
