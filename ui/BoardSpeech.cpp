@@ -1,4 +1,4 @@
-// The board's news for a screen reader: where the focus goes for each state of the round, and the two labels that speak for what is only painted.
+// The board's news for a screen reader: where the focus goes in each state of the round, and the two stand-ins that speak for what is only painted.
 #include "ui/BoardSpeech.h"
 
 #include <QLineEdit>
@@ -14,12 +14,12 @@ BoardSpeech::BoardSpeech(QWidget& board, const BoardControls& controls)
     : board_(board), controls_(controls) {
   for (QWidget*& label : labels_) {
     label = new QWidget(&board);
-    // A plain widget: a reader says its name alone, with no role after it.
-    // Nothing of it is seen or clicked, and Tab never lands on it: it has the focus only
-    // while it speaks for the board.
+    // A plain widget, whose name a reader says with no role after it. Nothing of it is seen
+    // or clicked, and Tab never lands on it: it has the focus only while it speaks.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFocusPolicy(Qt::NoFocus);
-    if (BitmapButton* card = controls_.buttons[ButtonQuestion]) label->setGeometry(card->geometry());
+    if (BitmapButton* card = controls_.buttons[ButtonQuestion])
+      label->setGeometry(card->geometry());
     label->hide();
   }
 }
@@ -34,7 +34,8 @@ void BoardSpeech::Present(const RoundState& state) {
       BitmapButton* question = controls_.buttons[ButtonQuestion];
       if (!question || question->isHidden()) return;
       QStringList answers;
-      for (int k = 0; k < AnswerChoiceCount; ++k) answers << controls_.buttons[k]->accessibleName();
+      for (int k = 0; k < AnswerChoiceCount; ++k)
+        answers << controls_.buttons[k]->accessibleName();
       const QString choices = ChoicesDescription(answers);
       // Described before it takes the focus: a change on the focused card would be news
       // the reader cannot speak.
@@ -49,15 +50,18 @@ void BoardSpeech::Present(const RoundState& state) {
       HideAnnouncements();
       return;
     }
-    case StateTyping:
-      if (controls_.answerBox && controls_.answerBox->isVisible() && !controls_.answerBox->hasFocus() &&
+    case StateTyping: {
+      // The round has put the focus in the box; it comes back there from a stand-in.
+      QLineEdit* box = controls_.answerBox;
+      if (box && box->isVisible() && !box->hasFocus() &&
           !qobject_cast<BitmapButton*>(board_.focusWidget()))
-        controls_.answerBox->setFocus(Qt::OtherFocusReason);
+        box->setFocus(Qt::OtherFocusReason);
       HideAnnouncements();
       return;
+    }
     case StateShowingAnswer:
-      Announce(WholeFactName(
-          state.currentCard, QString::number(FirstFactor(state.currentCard) * SecondFactor(state.currentCard))));
+      Announce(WholeFactName(state.currentCard, QString::number(FirstFactor(state.currentCard) *
+                                                                SecondFactor(state.currentCard))));
       return;
     case StateCelebrating:
       Announce(RightName());  // said once: the card's blinking is no news

@@ -62,8 +62,10 @@ void FullScreenPage::reject() {
 void FullScreenPage::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const Qt::KeyboardModifiers mods =
-      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  if ((key == Qt::Key_Q && mods == Qt::ControlModifier) || (key == Qt::Key_F4 && mods == Qt::AltModifier)) {
+      event->modifiers() &
+      (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if ((key == Qt::Key_Q && mods == Qt::ControlModifier) ||
+      (key == Qt::Key_F4 && mods == Qt::AltModifier)) {
     event->accept();
     if (!event->isAutoRepeat() && !OnQuitRequest()) close();
     return;

@@ -157,11 +157,13 @@ class ReportAccessible final : public QAccessibleWidget {
     const int widgets = QAccessibleWidget::childCount();
     if (index < widgets) return QAccessibleWidget::child(index);
     if (index == widgets) {
-      if (gridId_ == 0) gridId_ = QAccessible::registerAccessibleInterface(new FactGridAccessible(report_));
+      if (gridId_ == 0)
+        gridId_ = QAccessible::registerAccessibleInterface(new FactGridAccessible(report_));
       return QAccessible::accessibleInterface(gridId_);
     }
     if (index == widgets + 1) {
-      if (chartId_ == 0) chartId_ = QAccessible::registerAccessibleInterface(new ChartAccessible(report_));
+      if (chartId_ == 0)
+        chartId_ = QAccessible::registerAccessibleInterface(new ChartAccessible(report_));
       return QAccessible::accessibleInterface(chartId_);
     }
     return nullptr;
