@@ -22,6 +22,9 @@ QString ChoicesDescription(const QStringList& answers);
 QString WholeFactName(int card, const QString& answer);
 // A right answer: "Right!".
 QString RightName();
+// A report cell's name with the predicted chance of recalling its fact: "7 times 8: learning,
+// asked 3, right 2, chance of recall 84%".
+QString RecallChanceName(const QString& cellName, int percent);
 // The Quit button: "Save and exit".
 QString QuitName();
 // The answer box: "Your answer".
