@@ -70,12 +70,9 @@
         <source>Quillbee, when you learn math.</source>
         <translation>Quillbee, so macht Mathe Spaß.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!</source>
-        <translation>
-            <numerusform>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgabe bekommen und %2 richtig gelöst!</numerusform>
-            <numerusform>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgaben bekommen und %2 richtig gelöst!</numerusform>
-        </translation>
+        <translation>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgaben bekommen und %2 richtig gelöst!</translation>
     </message>
     <message>
         <source>This just doesn&apos;t add up! Why would you want to leave? Come back soon to finish the game!</source>
@@ -182,7 +179,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Elternbereich</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Program Settings</source>
@@ -341,12 +338,9 @@
         <source>current round (%1): %2 of %3</source>
         <translation>diese Runde (%1): %2 von %3</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>all rounds: %1 of %2 cards</source>
-        <translation>
-            <numerusform>insgesamt: %1 von %2 Karte</numerusform>
-            <numerusform>insgesamt: %1 von %2 Karten</numerusform>
-        </translation>
+        <translation>insgesamt: %1 von %2 Karten</translation>
     </message>
     <message>
         <source>Correct Responses:</source>
@@ -408,14 +402,6 @@ zählen hier nicht.</translation>
     <message>
         <source>Progress over time: %1</source>
         <translation>Verlauf: %1</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -568,13 +554,6 @@ zählen hier nicht.</translation>
         <source>%1 times %2</source>
         <translation>%1 mal %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: %2-mal gefragt, %3-mal richtig</numerusform>
-            <numerusform>%1: %2-mal gefragt, %3-mal richtig</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>Speichern und beenden</translation>
@@ -587,6 +566,30 @@ zählen hier nicht.</translation>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, Chance, sie zu wissen: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>%1: %2, %3-mal gefragt, %4-mal richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Drücke 1 für %1, 2 für %2, 3 für %3, 4 für %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Richtig!</translation>
     </message>
 </context>
 <context>
@@ -618,6 +621,13 @@ zählen hier nicht.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Mal 6 geht leicht: erst mal 3 und das Ergebnis dann mal 2. (5 mal 6 ist 5 mal 3, dann mal 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Tasten: 1 bis 4 wählen eine Antwort, die Eingabetaste gibt eine getippte ab, Tab und die Pfeiltasten gehen von Knopf zu Knopf. F1 öffnet dieses Fenster. Strg+Q oder Alt+F4 speichert und beendet das Spiel und beendet es auf dem Startbildschirm.</translation>
     </message>
 </context>
 <context>
@@ -658,12 +668,20 @@ zählen hier nicht.</translation>
         <source>Show the Over time view</source>
         <translation>Verlauf zeigen</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Alle Aufgaben, Zeile für Zeile</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Klick auf die Belohnung, die du dir verdienen möchtest ...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Wähle eine Belohnung mit den Pfeiltasten und drücke dann die Eingabetaste.</translation>
     </message>
 </context>
 <context>
@@ -693,15 +711,8 @@ zählen hier nicht.</translation>
         <translation>Name des Kindes</translation>
     </message>
     <message>
-        <source>About the players</source>
-        <translation>Hinweise zu den Kindern</translation>
-    </message>
-    <message numerus="yes">
         <source> seconds</source>
-        <translation>
-            <numerusform> Sekunde</numerusform>
-            <numerusform> Sekunden</numerusform>
-        </translation>
+        <translation> Sekunden</translation>
     </message>
     <message>
         <source>Answer speed for fluent facts</source>
@@ -779,6 +790,10 @@ zählen hier nicht.</translation>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>Wenige neue Aufgaben am Tag, jede kurz vor dem Vergessen wieder gefragt.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Bild: %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -789,6 +804,10 @@ zählen hier nicht.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Wessen Lernstand?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Quillbee-Startbildschirm</translation>
     </message>
 </context>
 <context>

@@ -70,12 +70,9 @@
         <source>Quillbee, when you learn math.</source>
         <translation>Quillbee, para aprender mates.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!</source>
-        <translation>
-            <numerusform>¡Con Quillbee aprendes mates! ¡Ya has respondido %1 pregunta y has acertado %2!</numerusform>
-            <numerusform>¡Con Quillbee aprendes mates! ¡Ya has respondido %1 preguntas y has acertado %2!</numerusform>
-        </translation>
+        <translation>¡Con Quillbee aprendes mates! ¡Ya has respondido %1 preguntas y has acertado %2!</translation>
     </message>
     <message>
         <source>This just doesn&apos;t add up! Why would you want to leave? Come back soon to finish the game!</source>
@@ -118,7 +115,7 @@
     </message>
     <message>
         <source>You win... (describe the reward)</source>
-        <translation>Se gana... (describa el premio)</translation>
+        <translation>Ganas... (describa el premio)</translation>
     </message>
     <message>
         <source>Offer this reward ?</source>
@@ -341,12 +338,9 @@
         <source>current round (%1): %2 of %3</source>
         <translation>ronda actual (%1): %2 de %3</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>all rounds: %1 of %2 cards</source>
-        <translation>
-            <numerusform>en total: %1 de %2 tarjeta</numerusform>
-            <numerusform>en total: %1 de %2 tarjetas</numerusform>
-        </translation>
+        <translation>en total: %1 de %2 tarjetas</translation>
     </message>
     <message>
         <source>Correct Responses:</source>
@@ -409,14 +403,6 @@ no cuentan.</translation>
     <message>
         <source>Progress over time: %1</source>
         <translation>Evolución: %1</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -569,13 +555,6 @@ no cuentan.</translation>
         <source>%1 times %2</source>
         <translation>%1 por %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: preguntada %2 vez, acertada %3</numerusform>
-            <numerusform>%1: preguntada %2 veces, acertada %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>Guardar y salir</translation>
@@ -588,6 +567,30 @@ no cuentan.</translation>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, probabilidad de recordarla: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>%1: %2, preguntada %3 veces, acertada %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Pulsa 1 para %1, 2 para %2, 3 para %3, 4 para %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>¡Bien!</translation>
     </message>
 </context>
 <context>
@@ -619,6 +622,13 @@ no cuentan.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Para multiplicar por 6, multiplica por 3 y luego el resultado por 2. (5 por 6 es 5 por 3 y luego por 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Teclas: de 1 a 4 eligen una respuesta, Intro entrega una escrita, Tab y las flechas pasan de un botón a otro. F1 abre esta ventana. Ctrl+Q o Alt+F4 guarda y sale del juego, y en la pantalla de inicio sale.</translation>
     </message>
 </context>
 <context>
@@ -659,12 +669,20 @@ no cuentan.</translation>
         <source>Show the Over time view</source>
         <translation>Mostrar la evolución</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Todas las operaciones, fila por fila</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Haz clic en el premio que quieres ganar...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Elige un premio con las flechas y pulsa Intro.</translation>
     </message>
 </context>
 <context>
@@ -694,15 +712,8 @@ no cuentan.</translation>
         <translation>Nombre del niño</translation>
     </message>
     <message>
-        <source>About the players</source>
-        <translation>Información sobre los niños</translation>
-    </message>
-    <message numerus="yes">
         <source> seconds</source>
-        <translation>
-            <numerusform> segundo</numerusform>
-            <numerusform> segundos</numerusform>
-        </translation>
+        <translation> segundos</translation>
     </message>
     <message>
         <source>Answer speed for fluent facts</source>
@@ -780,6 +791,10 @@ no cuentan.</translation>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>Unas pocas operaciones nuevas al día, cada una preguntada otra vez justo antes de olvidarla.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Imagen de %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -790,6 +805,10 @@ no cuentan.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>¿El progreso de quién?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Pantalla de inicio de Quillbee</translation>
     </message>
 </context>
 <context>
