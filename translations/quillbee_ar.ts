@@ -588,17 +588,6 @@ are not counted.</source>
         <source>%1 times %2</source>
         <translation>%1 في %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: طُرحت %2 مرة، صحيحة %3</numerusform>
-            <numerusform>%1: طُرحت مرة واحدة، صحيحة %3</numerusform>
-            <numerusform>%1: طُرحت مرتين، صحيحة %3</numerusform>
-            <numerusform>%1: طُرحت %2 مرات، صحيحة %3</numerusform>
-            <numerusform>%1: طُرحت %2 مرة، صحيحة %3</numerusform>
-            <numerusform>%1: طُرحت %2 مرة، صحيحة %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>حفظ وخروج</translation>
@@ -611,6 +600,37 @@ are not counted.</source>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1، احتمال التذكّر %2%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>
+            <numerusform>%1: %2، طُرحت %3 مرة، صحيحة %4</numerusform>
+            <numerusform>%1: %2، طُرحت مرة واحدة، صحيحة %4</numerusform>
+            <numerusform>%1: %2، طُرحت مرتين، صحيحة %4</numerusform>
+            <numerusform>%1: %2، طُرحت %3 مرات، صحيحة %4</numerusform>
+            <numerusform>%1: %2، طُرحت %3 مرة، صحيحة %4</numerusform>
+            <numerusform>%1: %2، طُرحت %3 مرة، صحيحة %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2، %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>اضغط ١ لـ %1، و٢ لـ %2، و٣ لـ %3، و٤ لـ %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 يساوي %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>صحيح!</translation>
     </message>
 </context>
 <context>
@@ -642,6 +662,13 @@ are not counted.</source>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>طريقة سهلة للضرب في ٦: اضرب في ٣ ثم اضرب الناتج في ٢. (٥ × ٦ هو ٥ × ٣ ثم الناتج × ٢)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>المفاتيح: من ١ إلى ٤ لاختيار إجابة، وEnter لتقديم الإجابة المكتوبة، وTab والأسهم للتنقّل بين الأزرار. يفتح F1 هذه النافذة. يحفظ Ctrl+Q أو Alt+F4 اللعبة ويغلقها، ويُنهي البرنامج في شاشة البداية.</translation>
     </message>
 </context>
 <context>
@@ -682,12 +709,20 @@ are not counted.</source>
         <source>Show the Over time view</source>
         <translation>عرض التقدّم عبر الزمن</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>كل العمليات، صفًّا صفًّا</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>انقر على المكافأة التي تريد أن تربحها...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>اختر مكافأة بمفاتيح الأسهم، ثم اضغط Enter.</translation>
     </message>
 </context>
 <context>
@@ -715,10 +750,6 @@ are not counted.</source>
     <message>
         <source>Player&apos;s name</source>
         <translation>اسم اللاعب</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>عن اللاعبين</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
@@ -807,6 +838,10 @@ are not counted.</source>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>عمليات جديدة قليلة كل يوم، تُطرح كل منها من جديد قبيل أن تُنسى.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>صورة %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -817,6 +852,10 @@ are not counted.</source>
     <message>
         <source>Whose progress?</source>
         <translation>تقدّم مَن؟</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>شاشة بداية Quillbee</translation>
     </message>
 </context>
 <context>

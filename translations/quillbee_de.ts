@@ -70,9 +70,12 @@
         <source>Quillbee, when you learn math.</source>
         <translation>Quillbee, so macht Mathe Spaß.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!</source>
-        <translation>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgaben bekommen und %2 richtig gelöst!</translation>
+        <translation>
+            <numerusform>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgabe bekommen und %2 richtig gelöst!</numerusform>
+            <numerusform>Mit Quillbee lernst du Mathe! Du hast schon %1 Aufgaben bekommen und %2 richtig gelöst!</numerusform>
+        </translation>
     </message>
     <message>
         <source>This just doesn&apos;t add up! Why would you want to leave? Come back soon to finish the game!</source>
@@ -179,7 +182,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Elternbereich</translation>
     </message>
     <message>
         <source>Program Settings</source>
@@ -338,9 +341,12 @@
         <source>current round (%1): %2 of %3</source>
         <translation>diese Runde (%1): %2 von %3</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>all rounds: %1 of %2 cards</source>
-        <translation>insgesamt: %1 von %2 Karten</translation>
+        <translation>
+            <numerusform>insgesamt: %1 von %2 Karte</numerusform>
+            <numerusform>insgesamt: %1 von %2 Karten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Correct Responses:</source>
@@ -402,6 +408,14 @@ zählen hier nicht.</translation>
     <message>
         <source>Progress over time: %1</source>
         <translation>Verlauf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -567,9 +581,12 @@ zählen hier nicht.</translation>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, Chance, sie zu wissen: %2 %</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2, asked %3, right %4</source>
-        <translation>%1: %2, %3-mal gefragt, %4-mal richtig</translation>
+        <translation>
+            <numerusform>%1: %2, %3-mal gefragt, %4-mal richtig</numerusform>
+            <numerusform>%1: %2, %3-mal gefragt, %4-mal richtig</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -710,9 +727,12 @@ zählen hier nicht.</translation>
         <source>Player&apos;s name</source>
         <translation>Name des Kindes</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <translation> Sekunden</translation>
+        <translation>
+            <numerusform> Sekunde</numerusform>
+            <numerusform> Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Answer speed for fluent facts</source>

@@ -70,9 +70,12 @@
         <source>Quillbee, when you learn math.</source>
         <translation>Quillbee, para aprender mates.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!</source>
-        <translation>¡Con Quillbee aprendes mates! ¡Ya has respondido %1 preguntas y has acertado %2!</translation>
+        <translation>
+            <numerusform>¡Con Quillbee aprendes mates! ¡Ya has respondido %1 pregunta y has acertado %2!</numerusform>
+            <numerusform>¡Con Quillbee aprendes mates! ¡Ya has respondido %1 preguntas y has acertado %2!</numerusform>
+        </translation>
     </message>
     <message>
         <source>This just doesn&apos;t add up! Why would you want to leave? Come back soon to finish the game!</source>
@@ -115,7 +118,7 @@
     </message>
     <message>
         <source>You win... (describe the reward)</source>
-        <translation>Ganas... (describa el premio)</translation>
+        <translation>Se gana... (describa el premio)</translation>
     </message>
     <message>
         <source>Offer this reward ?</source>
@@ -338,9 +341,12 @@
         <source>current round (%1): %2 of %3</source>
         <translation>ronda actual (%1): %2 de %3</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>all rounds: %1 of %2 cards</source>
-        <translation>en total: %1 de %2 tarjetas</translation>
+        <translation>
+            <numerusform>en total: %1 de %2 tarjeta</numerusform>
+            <numerusform>en total: %1 de %2 tarjetas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Correct Responses:</source>
@@ -403,6 +409,14 @@ no cuentan.</translation>
     <message>
         <source>Progress over time: %1</source>
         <translation>Evolución: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -568,9 +582,12 @@ no cuentan.</translation>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, probabilidad de recordarla: %2 %</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2, asked %3, right %4</source>
-        <translation>%1: %2, preguntada %3 veces, acertada %4</translation>
+        <translation>
+            <numerusform>%1: %2, preguntada %3 vez, acertada %4</numerusform>
+            <numerusform>%1: %2, preguntada %3 veces, acertada %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -711,9 +728,12 @@ no cuentan.</translation>
         <source>Player&apos;s name</source>
         <translation>Nombre del niño</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <translation> segundos</translation>
+        <translation>
+            <numerusform> segundo</numerusform>
+            <numerusform> segundos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Answer speed for fluent facts</source>

@@ -70,9 +70,12 @@
         <source>Quillbee, when you learn math.</source>
         <translation>Quillbee, pour apprendre les maths.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quillbee when you learn math! You have been asked: %1 questions and got: %2 correct!</source>
-        <translation>Avec Quillbee, on apprend les maths&#xa0;! On t&apos;a posé %1 questions et tu as eu %2 bonnes réponses&#xa0;!</translation>
+        <translation>
+            <numerusform>Avec Quillbee, on apprend les maths&#xa0;! On t&apos;a posé %1 question et tu en as réussi %2&#xa0;!</numerusform>
+            <numerusform>Avec Quillbee, on apprend les maths&#xa0;! On t&apos;a posé %1 questions et tu en as réussi %2&#xa0;!</numerusform>
+        </translation>
     </message>
     <message>
         <source>This just doesn&apos;t add up! Why would you want to leave? Come back soon to finish the game!</source>
@@ -159,11 +162,11 @@
     </message>
     <message>
         <source>Set PIN...</source>
-        <translation>Définir...</translation>
+        <translation>Définir le code...</translation>
     </message>
     <message>
         <source>Remove PIN</source>
-        <translation>Supprimer</translation>
+        <translation>Supprimer le code</translation>
     </message>
     <message>
         <source>Answer speed for fluent facts:</source>
@@ -338,9 +341,12 @@
         <source>current round (%1): %2 of %3</source>
         <translation>manche en cours (%1)&#xa0;: %2 sur %3</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>all rounds: %1 of %2 cards</source>
-        <translation>en tout&#xa0;: %1 sur %2 cartes</translation>
+        <translation>
+            <numerusform>en tout&#xa0;: %1 sur %2 carte</numerusform>
+            <numerusform>en tout&#xa0;: %1 sur %2 cartes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Correct Responses:</source>
@@ -403,6 +409,14 @@ montré ne comptent pas.</translation>
     <message>
         <source>Progress over time: %1</source>
         <translation>Évolution&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -568,9 +582,12 @@ montré ne comptent pas.</translation>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, chance de s&apos;en souvenir&#xa0;: %2&#xa0;%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2, asked %3, right %4</source>
-        <translation>%1&#xa0;: %2, posée %3 fois, juste %4 fois</translation>
+        <translation>
+            <numerusform>%1&#xa0;: %2, posé %3 fois, juste %4 fois</numerusform>
+            <numerusform>%1&#xa0;: %2, posé %3 fois, juste %4 fois</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -711,9 +728,12 @@ montré ne comptent pas.</translation>
         <source>Player&apos;s name</source>
         <translation>Nom de l&apos;enfant</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <translation> secondes</translation>
+        <translation>
+            <numerusform> seconde</numerusform>
+            <numerusform> secondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Answer speed for fluent facts</source>
@@ -761,11 +781,11 @@ montré ne comptent pas.</translation>
     </message>
     <message>
         <source>Change PIN...</source>
-        <translation>Modifier...</translation>
+        <translation>Modifier le code...</translation>
     </message>
     <message>
         <source>Set PIN...</source>
-        <translation>Définir...</translation>
+        <translation>Définir le code...</translation>
     </message>
     <message>
         <source>Rounds</source>

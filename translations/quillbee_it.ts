@@ -568,13 +568,6 @@ non contano.</translation>
         <source>%1 times %2</source>
         <translation>%1 per %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: chiesto %2 volta, giusto %3</numerusform>
-            <numerusform>%1: chiesto %2 volte, giusto %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>Salva ed esci</translation>
@@ -587,6 +580,33 @@ non contano.</translation>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, probabilità di ricordarlo %2%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>
+            <numerusform>%1: %2, chiesto %3 volta, giusto %4</numerusform>
+            <numerusform>%1: %2, chiesto %3 volte, giusto %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Premi 1 per %1, 2 per %2, 3 per %3, 4 per %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 fa %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Giusto!</translation>
     </message>
 </context>
 <context>
@@ -618,6 +638,13 @@ non contano.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Per moltiplicare per 6 in modo facile, moltiplica per 3 e poi per 2. (5 per 6 è 5 per 3, e poi il risultato per 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Tasti: da 1 a 4 scelgono una risposta, Invio conferma quella scritta, Tab e le frecce passano da un pulsante all&apos;altro. F1 apre questa finestra. Ctrl+Q o Alt+F4 salva ed esce dal gioco, e nella schermata iniziale chiude il programma.</translation>
     </message>
 </context>
 <context>
@@ -658,12 +685,20 @@ non contano.</translation>
         <source>Show the Over time view</source>
         <translation>Mostra la vista Nel tempo</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Tutti i calcoli, riga per riga</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Fai clic sul premio che vuoi vincere...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Scegli un premio con le frecce, poi premi Invio.</translation>
     </message>
 </context>
 <context>
@@ -691,10 +726,6 @@ non contano.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Nome del giocatore</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Informazioni sui giocatori</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
@@ -779,6 +810,10 @@ non contano.</translation>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>Pochi calcoli nuovi al giorno, ognuno richiesto di nuovo poco prima di essere dimenticato.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Immagine di %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -789,6 +824,10 @@ non contano.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>I progressi di chi?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Schermata iniziale di Quillbee</translation>
     </message>
 </context>
 <context>

@@ -568,13 +568,6 @@ tellen niet mee.</translation>
         <source>%1 times %2</source>
         <translation>%1 keer %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: %2 keer gevraagd, %3 keer goed</numerusform>
-            <numerusform>%1: %2 keer gevraagd, %3 keer goed</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>Opslaan en stoppen</translation>
@@ -587,6 +580,33 @@ tellen niet mee.</translation>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, kans om het te weten %2%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>
+            <numerusform>%1: %2, %3 keer gevraagd, %4 keer goed</numerusform>
+            <numerusform>%1: %2, %3 keer gevraagd, %4 keer goed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Druk op 1 voor %1, 2 voor %2, 3 voor %3, 4 voor %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Goed zo!</translation>
     </message>
 </context>
 <context>
@@ -618,6 +638,13 @@ tellen niet mee.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Keer 6 gaat makkelijk: eerst keer 3 en de uitkomst dan keer 2. (5 keer 6 is 5 keer 3, en dat keer 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Toetsen: 1 tot en met 4 kiezen een antwoord, Enter geeft een getypt antwoord, Tab en de pijltjes gaan van knop naar knop. F1 opent dit venster. Ctrl+Q of Alt+F4 slaat op en sluit het spel, en stopt op het beginscherm.</translation>
     </message>
 </context>
 <context>
@@ -658,12 +685,20 @@ tellen niet mee.</translation>
         <source>Show the Over time view</source>
         <translation>De weergave In de tijd tonen</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Alle sommen, rij voor rij</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Klik op de beloning die je wilt verdienen...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Kies een beloning met de pijltjes en druk dan op Enter.</translation>
     </message>
 </context>
 <context>
@@ -691,10 +726,6 @@ tellen niet mee.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Naam van de speler</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Over de spelers</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
@@ -779,6 +810,10 @@ tellen niet mee.</translation>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>Een paar nieuwe sommen per dag, elk opnieuw gevraagd vlak voordat hij vergeten wordt.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Afbeelding van %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -789,6 +824,10 @@ tellen niet mee.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Wiens voortgang?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Beginscherm van Quillbee</translation>
     </message>
 </context>
 <context>

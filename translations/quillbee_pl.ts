@@ -573,14 +573,6 @@ nie są liczone.</translation>
         <source>%1 times %2</source>
         <translation>%1 razy %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: zadane %2 raz, dobrze %3</numerusform>
-            <numerusform>%1: zadane %2 razy, dobrze %3</numerusform>
-            <numerusform>%1: zadane %2 razy, dobrze %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>Zapisz i wyjdź</translation>
@@ -593,6 +585,34 @@ nie są liczone.</translation>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, szansa na przypomnienie %2%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>
+            <numerusform>%1: %2, zadane %3 raz, dobrze %4</numerusform>
+            <numerusform>%1: %2, zadane %3 razy, dobrze %4</numerusform>
+            <numerusform>%1: %2, zadane %3 razy, dobrze %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Naciśnij 1, aby wybrać %1, 2 – %2, 3 – %3, 4 – %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Dobrze!</translation>
     </message>
 </context>
 <context>
@@ -624,6 +644,13 @@ nie są liczone.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Razy 6 łatwo policzyć: najpierw razy 3, a potem wynik razy 2. (5 razy 6 to 5 razy 3, a potem razy 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Klawisze: od 1 do 4 wybierają odpowiedź, Enter zatwierdza wpisaną, Tab i strzałki przechodzą między przyciskami. F1 otwiera to okno. Ctrl+Q lub Alt+F4 zapisuje i kończy grę, a na ekranie startowym zamyka program.</translation>
     </message>
 </context>
 <context>
@@ -664,12 +691,20 @@ nie są liczone.</translation>
         <source>Show the Over time view</source>
         <translation>Pokaż widok W czasie</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Wszystkie działania, wiersz po wierszu</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Kliknij nagrodę, którą chcesz zdobyć...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Wybierz nagrodę strzałkami, a potem naciśnij Enter.</translation>
     </message>
 </context>
 <context>
@@ -697,10 +732,6 @@ nie są liczone.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Imię gracza</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>O graczach</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
@@ -786,6 +817,10 @@ nie są liczone.</translation>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>Kilka nowych działań dziennie, każde zadawane ponownie tuż przed zapomnieniem.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Obrazek: %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -796,6 +831,10 @@ nie są liczone.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Czyje postępy?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Ekran startowy Quillbee</translation>
     </message>
 </context>
 <context>

@@ -568,13 +568,6 @@ não contam.</translation>
         <source>%1 times %2</source>
         <translation>%1 vezes %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: perguntada %2 vez, certa %3</numerusform>
-            <numerusform>%1: perguntada %2 vezes, certa %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>Salvar e sair</translation>
@@ -587,6 +580,33 @@ não contam.</translation>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, chance de lembrar %2%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>
+            <numerusform>%1: %2, perguntada %3 vez, certa %4</numerusform>
+            <numerusform>%1: %2, perguntada %3 vezes, certa %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Aperte 1 para %1, 2 para %2, 3 para %3, 4 para %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 é %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Certo!</translation>
     </message>
 </context>
 <context>
@@ -618,6 +638,13 @@ não contam.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Um jeito fácil de multiplicar por 6 é multiplicar por 3 e depois por 2. (5 vezes 6 é 5 vezes 3 e depois o resultado vezes 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Teclas: 1 a 4 escolhem uma resposta, Enter envia a digitada, Tab e as setas passam de um botão a outro. F1 abre esta janela. Ctrl+Q ou Alt+F4 salva e sai do jogo e, na tela inicial, fecha o programa.</translation>
     </message>
 </context>
 <context>
@@ -658,12 +685,20 @@ não contam.</translation>
         <source>Show the Over time view</source>
         <translation>Mostrar a visão Ao longo do tempo</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Todas as contas, linha por linha</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Clique no prêmio que você quer ganhar...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Escolha um prêmio com as setas e depois aperte Enter.</translation>
     </message>
 </context>
 <context>
@@ -691,10 +726,6 @@ não contam.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Nome do jogador</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Sobre os jogadores</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
@@ -779,6 +810,10 @@ não contam.</translation>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>Poucas contas novas por dia, cada uma perguntada de novo pouco antes de ser esquecida.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Imagem de %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -789,6 +824,10 @@ não contam.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Progresso de quem?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Tela inicial do Quillbee</translation>
     </message>
 </context>
 <context>

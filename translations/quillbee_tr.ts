@@ -563,12 +563,6 @@ cevaplar sayılmaz.</translation>
         <source>%1 times %2</source>
         <translation>%1 çarpı %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: %2 kez soruldu, %3 kez doğru</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>Kaydet ve çık</translation>
@@ -581,6 +575,32 @@ cevaplar sayılmaz.</translation>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, hatırlama olasılığı yüzde %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>
+            <numerusform>%1: %2, %3 kez soruldu, %4 kez doğru</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>%1 için 1&apos;e, %2 için 2&apos;ye, %3 için 3&apos;e, %4 için 4&apos;e bas</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 eşittir %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Doğru!</translation>
     </message>
 </context>
 <context>
@@ -612,6 +632,13 @@ cevaplar sayılmaz.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>6 ile çarpmanın kolay yolu: önce 3 ile, sonra 2 ile çarp. (5 çarpı 6, önce 5 çarpı 3, sonra sonuç çarpı 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Tuşlar: 1-4 bir cevap seçer, Enter yazılan cevabı verir, Tab ve ok tuşları düğmeler arasında gezinir. F1 bu pencereyi açar. Ctrl+Q ya da Alt+F4 oyunu kaydedip kapatır, başlangıç ekranında ise programdan çıkar.</translation>
     </message>
 </context>
 <context>
@@ -652,12 +679,20 @@ cevaplar sayılmaz.</translation>
         <source>Show the Over time view</source>
         <translation>Zaman içinde görünümünü göster</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Bütün işlemler, satır satır</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Kazanmak istediğin ödüle tıkla...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Ok tuşlarıyla bir ödül seç, sonra Enter&apos;a bas.</translation>
     </message>
 </context>
 <context>
@@ -685,10 +720,6 @@ cevaplar sayılmaz.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Oyuncunun adı</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Oyuncular hakkında</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
@@ -772,6 +803,10 @@ cevaplar sayılmaz.</translation>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>Günde birkaç yeni işlem; her biri unutulmadan hemen önce yeniden sorulur.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>%1 resmi</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -782,6 +817,10 @@ cevaplar sayılmaz.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Kimin ilerlemesi?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Quillbee başlangıç ekranı</translation>
     </message>
 </context>
 <context>

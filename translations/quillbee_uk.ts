@@ -573,14 +573,6 @@ are not counted.</source>
         <source>%1 times %2</source>
         <translation>%1 помножити на %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1: питали %2 раз, правильно %3</numerusform>
-            <numerusform>%1: питали %2 рази, правильно %3</numerusform>
-            <numerusform>%1: питали %2 разів, правильно %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>Зберегти й вийти</translation>
@@ -593,6 +585,34 @@ are not counted.</source>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1, імовірність згадати %2%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>
+            <numerusform>%1: %2, питали %3 раз, правильно %4</numerusform>
+            <numerusform>%1: %2, питали %3 рази, правильно %4</numerusform>
+            <numerusform>%1: %2, питали %3 разів, правильно %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Натисни 1 для %1, 2 для %2, 3 для %3, 4 для %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 дорівнює %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Правильно!</translation>
     </message>
 </context>
 <context>
@@ -624,6 +644,13 @@ are not counted.</source>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Легкий спосіб помножити на 6: спершу помнож на 3, а тоді результат на 2. (5 помножити на 6 — це 5 на 3, а потім на 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Клавіші: від 1 до 4 вибирають відповідь, Enter подає введену, Tab і стрілки переходять між кнопками. F1 відкриває це вікно. Ctrl+Q або Alt+F4 зберігає й закриває гру, а на початковому екрані виходить із програми.</translation>
     </message>
 </context>
 <context>
@@ -664,12 +691,20 @@ are not counted.</source>
         <source>Show the Over time view</source>
         <translation>Показати вигляд «З часом»</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Усі приклади, рядок за рядком</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Клацни на нагороду, яку хочеш заробити...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Вибери нагороду стрілками, а тоді натисни Enter.</translation>
     </message>
 </context>
 <context>
@@ -697,10 +732,6 @@ are not counted.</source>
     <message>
         <source>Player&apos;s name</source>
         <translation>Ім&apos;я гравця</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Про гравців</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
@@ -786,6 +817,10 @@ are not counted.</source>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>Кілька нових прикладів на день, кожен питають знову якраз перед тим, як його забудуть.</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Малюнок: %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -796,6 +831,10 @@ are not counted.</source>
     <message>
         <source>Whose progress?</source>
         <translation>Чиї успіхи?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Початковий екран Quillbee</translation>
     </message>
 </context>
 <context>

@@ -563,12 +563,6 @@ are not counted.</source>
         <source>%1 times %2</source>
         <translation>%1 乘 %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: asked %2, right %3</source>
-        <translation>
-            <numerusform>%1：问了 %2 次，答对 %3 次</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save and exit</source>
         <translation>保存并退出</translation>
@@ -581,6 +575,32 @@ are not counted.</source>
         <source>%1, chance of recall %2%</source>
         <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
         <translation>%1，记住的可能性 %2%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>
+            <numerusform>%1：%2，问了 %3 次，答对 %4 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1：%2，%3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>按 1 选 %1，按 2 选 %2，按 3 选 %3，按 4 选 %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 等于 %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>答对了！</translation>
     </message>
 </context>
 <context>
@@ -612,6 +632,13 @@ are not counted.</source>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>乘 6 有个简单的方法：先乘 3，再把结果乘 2。（5 乘 6 就是 5 乘 3，再乘 2）</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>按键：1 到 4 选择答案，回车键提交输入的答案，Tab 键和方向键在按钮之间移动。F1 打开此窗口。Ctrl+Q 或 Alt+F4 保存并退出游戏，在开始界面则直接退出。</translation>
     </message>
 </context>
 <context>
@@ -652,12 +679,20 @@ are not counted.</source>
         <source>Show the Over time view</source>
         <translation>显示进度变化视图</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>所有算式，逐行</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>点击你想赢得的奖励……</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>用方向键选择奖励，然后按回车键。</translation>
     </message>
 </context>
 <context>
@@ -685,10 +720,6 @@ are not counted.</source>
     <message>
         <source>Player&apos;s name</source>
         <translation>玩家名字</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>关于玩家</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
@@ -772,6 +803,10 @@ are not counted.</source>
         <source>A few new facts a day, each one asked again just before it is forgotten.</source>
         <translation>每天几道新算式，每道都在快要忘记之前再问一次。</translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>%1 的图片</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -782,6 +817,10 @@ are not counted.</source>
     <message>
         <source>Whose progress?</source>
         <translation>查看谁的进度？</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Quillbee 开始界面</translation>
     </message>
 </context>
 <context>
