@@ -43,6 +43,9 @@ QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextFormat(Qt::PlainText);
     if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Right to left, a line ends at the left edge, where the tail of a final letter (Arabic's
+    // lam, nun) reaches past its advance: a few pixels keep it inside the label.
+    if (parent.layoutDirection() == Qt::RightToLeft) l->setContentsMargins(3, 0, 0, 0);
     return l;
   }
   if (c.kind == QLatin1String("edit")) {
