@@ -194,6 +194,8 @@ void CGameDlg::OnInitDialog() {
   setWindowTitle(QStringLiteral("Quillbee"));
   // The window is shown once start-up is over: the first card waits for it.
   if (!isActiveWindow()) round_.HoldAnswerTimer(TimerHold::FocusLost);
+  // The first card's answers are painted once the bee is off them.
+  if (companion_) companion_->AwaitClear();
   round_.ShowNextCard();
   music().ExtractMusicTracks();
   music().StartMusic(0);
@@ -333,10 +335,19 @@ void CGameDlg::NameQuestion() {
 
 void CGameDlg::PauseGame(int ms) {
   const bool ticking = gameTimer_.isActive() || pauseDepth_ > 0;
-  if (pauseDepth_++ == 0) round_.HoldAnswerTimer(TimerHold::Companion);
+  // No input is taken meanwhile: the bee may act over the answers, and is off them again
+  // before they take a key or a click.
+  const bool answering = AwaitsAnswer(round_.state().gameState);
+  if (pauseDepth_++ == 0) {
+    round_.HoldAnswerTimer(TimerHold::Companion);
+    if (answering && companion_) companion_->StandOnBoard(PausedBoardScreen(screenWidth(), screenHeight()));
+  }
   gameTimer_.stop();
   PauseWithoutInput(ms);
-  if (--pauseDepth_ == 0) round_.ReleaseAnswerTimer(TimerHold::Companion);
+  if (--pauseDepth_ == 0) {
+    if (answering) ShowBoardToCompanion();
+    round_.ReleaseAnswerTimer(TimerHold::Companion);
+  }
   if (ticking && pauseDepth_ == 0 && !destroyed_) gameTimer_.start();
 }
 
@@ -462,7 +473,12 @@ void CGameDlg::RepaintAll() {
 }
 
 void CGameDlg::ShowBoardToCompanion() {
-  if (companion_) companion_->StandOnBoard(BoardScreen(round_.state().gameState, screenWidth(), screenHeight()));
+  if (!companion_) return;
+  const GameState state = round_.state().gameState;
+  companion_->StandOnBoard(BoardScreen(state, screenWidth(), screenHeight()));
+  // The answers come up in this pass of the event loop and are painted after it: the bee
+  // is off them on the screen by then.
+  if (AwaitsAnswer(state)) companion_->AwaitClear();
 }
 
 void CGameDlg::RunTipDialog(const char* tipText) {

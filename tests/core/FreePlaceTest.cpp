@@ -67,13 +67,14 @@ TEST(FreePlace, AGapJustAsWideAsTheFrameIsFoundAndAFullScreenHasNone) {
   EXPECT_FALSE(qb::FreePlace(90, 800, 100, 100, {}, 0, 0));  // narrower than the frame
 }
 
-TEST(BalloonRoom, GrowsUpAndDownThenSidewaysUntilWhatIsReadAndPassesOverWhatIsSeen) {
+TEST(BalloonRoom, GrowsUpAndDownThenSidewaysUntilWhatIsReadOrSeen) {
   qb::CompanionScreen board{1000, 800, {}, {}};
   board.read = {{0, 50, 600, 800}, {650, 700, 1000, 780}};  // answers on the left, Quit below
   board.seen = {{650, 0, 1000, 200}};                        // the reward's picture above
   const Rect frame{700, 300, 800, 400};
   ASSERT_EQ(qb::FreePlace(board, 100, 700, 300), frame);
-  EXPECT_EQ(qb::BalloonRoom(board, frame), (Rect{600, 0, 1000, 700}));
+  // Under the reward's picture: a balloon never covers it.
+  EXPECT_EQ(qb::BalloonRoom(board, frame), (Rect{600, 200, 1000, 700}));
   // Nothing read in its column: the whole height, then only as wide as all of it allows.
   EXPECT_EQ(qb::BalloonRoom(board, {610, 0, 640, 30}), (Rect{600, 0, 650, 800}));
   EXPECT_EQ(qb::BalloonRoom({1000, 800, {}, {}}, frame), (Rect{0, 0, 1000, 800}));
