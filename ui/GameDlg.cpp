@@ -163,7 +163,8 @@ void CGameDlg::OnInitDialog() {
 
   CompanionHooks hooks;
   hooks.pause = [this](int ms) {
-    if (round_.feedback().companionPausesGame) PauseGame(ms);
+    if (round_.feedback().companionPausesGame)
+      PauseGame(companionPauseMsForTesting >= 0 ? companionPauseMsForTesting : ms);
   };
   hooks.callLater = [this](int ms, std::function<void()> callback) {
     QTimer::singleShot(ms, this, std::move(callback));

@@ -62,6 +62,10 @@ class CGameDlg : public FullScreenPage,
   std::string playerFileName;
   std::string playerFilePath;
   std::string companionServicePath;
+  // Tests: every pause the companion asks for lasts this long instead (none when negative),
+  // so a test plays many reactions in little time and finds the bee still acting when the
+  // pause is over.
+  int companionPauseMsForTesting = -1;
 
   const GameRecords& records() const { return records_; }
   // Replaces the records before the run, as start-up's reading does: tests start from
