@@ -191,8 +191,15 @@ void CGameDlg::OnInitDialog() {
     return;
   }
   ShowBoardToCompanion();
+  if (firstRun) {
+    RunSettingsDialog(true);
+    AskWhoIsPlayingAfterFirstRun();
+    if (refusedStart_) {
+      ShowRefusal();
+      return;
+    }
+  }
   if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
-  if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
   // The window is shown once start-up is over: the first card waits for it.
   if (!isActiveWindow()) round_.HoldAnswerTimer(TimerHold::FocusLost);

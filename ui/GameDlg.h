@@ -96,8 +96,13 @@ class CGameDlg : public FullScreenPage,
   int RunGame();
 
   // The start screen and the program settings (their own source file).
-  void RunStartScreen(bool firstRun);
-  void RunSettingsDialog();
+  void RunStartScreen(bool firstRun, bool introPlayed = false);
+  // The first start's program settings added children: the one taken before them plays
+  // only if chosen on "Who is playing?", asked now.
+  void AskWhoIsPlayingAfterFirstRun();
+  // The program settings, behind the parent's PIN; what they hold is saved as Done closes
+  // them. On a first run the Players section asks for the first child's name.
+  void RunSettingsDialog(bool firstRun = false);
 
   // Holds the game for `ms` milliseconds without freezing the window: no tick is
   // counted, no key or mouse input reaches the game's windows and no answer time

@@ -1,6 +1,7 @@
 // The game window's way into the start screen and the program settings.
 #include "ui/GameDlg.h"
 
+#include "core/SettingsStore.h"
 #include "profiles/ParentPin.h"
 #include "ui/CompanionScreens.h"
 #include "ui/PinDialogs.h"
@@ -9,9 +10,10 @@
 
 namespace qb {
 
-void CGameDlg::RunStartScreen(bool firstRun) {
+void CGameDlg::RunStartScreen(bool firstRun, bool introPlayed) {
   CStartScreenDlg start(*this);
   start.setFirstRun(firstRun);
+  start.setIntroPlayed(introPlayed);
   int asking = 0;
   if (!player_.taken() && choices_.size() > 1) {
     QStringList names;
@@ -26,7 +28,7 @@ void CGameDlg::RunStartScreen(bool firstRun) {
   if (!player_.taken() && !refusedStart_) ChoosePlayer(0);
 }
 
-void CGameDlg::RunSettingsDialog() {
+void CGameDlg::RunSettingsDialog(bool firstRun) {
   // The bee keeps away from the PIN's prompt and the settings alike.
   CompanionScreenScope covered(companion(), CompanionScreen::Full(screenWidth(), screenHeight()));
   // A parent's PIN keeps the rewards and the players from the children.
@@ -37,8 +39,12 @@ void CGameDlg::RunSettingsDialog() {
     CSettingsDlg dialog(settings, this);
     dialog.setPlayingProfile(player_.profile().id,
                              [this](const QString& name) { TakeNewName(name); });
+    if (firstRun) dialog.askForFirstName();
     dialog.exec();
   }
+  // Kept at once, as the player file is: a game that ends badly later keeps what the
+  // parent chose.
+  SaveSettings(SettingsStore::ForCurrentUser(), settings);
   const bool musicNow = settings.playMusic != 0;
   if (musicBefore && !musicNow) music().StopMusic();
   if (!musicBefore && musicNow) music().StartMusic(0);  // a random track

@@ -58,6 +58,18 @@ bool CGameDlg::ChoosePlayer(int index) {
   return true;
 }
 
+void CGameDlg::AskWhoIsPlayingAfterFirstRun() {
+  if (!onlyFile_.isEmpty() || !player_.taken()) return;
+  const QList<Profile> profiles = ProfileStore::ForCurrentUser().list();
+  if (profiles.size() < 2) return;
+  // Nothing has been played yet; a new name the settings gave this child is kept.
+  saver_.Save(playerFilePath, RecordToSave());
+  saver_.WaitUntilWritten();
+  player_.GiveBack();
+  choices_ = profiles;
+  RunStartScreen(false, true);
+}
+
 void CGameDlg::GreetPlayer() {
   const Statistics stats = ComputeStatistics(records_.player, records_.cards.cardCount);
   if (companion_) companion_->Greet(stats.totalAsked, stats.totalCorrect);

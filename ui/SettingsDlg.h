@@ -32,6 +32,9 @@ class CSettingsDlg : public QDialog {
 
   // The profile the game plays (empty: none) and how its record takes a new name.
   void setPlayingProfile(const QString& id, std::function<void(const QString&)> renamed);
+  // A family's first start: the first child's profile is chosen in the Players section,
+  // its made-up name ready to be typed over, and a hint says to type the child's name.
+  void askForFirstName();
 
   // The controls, for the program's own tests.
   QListWidget* rewardList() const { return rewardList_; }

@@ -102,6 +102,11 @@ QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
   return QRect(at, size);
 }
 
+QRect DrawIntroEnd(QPainter& surface, const IntroScene& scene) {
+  return DrawKeyedPicture(surface, TitleBannerBitmap, IntroBannerRect(scene.width, scene.height)) |
+         DrawKeyedPicture(surface, PrizeBoxBitmap, IntroPrizeBoxRect(scene.width, scene.height));
+}
+
 IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene) {
   IntroStepResult result;
   ++introTicks;

@@ -49,6 +49,13 @@ void CStartScreenDlg::OnInitDialog() {
   canvas_ = MakeScaledImage(QSize(screenWidth(), screenHeight()).expandedTo(QSize(1, 1)),
                             devicePixelRatioF());
   canvas_.fill(palette().color(QPalette::Window));
+  if (introPlayed_) {
+    QPainter p(&canvas_);
+    DrawIntroEnd(p, Scene());
+    p.end();
+    ShowStartButtons();
+    return;
+  }
   timerId_ = startTimer(tickMs_);
 }
 
