@@ -16,6 +16,7 @@
 
 #include "ReportRows.h"
 #include "core/Fluency.h"
+#include "platform/ProgramSettings.h"
 
 namespace {
 
@@ -99,6 +100,40 @@ std::optional<qbreport::Child> ReadChild(std::string given) {
   return child;
 }
 
+// The player folders in `folder` when it holds the game's profiles: the folder of profiles
+// itself, a data folder of the game's ("…/Quillbee", holding "players"), or a home's data
+// folder ("~/.local/share"). Each profile is a folder with a Player.plr; the list is sorted
+// by folder name, so the same home gives the same order. Empty when none of those is there.
+QStringList ProfileFolders(const QString& folder) {
+  for (const QString& candidate : {folder, folder + QStringLiteral("/players"),
+                                   folder + QStringLiteral("/Quillbee/players")}) {
+    QStringList found;
+    const QDir dir(candidate);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+      const QString inside = dir.filePath(name);
+      if (QFileInfo(inside + QLatin1Char('/') + QLatin1String(PlayerFileName)).exists()) found << inside;
+    }
+    if (!found.isEmpty()) return found;
+  }
+  return {};
+}
+
+// The paths to report: each one given, with a folder of profiles (or a data folder that
+// holds one) taken as the player folders in it.
+QStringList PlayerPaths(const QStringList& given) {
+  QStringList paths;
+  for (QString path : given) {
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    const QFileInfo info(path);
+    const bool playerFolder =
+        QFileInfo(path + QLatin1Char('/') + QLatin1String(PlayerFileName)).exists();
+    const QStringList profiles = info.isDir() && !playerFolder ? ProfileFolders(path) : QStringList();
+    if (profiles.isEmpty()) paths << path;
+    else paths << profiles;
+  }
+  return paths;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +147,8 @@ int main(int argc, char** argv) {
       "one row per child and fact (factors, mastery, asked, correct, median time of the last\n"
       "three answers, fluency, last answered), or with --summary one row per child.\n"
       "Each PATH is a player folder or a Player.plr file; answers.csv beside it gives the times.\n"
+      "A folder of profiles (Quillbee/players), the game's data folder or a home's data folder\n"
+      "(~/.local/share) stands for every child's player folder in it.\n"
       "Exit status: 0 all read, 1 some path could not be read (the others are reported),\n"
       "2 the command line is wrong."));
   parser.addHelpOption();
@@ -121,8 +158,9 @@ int main(int argc, char** argv) {
                                                   "facts, rounds complete, last played."));
   const QCommandLineOption threshold(
       QStringLiteral("threshold"),
-      QStringLiteral("A right answer within this many seconds (2 to 10) counts as fluent."),
-      QStringLiteral("seconds"), QString::number(qb::DefaultFluencySeconds));
+      QStringLiteral("A right answer within this many seconds (2 to 10) counts as fluent; "
+                     "by default the answer speed set in the game's program settings."),
+      QStringLiteral("seconds"));
   parser.addOption(summary);
   parser.addOption(threshold);
   parser.addPositionalArgument(QStringLiteral("PATH"),
@@ -136,8 +174,9 @@ int main(int argc, char** argv) {
     parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
 
-  bool isNumber = false;
-  const int seconds = parser.value(threshold).toInt(&isNumber);
+  bool isNumber = true;
+  const int seconds = parser.isSet(threshold) ? parser.value(threshold).toInt(&isNumber)
+                                              : qb::ProgramSettings::ForCurrentUser().fluencySeconds();
   if (!isNumber || seconds != qb::ClampFluencySeconds(seconds)) {
     std::fprintf(stderr, "quillbee-report: --threshold takes whole seconds from %d to %d\n",
                  qb::MinFluencySeconds, qb::MaxFluencySeconds);
@@ -153,7 +192,7 @@ int main(int argc, char** argv) {
   const bool perChild = parser.isSet(summary);
   std::string out = perChild ? qbreport::SummaryHeader() : qbreport::FactHeader();
   int status = 0;
-  for (const QString& path : paths) {
+  for (const QString& path : PlayerPaths(paths)) {
     const std::optional<qbreport::Child> child = ReadChild(QFile::encodeName(path).toStdString());
     if (!child) {
       status = ExitUnreadable;
