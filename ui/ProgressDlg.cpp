@@ -1,6 +1,9 @@
 // The progress report window: placement, painting, and the dialogs its buttons open.
 #include "ui/ProgressDlg.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -107,17 +110,25 @@ void CProgressDlg::OnAbout() {
 }
 
 void CProgressDlg::OnPrint() {
+  const GameRecords& r = game_.records();
+  const QDate today = QDate::currentDate();
+  const QFileInfo pdf(SuggestedReportPdf(r.player, today));
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(tr("Progress report"));
+  // The dialog suggests a PDF of the document's name in the current folder, which is the
+  // child's profile folder, hidden from the parent: it is made with the folder suggested
+  // current instead, and the profile's is current again before anything else can run.
+  printer.setDocName(pdf.completeBaseName());
+  const QString profileFolder = QDir::currentPath();
+  QDir::setCurrent(pdf.path());
   QPrintDialog dialog(&printer, this);
+  QDir::setCurrent(profileFolder);
   dialog.setWindowTitle(tr("Print the progress report"));
   CentreOnScreen(dialog);
   KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
-  const GameRecords& r = game_.records();
   PrintProgressReport(printer, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
-                      view_ == ReportView::Speed ? &speed_ : nullptr);
+                      view_ == ReportView::Speed ? &speed_ : nullptr, today);
 }
 
 }  // namespace qb

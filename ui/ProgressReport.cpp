@@ -2,6 +2,11 @@
 #include "ui/ProgressReport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QStandardPaths>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -370,16 +375,38 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
 
 bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
-                         const SpeedFacts* speed) {
+                         const SpeedFacts* speed, const QDate& printedOn) {
   if (W <= 0 || H <= 0) return false;
   QPainter p;
   if (!p.begin(&printer)) return false;
   const QRect page = p.viewport();
-  const double scale = std::min(double(page.width()) / W, double(page.height()) / H);
-  p.translate((page.width() - W * scale) / 2, (page.height() - H * scale) / 2);
+  // A line at the foot of the page is kept for the day it was printed on.
+  QFont font = CreateGameFont("Times New Roman", 12, 400);
+  font.setPixelSize(std::max(1, page.height() / 40));
+  const int line = QFontMetrics(font, &printer).height();
+  const double scale = std::min(double(page.width()) / W, double(page.height() - line) / H);
+  const double left = (page.width() - W * scale) / 2;
+  const double top = (page.height() - line - H * scale) / 2;
+  p.save();
+  p.translate(left, top);
   p.scale(scale, scale);
   PaintProgressReport(p, W, H, player, settings, cards, speed);
+  p.restore();
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QRectF(left, top + H * scale, W * scale, line),
+             Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+             QLocale().toString(printedOn, QLocale::LongFormat));
   return p.end();
+}
+
+QString SuggestedReportPdf(const PlayerRecord& player, const QDate& printedOn) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  const QString name = QStringLiteral("%1 %2 %3")
+                           .arg(QCoreApplication::translate("CProgressDlg", "Progress report"),
+                                ListedPlayerName(player), printedOn.toString(Qt::ISODate));
+  return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 }  // namespace qb
