@@ -5,12 +5,16 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "ui/CommandButtons.h"
 #include "ui/GameDlg.h"
+#include "core/FreePlace.h"
 #include "ui/MainPainter.h"
+#include "ui/StartIntro.h"
 
 namespace {
 
@@ -65,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ScreenCase>& info) {
       return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
+
+// "Who is playing?" and the names, for one child to eight, cover neither the prize box nor
+// the banner, and stay on the screen.
+TEST(StartScreenGeometry, TheNamesKeepOffThePrizeBoxAndTheBanner) {
+  for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    for (int count = 1; count <= 8; ++count) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", " + std::to_string(count));
+      std::vector<Rect> asked{WhoIsPlayingRect(w, h, count)};
+      for (int i = 0; i < count; ++i) asked.push_back(PlayerButtonRect(w, h, i, count));
+      for (const Rect& r : asked) {
+        EXPECT_FALSE(Overlaps(r, IntroPrizeBoxRect(w, h)));
+        EXPECT_FALSE(Overlaps(r, IntroBannerRect(w, h)));
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h);
+        EXPECT_GT(r.width(), w / 6);
+      }
+    }
+  }
+}
 
 TEST(BoardGeometry, TitlePanelPiecesAndBannerAt1024x768) {
   EXPECT_EQ(TitleRect(1024, 768), (Rect{16, 3, 304, 51}));
