@@ -652,6 +652,10 @@ zählen hier nicht.</translation>
         <source>Set PIN...</source>
         <translation>PIN setzen...</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Geben Sie den Namen Ihres Kindes ein</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

@@ -653,6 +653,10 @@ no cuentan.</translation>
         <source>Set PIN...</source>
         <translation>Crear PIN...</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Escriba el nombre de su hijo o hija</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

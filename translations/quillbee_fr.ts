@@ -653,6 +653,10 @@ montré ne comptent pas.</translation>
         <source>Set PIN...</source>
         <translation>Définir...</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Tapez le nom de votre enfant</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

@@ -404,7 +404,7 @@ QString SuggestedReportPdf(const PlayerRecord& player, const QDate& printedOn) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   const QString name = QStringLiteral("%1 %2 %3")
-                           .arg(QCoreApplication::translate("CProgressDlg", "Progress report"),
+                           .arg(QCoreApplication::translate("qb::CProgressDlg", "Progress report"),
                                 ListedPlayerName(player), printedOn.toString(Qt::ISODate));
   return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
