@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "core/AnswerLog.h"
 #include "core/RoundChange.h"
@@ -512,13 +514,22 @@ int CGameDlg::RunRewardChoice() {
 }
 
 void CGameDlg::RunRewardWon() {
-  if (runRewardWon) {
-    runRewardWon();
-    return;
+  std::unique_ptr<CRewardWonDlg> dialog;
+  std::optional<CompanionScreenScope> onPage;
+  if (!runRewardWon) {
+    dialog = std::make_unique<CRewardWonDlg>(this);
+    onPage.emplace(companion_.get(), RewardWonScreen(screenWidth(), screenHeight()), dialog.get());
   }
-  CRewardWonDlg dialog(this);
-  CompanionScreenScope onPage(companion_.get(), RewardWonScreen(screenWidth(), screenHeight()), &dialog);
-  dialog.exec();
+  // The reward won is the bee's moment too: it is on the page even while its turn between
+  // reactions has it away, and goes away again after.
+  const bool away = companion_ && !round_.state().companionShown;
+  if (away) companion_->Show();
+  if (dialog) {
+    dialog->exec();
+  } else {
+    runRewardWon();
+  }
+  if (away) companion_->Hide();
 }
 
 void CGameDlg::StartMusic(int track) { music().StartMusic(track); }
