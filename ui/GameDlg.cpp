@@ -114,6 +114,7 @@ void CGameDlg::SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
 
 void CGameDlg::SetCompanionForTesting(std::unique_ptr<Companion> companion) {
   companion_ = std::move(companion);
+  companionGiven_ = companion_ != nullptr;
   WireRound();
 }
 
@@ -173,7 +174,7 @@ void CGameDlg::OnInitDialog() {
   };
   hooks.servicePath = companionServicePath;
   hooks.language = Translations::textLanguage().toStdString();
-  companion_ = MakeCompanion(std::move(hooks), std::move(service));
+  if (!companionGiven_) companion_ = MakeCompanion(std::move(hooks), std::move(service));
   WireRound();
 
   SeedRandomFromClock();
@@ -208,6 +209,7 @@ void CGameDlg::OnInitDialog() {
   // The first card's answers are painted once the bee is off them.
   if (companion_) companion_->AwaitClear();
   round_.ShowNextCard();
+  GreetWhenDue();  // when no reward choice came first
   music().ExtractMusicTracks();
   music().StartMusic(0);
 }
@@ -507,10 +509,20 @@ void CGameDlg::EndModalRun() { done(1); }
 // RoundHost
 
 int CGameDlg::RunRewardChoice() {
-  if (runRewardChoice) return runRewardChoice();
-  CompanionScreenScope covered(companion_.get(), CompanionScreen::Full(screenWidth(), screenHeight()));
-  CRewardChoiceDlg dialog(this);
-  return dialog.exec();
+  if (runRewardChoice) {
+    const int chosen = runRewardChoice();
+    GreetWhenDue();
+    return chosen;
+  }
+  int chosen = 0;
+  {
+    CompanionScreenScope covered(companion_.get(), CompanionScreen::Full(screenWidth(), screenHeight()));
+    CRewardChoiceDlg dialog(this);
+    chosen = dialog.exec();
+  }
+  // The bee is back on the board: a child just chosen is greeted before the first question.
+  GreetWhenDue();
+  return chosen;
 }
 
 void CGameDlg::RunRewardWon() {

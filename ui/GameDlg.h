@@ -188,6 +188,9 @@ class CGameDlg : public FullScreenPage,
   bool TakePlayer(const Profile* profile);
   bool ChoosePlayer(int index);
   void GreetPlayer();
+  // The greeting of a child chosen on "Who is playing?", given once the board is up: the
+  // start screen closes at the name, and a reward choice may cover the screen next.
+  void GreetWhenDue();
   void ShowRefusal();
   // Tells the companion what the board shows in the round's state now.
   void ShowBoardToCompanion();
@@ -221,6 +224,8 @@ class CGameDlg : public FullScreenPage,
   PlayingProfile player_;
   QString refusedName_;
   bool refusedStart_ = false;
+  bool greetingDue_ = false;
+  bool companionGiven_ = false;  // a test's companion, kept through start-up
   int pauseDepth_ = 0;
   bool destroyed_ = false;
   bool boardFinished_ = false;

@@ -54,8 +54,14 @@ bool CGameDlg::TakePlayer(const Profile* profile) {
 bool CGameDlg::ChoosePlayer(int index) {
   if (player_.taken() || index < 0 || index >= choices_.size()) return player_.taken();
   if (!TakePlayer(&choices_[index])) return false;
-  GreetPlayer();
+  greetingDue_ = true;
   return true;
+}
+
+void CGameDlg::GreetWhenDue() {
+  if (!greetingDue_) return;
+  greetingDue_ = false;
+  GreetPlayer();
 }
 
 void CGameDlg::AskWhoIsPlayingAfterFirstRun() {

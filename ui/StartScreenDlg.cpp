@@ -50,9 +50,7 @@ void CStartScreenDlg::OnInitDialog() {
                             devicePixelRatioF());
   canvas_.fill(palette().color(QPalette::Window));
   if (introPlayed_) {
-    QPainter p(&canvas_);
-    DrawIntroEnd(p, Scene());
-    p.end();
+    // Drawn by the first paint, as every repair of the screen's picture is.
     ShowStartButtons();
     return;
   }
@@ -77,7 +75,11 @@ void CStartScreenDlg::paintEvent(QPaintEvent* event) {
     p.setClipRegion(damage);
     const QColor background = palette().color(QPalette::Window);
     for (const QRect& r : damage) p.fillRect(r, background);
-    close = StepIntro(p, Scene()).close;
+    if (introPlayed_) {
+      DrawIntroEnd(p, Scene());
+    } else {
+      close = StepIntro(p, Scene()).close;
+    }
   }
   QPainter window(this);
   const qreal scale = canvas_.devicePixelRatio();

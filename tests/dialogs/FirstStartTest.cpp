@@ -10,13 +10,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SettingsStore.h"
 #include "platform/BitmapButton.h"
 #include "tests/dialogs/ProgramWindows.h"
 #include "tests/profiles/ProfilesTestSupport.h"
+#include "tests/support/QuietCompanion.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/StartScreenDlg.h"
@@ -24,10 +27,20 @@
 namespace qb {
 namespace {
 
+// The companion as the game holds it, noting only its greetings.
+class GreetingCompanion final : public qbtest::QuietCompanion {
+ public:
+  explicit GreetingCompanion(std::vector<std::string>& seen) : seen_(seen) {}
+  void Greet(int, int) override { seen_.push_back("greeting"); }
+
+ private:
+  std::vector<std::string>& seen_;
+};
+
 // What the parent and then the second child do, and what they found on the way.
 class Family : public QObject {
  public:
-  explicit Family(CGameDlg& game) : game_(game) {
+  explicit Family(CGameDlg& game, std::vector<std::string>& seen) : game_(game), seen_(seen) {
     connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
     timer_.start(5);
   }
@@ -68,6 +81,7 @@ class Family : public QObject {
       for (QPushButton* name : start->playerButtons()) namesAsked << name->text();
       start->playerButtons().at(1)->click();
     } else if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
+      seen_.push_back("reward choice");
       choice->choiceButton(0)->click();
     } else if (top == &game_ && AwaitsAnswer(game_.roundFlow().state().gameState)) {
       playedName = game_.records().player.playerName;
@@ -77,6 +91,7 @@ class Family : public QObject {
   }
 
   CGameDlg& game_;
+  std::vector<std::string>& seen_;
   QTimer timer_;
   bool doneSettings_ = false;
 };
@@ -86,8 +101,9 @@ TEST(FamilysFirstStart, AsksTheChildsNameKeepsTheSettingsAtDoneAndAsksWhoIsPlayi
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.file("config")));
   ASSERT_TRUE(QDir::setCurrent(data.file("")));
   qbtest::TestGame game(QSize(1024, 768));
-  game.window->companionServicePath.clear();
-  Family family(*game.window);
+  std::vector<std::string> seen;
+  game.window->SetCompanionForTesting(std::make_unique<GreetingCompanion>(seen));
+  Family family(*game.window, seen);
   game.window->RunGame();
 
   EXPECT_EQ(family.hint, QStringLiteral("Type your child's name"));
@@ -100,6 +116,9 @@ TEST(FamilysFirstStart, AsksTheChildsNameKeepsTheSettingsAtDoneAndAsksWhoIsPlayi
   EXPECT_NE(family.storedAtWhoIsPlaying->offerReward[0], 0);
   EXPECT_EQ(family.namesAsked, QStringList({"Anna", "Ben"}));
   EXPECT_EQ(family.playedName, "Ben");
+  // The only child there was at the start is greeted during the intro; Ben once the bee can
+  // be seen again, not behind the reward choice.
+  EXPECT_EQ(seen, (std::vector<std::string>{"greeting", "reward choice", "greeting"}));
   QStringList names;
   for (const Profile& p : data.store().list()) names << p.name;
   EXPECT_EQ(names, QStringList({"Anna", "Ben"}));
