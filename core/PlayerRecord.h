@@ -59,6 +59,11 @@ inline void CountUp(int32_t& count) {
 // Sets all bytes of the record to zero.
 void ResetPlayerRecord(PlayerRecord& record);
 
+// The name a record plays under when it has none: a new player file's, once the game starts.
+inline constexpr char DefaultPlayerName[] = "player";
+// Gives a record with an empty name the default one.
+void NameUnnamedPlayer(PlayerRecord& record);
+
 // Zeroes `size` bytes of the record, reads up to `size` bytes of the file over its
 // start, then repairs values the game never writes (RepairPlayerRecord).
 // Returns 0 when the file was opened, -1 when it was not (the record is then zero);

@@ -100,11 +100,17 @@ TEST(FamilysFirstStart, AsksTheChildsNameKeepsTheSettingsAtDoneAndAsksWhoIsPlayi
   qbtest::DataHome data;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.file("config")));
   ASSERT_TRUE(QDir::setCurrent(data.file("")));
-  qbtest::TestGame game(QSize(1024, 768));
+  SetScreenSizeForTesting(QSize(1024, 768));
   std::vector<std::string> seen;
-  game.window->SetCompanionForTesting(std::make_unique<GreetingCompanion>(seen));
-  Family family(*game.window, seen);
-  game.window->RunGame();
+  GameSetup setup;
+  setup.companionServicePath.clear();
+  setup.sounds = std::make_unique<SilentSounds>();
+  setup.music = std::make_unique<SilentMusic>();
+  setup.companion = std::make_unique<GreetingCompanion>(seen);
+  setup.keepCompanion = true;
+  CGameDlg game(std::move(setup));
+  Family family(game, seen);
+  game.RunGame();
 
   EXPECT_EQ(family.hint, QStringLiteral("Type your child's name"));
   EXPECT_EQ(family.hintInNameBox, QStringLiteral("Type your child's name"));

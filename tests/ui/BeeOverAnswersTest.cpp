@@ -150,12 +150,13 @@ TEST(BeeOverAnswers, FromTheFirstFrameACardCanBeAnsweredUntilItIsTheBeeIsOverNon
   }
   ASSERT_EQ(WritePlayerFile(dir.file("Player.plr"), record, PlayerRecordSize, true), 0);
 
-  CGameDlg game;
-  game.PlayOnlyFile(QStringLiteral("Player.plr"));
-  game.companionServicePath = std::string(std::getenv("QB_BIN_DIR")) + "/quillbee-companion";
+  GameSetup setup;
+  setup.onlyFile = QStringLiteral("Player.plr");
+  setup.companionServicePath = std::string(std::getenv("QB_BIN_DIR")) + "/quillbee-companion";
   // Shorter than the praise itself: the bee is still cheering over the board when the next
   // card comes up.
-  game.companionPauseMsForTesting = 1000;
+  setup.companionPauseMs = 1000;
+  CGameDlg game(std::move(setup));
   // QB_TEST_SHOTS names a folder to keep some of the captures in, to look at.
   const char* shots = std::getenv("QB_TEST_SHOTS");
   if (shots) QDir().mkpath(QString::fromLocal8Bit(shots));

@@ -96,19 +96,22 @@ TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
 // keep ticking in them, since the music is polled on every tick.
 TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   SetScreenSizeForTesting(QSize(1024, 768));
-  CGameDlg game;
-  RoundOfOneFact(game, 4);  // the round's last fact is mastered
+  CGameDlg* window = nullptr;
   int32_t ticksDuringWon = -1, ticksDuringChoice = -1;
   const auto ticksWhileOpen = [&] {
-    const int32_t before = game.roundFlow().state().tickCount;
+    const int32_t before = window->roundFlow().state().tickCount;
     QTest::qWait(450);
-    return game.roundFlow().state().tickCount - before;
+    return window->roundFlow().state().tickCount - before;
   };
-  game.runRewardWon = [&] { ticksDuringWon = ticksWhileOpen(); };
-  game.runRewardChoice = [&] {
+  GameSetup setup;
+  setup.runRewardWon = [&] { ticksDuringWon = ticksWhileOpen(); };
+  setup.runRewardChoice = [&] {
     ticksDuringChoice = ticksWhileOpen();
     return 3;
   };
+  CGameDlg game(std::move(setup));
+  window = &game;
+  RoundOfOneFact(game, 4);  // the round's last fact is mastered
   RoundState celebrating = game.roundFlow().state();
   celebrating.gameState = StateCelebrating;
   celebrating.targetTick = AddTicks(celebrating.tickCount, 1);
@@ -281,10 +284,11 @@ TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
   setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
   SetScreenSizeForTesting(QSize(1024, 768));
-  CGameDlg game;
-  RoundOfOneFact(game, 2);
   std::vector<std::string> said;
-  game.SetCompanionForTesting(std::make_unique<ListeningCompanion>(said));
+  GameSetup setup;
+  setup.companion = std::make_unique<ListeningCompanion>(said);
+  CGameDlg game(std::move(setup));
+  RoundOfOneFact(game, 2);
   game.roundFlow().ShowNextCard();  // nothing written yet: off
   ProgramSettings::ForCurrentUser().setReadQuestionsAloud(true);
   game.roundFlow().ShowNextCard();
@@ -313,12 +317,13 @@ TEST(GameWindow, TheBeeIsOnTheRewardWonPageEvenWhenItsTurnHadItAway) {
   SetScreenSizeForTesting(QSize(1024, 768));
   for (const bool shown : {false, true}) {
     SCOPED_TRACE(shown ? "on in its turn" : "away in its turn");
-    CGameDlg game;
-    RoundOfOneFact(game, 3);  // 7 x 8 typed: one right answer masters it and wins the round
     std::vector<std::string> seen;
-    game.SetCompanionForTesting(std::make_unique<ComingAndGoingCompanion>(seen));
-    game.runRewardWon = [&] { seen.push_back("reward won page"); };
-    game.runRewardChoice = [] { return 0; };
+    GameSetup setup;
+    setup.companion = std::make_unique<ComingAndGoingCompanion>(seen);
+    setup.runRewardWon = [&] { seen.push_back("reward won page"); };
+    setup.runRewardChoice = [] { return 0; };
+    CGameDlg game(std::move(setup));
+    RoundOfOneFact(game, 3);  // 7 x 8 typed: one right answer masters it and wins the round
     game.roundFlow().ShowNextCard();
     RoundState state = game.roundFlow().state();
     state.companionShown = shown;
@@ -447,9 +452,10 @@ TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   SetScreenSizeForTesting(QSize(1024, 768));
   const std::string path = dir.file("Player.plr");
 
-  CGameDlg game;
-  game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the working directory's, with no profiles
-  game.companionServicePath.clear();
+  GameSetup setup;
+  setup.onlyFile = QStringLiteral("Player.plr");  // the working directory's, with no profiles
+  setup.companionServicePath.clear();
+  CGameDlg game(std::move(setup));
   Player child(game, GetParam());
   EXPECT_EQ(game.RunGame(), 1);
 

@@ -105,12 +105,13 @@ TEST_P(ReadAloudTimes, AnAnswerWhileTheQuestionIsReadIsTimedFromWhenTheCardCould
   ASSERT_EQ(WritePlayerFile(dir.file("Player.plr"), record, PlayerRecordSize, true), 0);
   ProgramSettings::ForCurrentUser().setReadQuestionsAloud(true);
 
-  CGameDlg game;
-  game.PlayOnlyFile(QStringLiteral("Player.plr"));
-  game.companionServicePath = std::string(std::getenv("QB_BIN_DIR")) + "/quillbee-companion";
+  GameSetup setup;
+  setup.onlyFile = QStringLiteral("Player.plr");
+  setup.companionServicePath = std::string(std::getenv("QB_BIN_DIR")) + "/quillbee-companion";
+  CGameDlg game(std::move(setup));
   QuickChild child(game);
   game.RunGame();
-  game.progressSaver().WaitUntilWritten();
+  game.progress().saver().WaitUntilWritten();
   SetScreenSizeForTesting({});
   ASSERT_TRUE(child.answeredAfterMs) << "the card was never answered";
   EXPECT_TRUE(child.answeredWhileRead) << "the reading was over before the answer";

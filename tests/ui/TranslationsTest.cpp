@@ -82,19 +82,37 @@ TEST(Translations, EveryTextOfEveryLanguageIsTranslatedWithItsPlaceholders) {
     ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
     QXmlStreamReader xml(&ts);
     QString context, source;
+    bool numerus = false;
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
       if (!xml.isStartElement()) continue;
       if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+      if (xml.name() == QLatin1String("message"))
+        numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
       if (xml.name() == QLatin1String("source")) source = xml.readElementText();
       if (xml.name() != QLatin1String("translation")) continue;
       SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
       EXPECT_TRUE(xml.attributes().value(QLatin1String("type")).isEmpty())
           << xml.attributes().value(QLatin1String("type")).toString().toStdString();
-      const QString translation = xml.readElementText();
-      EXPECT_FALSE(translation.trimmed().isEmpty());
-      EXPECT_EQ(placeholders(translation), placeholders(source));
-      if (context == QLatin1String("Rewards")) {
-        for (QChar c : translation) EXPECT_LE(c.unicode(), 0xFF) << translation.toStdString();
+      // A text that counts something has a form for each plural of the language, each whole.
+      QStringList forms;
+      if (numerus) {
+        while (xml.readNextStartElement()) {
+          EXPECT_EQ(xml.name(), QLatin1String("numerusform"));
+          forms << xml.readElementText();
+        }
+        EXPECT_GE(forms.size(), 2);
+      } else {
+        forms << xml.readElementText();
+      }
+      for (const QString& translation : forms) {
+        EXPECT_FALSE(translation.trimmed().isEmpty());
+        EXPECT_EQ(placeholders(translation), placeholders(source));
+        if (numerus) {
+          EXPECT_TRUE(translation.contains(QLatin1String("%n"))) << translation.toStdString();
+        }
+        if (context == QLatin1String("Rewards")) {
+          for (QChar c : translation) EXPECT_LE(c.unicode(), 0xFF) << translation.toStdString();
+        }
       }
       sources[file] << context + QLatin1Char('\n') + source;
     }
