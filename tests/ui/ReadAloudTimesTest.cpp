@@ -122,7 +122,8 @@ TEST_P(ReadAloudTimes, AnAnswerWhileTheQuestionIsReadIsTimedFromWhenTheCardCould
   ASSERT_TRUE(answer) << lines[1];
   EXPECT_EQ(answer->mode, c.mode);
   EXPECT_TRUE(answer->right);
-  EXPECT_GE(answer->responseMs, *child.answeredAfterMs) << lines[1];
+  // Two readings of the steady clock in whole milliseconds each lose under one.
+  EXPECT_GE(answer->responseMs, *child.answeredAfterMs - 1) << lines[1];
   EXPECT_LT(answer->responseMs, *child.answeredAfterMs + 5000) << lines[1];
 }
 
