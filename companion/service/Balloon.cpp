@@ -50,7 +50,10 @@ BalloonLayout LayOutBalloon(const QString& text, const QFont& font, const QRect&
   const double beeX = std::clamp(double(beeFrame.center().x() - x), layout.bubble.left() + 24,
                                  layout.bubble.right() - 24);
   layout.tailTip = QPointF(beeX, below ? Margin : windowH - Margin);
-  layout.fits = room.contains(layout.window);
+  // Inside the room, and above or below the bee's face rather than over it.
+  layout.fits = room.contains(layout.window) &&
+                (layout.window.bottom() < beeFrame.top() + beeFrame.height() / 4 ||
+                 layout.window.top() > beeFrame.bottom() - beeFrame.height() / 4);
   return layout;
 }
 

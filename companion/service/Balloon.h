@@ -12,7 +12,7 @@ struct BalloonLayout {
   QRectF bubble;    // inside the window
   QPointF tailTip;  // inside the window, pointing at the bee
   QRectF textArea;  // inside the window
-  bool fits = false;  // the window lies wholly inside the room it was laid out in
+  bool fits = false;  // wholly inside the room it was laid out in, and off the bee's face
 };
 
 // The balloon's font: a child-friendly face at about 20 pixels, or at `pixelSize`.

@@ -306,6 +306,9 @@ TEST_P(CompanionOnScreens, NoBalloonCoversAControlTheTipTheRewardsPictureOrItsCa
         EXPECT_FALSE(OverlapsAny(window, reward));
         EXPECT_FALSE(OverlapsAny(window, screen.read));
         EXPECT_FALSE(OverlapsAny(window, screen.seen));
+        // Beside the bee, not over its face.
+        const int32_t quarter = protocol::FrameSide / 4;
+        EXPECT_TRUE(window.bottom <= at.frame.top + quarter || window.top >= at.frame.bottom - quarter);
         if (live) {
           EXPECT_FALSE(OverlapsAny(window, controls));
         }
