@@ -136,14 +136,14 @@ TEST(Report, AnswersShownFirstAndImpossiblyQuickOnesAreLeftOutOfTheTimes) {
             "\"Anna Lee, 3b\",25,1,1,2026-11-02T17:04:00+01:00\n");
 }
 
-// The folder of profiles as the game keeps it, the game's data folder or the home's data
-// folder: every child in it, with the answer speed the parent set in the program settings
-// unless --threshold says otherwise.
+// The folder of profiles as the game keeps it, the game's data folder, the home's data folder
+// or the home: every child in it in the order of their names (not of their folders), with the
+// answer speed the parent set in the program settings unless --threshold says otherwise.
 TEST(Report, AFolderOfProfilesIsEveryChildInItAtTheParentsThreshold) {
   qbtest::TempDir home;
-  const QString data = QString::fromStdString(home.file("share"));
+  const QString data = QString::fromStdString(home.file(".local/share"));
   const QString players = data + QStringLiteral("/Quillbee/players");
-  for (const auto& [from, id] : {std::pair{"anna", "a1f0"}, std::pair{"ben", "b2c9"}}) {
+  for (const auto& [from, id] : {std::pair{"anna", "z9a0"}, std::pair{"ben", "b2c9"}}) {
     ASSERT_TRUE(QDir().mkpath(players + '/' + id));
     for (const char* file : {"Player.plr", "answers.csv"})
       ASSERT_TRUE(QFile::copy(Fixtures() + '/' + from + '/' + file, players + '/' + id + '/' + file));
@@ -161,7 +161,8 @@ TEST(Report, AFolderOfProfilesIsEveryChildInItAtTheParentsThreshold) {
       "child,facts_mastered,fluent_facts,rounds_complete,last_played\n"
       "\"Anna Lee, 3b\",25,3,1,2026-11-02T17:13:00+01:00\n"
       "ben,10,1,0,2026-12-18T20:32:40+01:00\n";
-  for (const QString& path : {players, players + '/', data + QStringLiteral("/Quillbee"), data}) {
+  for (const QString& path : {players, players + '/', data + QStringLiteral("/Quillbee"), data,
+                              QString::fromStdString(home.path().string())}) {
     const Outcome run = Report({"--summary", path}, config);
     EXPECT_EQ(run.exitCode, 0) << path.toStdString();
     EXPECT_EQ(run.out.toStdString(), QString::fromUtf8(atFive).replace("ben,", "b2c9,").toStdString())

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QCollator>
+#include <QList>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +13,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ReportRows.h"
 #include "core/Fluency.h"
@@ -101,12 +105,13 @@ std::optional<qbreport::Child> ReadChild(std::string given) {
 }
 
 // The player folders in `folder` when it holds the game's profiles: the folder of profiles
-// itself, a data folder of the game's ("…/Quillbee", holding "players"), or a home's data
-// folder ("~/.local/share"). Each profile is a folder with a Player.plr; the list is sorted
-// by folder name, so the same home gives the same order. Empty when none of those is there.
+// itself, a data folder of the game's ("…/Quillbee", holding "players"), a home's data
+// folder ("~/.local/share") or the home itself. Each profile is a folder with a Player.plr.
+// Empty when none of those is there.
 QStringList ProfileFolders(const QString& folder) {
-  for (const QString& candidate : {folder, folder + QStringLiteral("/players"),
-                                   folder + QStringLiteral("/Quillbee/players")}) {
+  for (const QString& candidate :
+       {folder, folder + QStringLiteral("/players"), folder + QStringLiteral("/Quillbee/players"),
+        folder + QStringLiteral("/.local/share/Quillbee/players")}) {
     QStringList found;
     const QDir dir(candidate);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
@@ -118,20 +123,19 @@ QStringList ProfileFolders(const QString& folder) {
   return {};
 }
 
-// The paths to report: each one given, with a folder of profiles (or a data folder that
-// holds one) taken as the player folders in it.
-QStringList PlayerPaths(const QStringList& given) {
-  QStringList paths;
+// The paths to report, each one given in turn: a player folder or file alone, a folder that
+// holds the game's profiles as the player folders in it.
+QList<QStringList> PlayerPaths(const QStringList& given) {
+  QList<QStringList> groups;
   for (QString path : given) {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
     const QFileInfo info(path);
     const bool playerFolder =
         QFileInfo(path + QLatin1Char('/') + QLatin1String(PlayerFileName)).exists();
     const QStringList profiles = info.isDir() && !playerFolder ? ProfileFolders(path) : QStringList();
-    if (profiles.isEmpty()) paths << path;
-    else paths << profiles;
+    groups << (profiles.isEmpty() ? QStringList{path} : profiles);
   }
-  return paths;
+  return groups;
 }
 
 }  // namespace
@@ -192,13 +196,23 @@ int main(int argc, char** argv) {
   const bool perChild = parser.isSet(summary);
   std::string out = perChild ? qbreport::SummaryHeader() : qbreport::FactHeader();
   int status = 0;
-  for (const QString& path : PlayerPaths(paths)) {
-    const std::optional<qbreport::Child> child = ReadChild(QFile::encodeName(path).toStdString());
-    if (!child) {
-      status = ExitUnreadable;
-      continue;
+  // The children of one folder of profiles come in the order of their names, as the user's
+  // language sorts them (the game lists them so too), those of one name by folder.
+  QCollator byName;
+  byName.setCaseSensitivity(Qt::CaseInsensitive);
+  byName.setNumericMode(true);
+  for (const QStringList& group : PlayerPaths(paths)) {
+    std::vector<qbreport::Child> children;
+    for (const QString& path : group) {
+      std::optional<qbreport::Child> child = ReadChild(QFile::encodeName(path).toStdString());
+      if (child) children.push_back(std::move(*child));
+      else status = ExitUnreadable;
     }
-    out += perChild ? qbreport::SummaryRow(*child, thresholdMs) : qbreport::FactRows(*child, thresholdMs);
+    std::stable_sort(children.begin(), children.end(), [&](const auto& a, const auto& b) {
+      return byName.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
+    });
+    for (const qbreport::Child& child : children)
+      out += perChild ? qbreport::SummaryRow(child, thresholdMs) : qbreport::FactRows(child, thresholdMs);
   }
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "quillbee-report: cannot write the report: %s\n", std::strerror(errno));
