@@ -71,6 +71,8 @@ struct GameSetup {
   // Every pause the companion asks for lasts this long instead (none when negative): a test
   // plays many reactions in little time and finds the bee still acting when a pause is over.
   int companionPauseMs = -1;
+  // What the run's generator seeds from: the time of day; a test pins it to replay a run.
+  Random::Clock randomClock = &Random::TimeOfDay;
 
   static std::string DefaultCompanionServicePath();
 };
@@ -114,6 +116,9 @@ class CGameDlg : public FullScreenPage {
   void RunStartScreen(bool firstRun, bool introPlayed = false);
   // The start screen's intro, which plays once a run.
   IntroState& intro() { return intro_; }
+  // The run's one random generator: the round, the players, the companion and the intro
+  // draw from it.
+  Random& random() { return random_; }
   // The program settings, behind the parent's PIN; what they hold is saved as they close. On
   // a first run the Players section asks for the first child's name.
   void RunSettingsDialog(bool firstRun = false);
@@ -181,6 +186,7 @@ class CGameDlg : public FullScreenPage {
   // The working directory once the player is taken: the music's track files go there.
   std::string startDirectory_;
   std::unique_ptr<AudioLoader> ownAudio_;  // when the setup gives none
+  Random random_;
   GameRecords records_;
   LinedTextPens pens_;
   QBrush brushLightGrey_;
