@@ -66,14 +66,8 @@ class WatchfulChild : public QObject {
  private:
   void Step() {
     QWidget* top = QApplication::activeModalWidget();
-    if (!top) return;
-    if (auto* start = qobject_cast<CStartScreenDlg*>(top)) {
-      if (start->playGameButton()->isVisible()) start->playGameButton()->click();
-    } else if (auto* won = qobject_cast<CRewardWonDlg*>(top)) {
-      won->doneButton()->click();
-    } else if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
-      choice->choiceButton(3)->click();
-    } else if (top == &game_ && AwaitsAnswer(game_.roundFlow().state().gameState)) {
+    if (!top || qbtest::PassRoundPage(top)) return;
+    if (top == &game_ && AwaitsAnswer(game_.roundFlow().state().gameState)) {
       if (answered == cards_) {
         timer_.stop();
         game_.done(1);
