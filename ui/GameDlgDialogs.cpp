@@ -1,6 +1,8 @@
 // The game window's way into the start screen and the program settings.
 #include "ui/GameDlg.h"
 
+#include <QFile>
+
 #include "core/SettingsStore.h"
 #include "profiles/ParentPin.h"
 #include "ui/CompanionScreens.h"
@@ -39,6 +41,9 @@ void CGameDlg::RunSettingsDialog(bool firstRun) {
     dialog.setPlayingProfile(choice_.player().profile().id,
                              [this](const QString& name) { TakeNewName(name); });
     if (firstRun) dialog.askForFirstName();
+    // One file played alone (--player-file): its practice plan is the one to choose.
+    if (choice_.player().profile().id.isEmpty() && !progress_.playerFilePath().empty())
+      dialog.setPlayingFile(QFile::decodeName(progress_.playerFilePath().c_str()));
     dialog.exec();
   }
   // Kept at once, as the player file is: a game that ends badly later keeps what the

@@ -94,6 +94,15 @@ TEST(ProgressReportText, NeverPlayedRecordReadsZerosPadded) {
   for (int k : {0, 84, 168}) EXPECT_EQ(ProgressCellText(r.player, k), "0/0\n0.0");
 }
 
+TEST(ProgressReportText, SpacedPracticeSaysItsFactsMasteredAndDueTodayInPlaceOfTheRounds) {
+  Records r;
+  FillThreeRounds(r);
+  const SpacedReport spaced{12, 5};
+  EXPECT_EQ(ProgressStatisticsText(r.player, r.cards, &spaced),
+            " Spaced practice\n  facts mastered:  12 of 169\n  facts due today:   5\n"
+            " Correct Responses:\n  120 of 180 ( 66.7%)");
+}
+
 TEST(ProgressReportText, ThirdRoundWithTwoThirdsRight) {
   Records r;
   FillThreeRounds(r);
@@ -357,7 +366,8 @@ bool PrintToPdf(const std::string& file, const Records& r, const SpeedFacts* spe
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(file));
   printer.setPageOrientation(QPageLayout::Landscape);
-  return PrintProgressReport(printer, 1024, 768, r.player, r.settings, r.cards, speed, PrintedOn);
+  return PrintProgressReport(printer, 1024, 768, r.player, r.settings, r.cards, speed, nullptr,
+                             PrintedOn);
 }
 
 // The text `pdftotext` finds in a PDF file, its white space folded; empty when it did not finish.
