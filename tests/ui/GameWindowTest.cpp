@@ -352,8 +352,7 @@ class ComingAndGoingCompanion final : public qbtest::QuietCompanion {
 
 // The round's last right answer: the bee is on the reward won page whether or not its turn
 // between reactions had it away, and away again after when it was.
-TEST(GameWindow, TheBeeIsOnTheRewardWonPageEvenWhenItsTurnHadItAway) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, TheBeeIsOnTheRewardWonPageEvenWhenItsTurnHadItAway) {
   for (const bool shown : {false, true}) {
     SCOPED_TRACE(shown ? "on in its turn" : "away in its turn");
     std::vector<std::string> seen;
@@ -376,7 +375,6 @@ TEST(GameWindow, TheBeeIsOnTheRewardWonPageEvenWhenItsTurnHadItAway) {
               : std::vector<std::string>{"show", "reward won page", "hide"};
     EXPECT_EQ(seen, expected);
   }
-  SetScreenSizeForTesting({});
 }
 
 // Answers whatever the game shows, as a child would, with the mouse or with the keyboard
