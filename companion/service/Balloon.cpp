@@ -38,12 +38,12 @@ Qt::LayoutDirection Direction(const QString& text) {
 
 }  // namespace
 
-QFont BalloonFont() {
+QFont BalloonFont(int pixelSize) {
   QFont font("Andika");
   // Arabic and Chinese letters from the faces the game's screens take them from.
   font.setFamilies({QStringLiteral("Andika"), QStringLiteral("DejaVu Sans"),
                     QStringLiteral("WenQuanYi Micro Hei")});
-  font.setPixelSize(20);
+  font.setPixelSize(pixelSize);
   return font;
 }
 
@@ -85,6 +85,10 @@ BalloonLayout LayOutBalloon(const QString& text, const QFont& font, const QRect&
   const double beeX = std::clamp(double(beeFrame.center().x() - x), layout.bubble.left() + 24,
                                  layout.bubble.right() - 24);
   layout.tailTip = QPointF(beeX, below ? Margin : windowH - Margin);
+  // Inside the room, and above or below the bee's face rather than over it.
+  layout.fits = room.contains(layout.window) &&
+                (layout.window.bottom() < beeFrame.top() + beeFrame.height() / 4 ||
+                 layout.window.top() > beeFrame.bottom() - beeFrame.height() / 4);
   return layout;
 }
 
