@@ -842,6 +842,10 @@ are not counted.</source>
         <source>Picture of %1</source>
         <translation>صورة %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>اكتبوا اسم طفلكم</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

@@ -814,6 +814,10 @@ non contano.</translation>
         <source>Picture of %1</source>
         <translation>Immagine di %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Scriva il nome del bambino</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

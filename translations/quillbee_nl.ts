@@ -814,6 +814,10 @@ tellen niet mee.</translation>
         <source>Picture of %1</source>
         <translation>Afbeelding van %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Typ de naam van uw kind</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

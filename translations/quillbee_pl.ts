@@ -821,6 +821,10 @@ nie są liczone.</translation>
         <source>Picture of %1</source>
         <translation>Obrazek: %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Proszę wpisać imię dziecka</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

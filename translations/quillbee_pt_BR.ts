@@ -814,6 +814,10 @@ não contam.</translation>
         <source>Picture of %1</source>
         <translation>Imagem de %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Digite o nome da criança</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

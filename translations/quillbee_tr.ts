@@ -807,6 +807,10 @@ cevaplar sayılmaz.</translation>
         <source>Picture of %1</source>
         <translation>%1 resmi</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Çocuğunuzun adını yazın</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

@@ -821,6 +821,10 @@ are not counted.</source>
         <source>Picture of %1</source>
         <translation>Малюнок: %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Введіть ім&apos;я дитини</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

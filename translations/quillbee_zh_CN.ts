@@ -807,6 +807,10 @@ are not counted.</source>
         <source>Picture of %1</source>
         <translation>%1 的图片</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>请输入孩子的名字</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
