@@ -1,9 +1,11 @@
 // Quillbee.conf: typed, bounded access to the program settings kept beside the settings value.
 #include "platform/ProgramSettings.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "core/Fluency.h"
+#include "core/RegularFile.h"
 #include "core/SettingsStore.h"
 
 namespace qb {
@@ -13,7 +15,24 @@ constexpr const char* FileName = "Quillbee.conf";
 constexpr const char* FluencyKey = "Report/FluencySeconds";
 constexpr const char* ReadAloudKey = "Accessibility/ReadQuestionsAloud";
 
+// The INI file is a few lines; anything longer is not ours.
+constexpr std::size_t LongestFile = 64 * 1024;
+
+bool UsableOrMissing(const QString& path, std::size_t maxBytes) {
+  OpenRefusal why = OpenRefusal::Failed;
+  return IsUsableRegularFile(QFile::encodeName(path).toStdString(), &why, maxBytes) ||
+         why == OpenRefusal::Missing;
+}
+
 }  // namespace
+
+bool ProgramSettings::usable() const {
+  // QSettings follows a link when it saves and waits on a FIFO when it reads, at the file's
+  // name and at the name of the lock it takes beside it: both are judged before it may
+  // touch either.
+  return !filePath_.isEmpty() && UsableOrMissing(filePath_, LongestFile) &&
+         UsableOrMissing(filePath_ + QStringLiteral(".lock"), LongestFile);
+}
 
 ProgramSettings ProgramSettings::ForCurrentUser() {
   const std::string key = SettingsStore::ForCurrentUser().keyDirectory();
@@ -25,19 +44,19 @@ ProgramSettings ProgramSettings::ForCurrentUser() {
 ProgramSettings::ProgramSettings(QString filePath) : filePath_(std::move(filePath)) {}
 
 int ProgramSettings::fluencySeconds() const {
-  if (filePath_.isEmpty()) return DefaultFluencySeconds;
+  if (!usable()) return DefaultFluencySeconds;
   bool ok = false;
   const int seconds = QSettings(filePath_, QSettings::IniFormat).value(FluencyKey).toInt(&ok);
   return ok ? ClampFluencySeconds(seconds) : DefaultFluencySeconds;
 }
 
 void ProgramSettings::setFluencySeconds(int seconds) {
-  if (filePath_.isEmpty()) return;
+  if (!usable()) return;
   QSettings(filePath_, QSettings::IniFormat).setValue(FluencyKey, ClampFluencySeconds(seconds));
 }
 
 bool ProgramSettings::readQuestionsAloud() const {
-  if (filePath_.isEmpty()) return false;
+  if (!usable()) return false;
   const QVariant value = QSettings(filePath_, QSettings::IniFormat).value(ReadAloudKey);
   // A hand-edited "yes" or "1" is as good as "true"; anything unreadable is off.
   const QString text = value.toString().trimmed().toLower();
@@ -46,7 +65,7 @@ bool ProgramSettings::readQuestionsAloud() const {
 }
 
 void ProgramSettings::setReadQuestionsAloud(bool on) {
-  if (filePath_.isEmpty()) return;
+  if (!usable()) return;
   QSettings(filePath_, QSettings::IniFormat).setValue(ReadAloudKey, on);
 }
 

@@ -9,6 +9,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <unistd.h>
+
+#include <QFile>
 #include <cstring>
 
 #include "core/AnswerLog.h"
@@ -22,6 +25,7 @@
 #include "platform/InputPause.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramSettings.h"
+#include "profiles/ProfileText.h"
 #include "platform/Resources.h"
 #include "ui/CommandButtons.h"
 #include "ui/CompanionScreens.h"
@@ -67,6 +71,11 @@ CGameDlg::CGameDlg(QWidget* parent)
   // dialogs open from inside a tick (the end of a celebration). Handled as a posted
   // call, the tick returns the timer at once, so it keeps ticking in those dialogs.
   connect(&gameTimer_, &QTimer::timeout, this, [this] { OnTimer(); }, Qt::QueuedConnection);
+  // Told on the saver's thread; the parent hears of it on the UI thread.
+  saver_.SetFailureReport([this](const std::string& path, bool append) {
+    QMetaObject::invokeMethod(this, [this, path, append] { TellSaveFailure(path, append); },
+                              Qt::QueuedConnection);
+  });
 }
 
 CGameDlg::~CGameDlg() {
@@ -151,7 +160,12 @@ void CGameDlg::OnInitDialog() {
   // A settings value made now holds the rewards in the player's language; a stored one,
   // read next, keeps the words it has.
   SetTranslatedRewardDescriptions(r.settings);
-  const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings);
+  bool settingsUnusable = false;
+  const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings, &settingsUnusable);
+  if (settingsUnusable) {
+    notices_ << ProfileText::SettingsFileUnusable(
+        QFile::decodeName(SettingsStore::ForCurrentUser().valuePath().c_str()));
+  }
 
   // The player's folder becomes the working directory, where the record is read from.
   ResetPlayerRecord(r.player);
@@ -189,6 +203,7 @@ void CGameDlg::OnInitDialog() {
     return;
   }
   ShowBoardToCompanion();
+  ShowNotices();
   if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
   if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
@@ -204,8 +219,13 @@ void CGameDlg::OnDestroy() {
   destroyed_ = true;
   music().DeleteMusicTracks();
   gameTimer_.stop();
-  saver_.SaveLast(playerFilePath, RecordToSave());
+  if (pendingAnswer_) {
+    saver_.Append(AnswerLogPathFor(playerFilePath), *pendingAnswer_);
+    pendingAnswer_.reset();
+  }
+  if (!progressInMemory_) saver_.SaveLast(playerFilePath, RecordToSave());
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
+  if (!privateFolder_.empty()) ::rmdir(privateFolder_.c_str());
   player_.Release();  // saved: another game may play this profile now
 }
 
@@ -218,10 +238,15 @@ PlayerRecord CGameDlg::RecordToSave() const {
 }
 
 void CGameDlg::SaveProgress() {
-  if (destroyed_ || playerFilePath.empty()) return;
+  if (destroyed_ || playerFilePath.empty() || progressInMemory_) return;
   const PlayerRecord record = RecordToSave();
   if (onProgressSave) onProgressSave(record);
   saver_.Save(playerFilePath, record);
+  // The answer's line goes with the record that counts it, after it.
+  if (pendingAnswer_) {
+    saver_.Append(AnswerLogPathFor(playerFilePath), *pendingAnswer_);
+    pendingAnswer_.reset();
+  }
 }
 
 void CGameDlg::CreateCommandButtons() {
@@ -502,10 +527,10 @@ int CGameDlg::trackCount() const { return music_->trackCount(); }
 // AnswerRecorder
 
 void CGameDlg::RecordAnswer(const AnswerRecord& answer) {
-  // The player file's folder as it is now. The saver thread appends it, since the flush
-  // to disk can take longer than a frame; a failed append is only a line lost.
-  if (!destroyed_ && !playerFilePath.empty())
-    saver_.Append(AnswerLogPathFor(playerFilePath), answer);
+  // Handed to the saver thread with the record that counts it (SaveProgress, at once after
+  // this), since the flush to disk can take longer than a frame; a failed append is only a
+  // line lost. A record that cannot be saved is not logged either.
+  if (!destroyed_ && !playerFilePath.empty() && !progressInMemory_) pendingAnswer_ = answer;
 }
 
 }  // namespace qb

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "companion/Companion.h"
@@ -177,6 +178,12 @@ class CGameDlg : public FullScreenPage,
   // once unless the start screen is to ask; then the record read from the player's folder.
   void PreparePlayers();
   bool TakePlayer(const Profile* profile);
+  // Says what notices_ holds, once each, and empties it.
+  void ShowNotices();
+  // A save or an append failed on the saver thread: the parent is told once (on the UI thread).
+  void TellSaveFailure(const std::string& path, bool append);
+  // The family's folder is no folder: the run plays in a private folder of its own.
+  bool PlayInPrivateFolder();
   bool ChoosePlayer(int index);
   void GreetPlayer();
   void ShowRefusal();
@@ -212,6 +219,18 @@ class CGameDlg : public FullScreenPage,
   PlayingProfile player_;
   QString refusedName_;
   bool refusedStart_ = false;
+  // What the parent is told once the start screen has closed: a file set aside, a name that
+  // cannot be used (GameDlgPlayers.cpp).
+  QStringList notices_;
+  // The player file's name cannot be used: the run's progress is kept in memory only, and
+  // neither the record nor the log is written.
+  bool progressInMemory_ = false;
+  // The folder made for a run whose family folder cannot be used, removed at the end.
+  std::string privateFolder_;
+  bool saveFailureTold_ = false;
+  bool logFailureTold_ = false;
+  // The answer just logged, handed to the saver with the record that counts it.
+  std::optional<AnswerRecord> pendingAnswer_;
   int pauseDepth_ = 0;
   bool destroyed_ = false;
   bool boardFinished_ = false;

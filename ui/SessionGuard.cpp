@@ -2,15 +2,20 @@
 #include "ui/SessionGuard.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <semaphore.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 
 #include "ui/GameDlg.h"
 
@@ -26,13 +31,52 @@ struct sigaction gPrevious[HandledCount];
 bool gHandled[HandledCount] = {};
 bool gAtExitRegistered = false;
 
-// All a handler may safely do: note the signal for the UI thread. The pipe does not
-// block, and a full pipe already holds a wake-up, so a failed write loses nothing.
+// The watchdog: a signal noted and not followed by the end of the program within this time
+// means the UI thread is stuck (a call that blocks, a save that never ends), and the
+// signal's default action ends the program from the watchdog's thread instead.
+constexpr long WatchdogMs = 750;
+sem_t gWake;                               // posted by the first signal, and to stop
+std::atomic<int> gFirstSignal{0};
+std::atomic<bool> gStopWatchdog{false};
+std::thread gWatchdog;
+
+// All a handler may safely do: note the signal for the UI thread and wake the watchdog.
+// The pipe does not block, and a full pipe already holds a wake-up, so a failed write
+// loses nothing. Only the first signal wakes the watchdog; a burst changes nothing.
 void NoteSignal(int sig) {
   const int saved = errno;
   const unsigned char number = static_cast<unsigned char>(sig);
   [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &number, 1);
+  int none = 0;
+  if (gFirstSignal.compare_exchange_strong(none, sig)) ::sem_post(&gWake);
   errno = saved;
+}
+
+void RunWatchdog() {
+  while (::sem_wait(&gWake) != 0 && errno == EINTR) {}
+  if (gStopWatchdog.load()) return;
+  const int sig = gFirstSignal.load();
+  timespec deadline {};
+  ::clock_gettime(CLOCK_REALTIME, &deadline);
+  deadline.tv_nsec += WatchdogMs * 1000000L;
+  deadline.tv_sec += deadline.tv_nsec / 1000000000L;
+  deadline.tv_nsec %= 1000000000L;
+  while (::sem_timedwait(&gWake, &deadline) != 0) {
+    if (errno == ETIMEDOUT) {
+      // Every file is replaced atomically, so ending now keeps what was saved before.
+      struct sigaction fallback {};
+      fallback.sa_handler = SIG_DFL;
+      sigemptyset(&fallback.sa_mask);
+      ::sigaction(sig, &fallback, nullptr);
+      sigset_t only;
+      sigemptyset(&only);
+      sigaddset(&only, sig);
+      ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+      ::raise(sig);
+      ::_exit(128 + sig);
+    }
+    if (errno != EINTR) return;
+  }
 }
 
 sigset_t HandledSet() {
@@ -75,6 +119,17 @@ SessionGuard::SessionGuard(QGuiApplication& app, CGameDlg& game) : game_(game) {
   notifier_ = new QSocketNotifier(gPipe[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { OnSignalPipe(); });
 
+  // Started with every signal blocked, so the handlers always run on another thread and
+  // the watchdog only wakes when told.
+  ::sem_init(&gWake, 0, 0);
+  gFirstSignal = 0;
+  gStopWatchdog = false;
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+  gWatchdog = std::thread(&RunWatchdog);
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+
   struct sigaction action {};
   action.sa_handler = &NoteSignal;
   action.sa_mask = HandledSet();
@@ -94,6 +149,13 @@ SessionGuard::~SessionGuard() {
   for (int i = 0; i < HandledCount; ++i) {
     if (gHandled[i]) ::sigaction(HandledSignals[i], &gPrevious[i], nullptr);
     gHandled[i] = false;
+  }
+  if (gWatchdog.joinable()) {
+    gStopWatchdog = true;
+    ::sem_post(&gWake);
+    ::sem_post(&gWake);
+    gWatchdog.join();
+    ::sem_destroy(&gWake);
   }
   delete notifier_;
   notifier_ = nullptr;
