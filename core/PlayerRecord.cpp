@@ -109,10 +109,8 @@ int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t si
   } else {
     PlayerRecord image;
     std::memset(&image, 0, sizeof image);
-    unsigned char extra = 0;
-    long got = ReadUpTo(fd, reinterpret_cast<unsigned char*>(&image), size);
-    // One byte more than the record tells a file that is too long.
-    if (got == static_cast<long>(size) && ::read(fd, &extra, 1) > 0) ++got;
+    // Bytes beyond the record belong to the file and are kept by a save without create.
+    const long got = ReadUpTo(fd, reinterpret_cast<unsigned char*>(&image), size);
     ::close(fd);
     if (got < 0) {
       found = PlayerFileState::Unusable;
@@ -129,7 +127,7 @@ int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t si
 }
 
 bool LooksLikePlayerRecord(const PlayerRecord& record, std::size_t fileSize) {
-  if (fileSize != sizeof record) return false;
+  if (fileSize < sizeof record) return false;
   long long answers = 0;
   for (int k = 0; k < FactSlots; ++k) {
     const int32_t asked = record.timesAsked[k], right = record.timesCorrect[k];

@@ -81,7 +81,8 @@ int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t si
 inline constexpr long long LifetimeAnswerLimit = 10'000'000;
 
 // Whether `fileSize` bytes holding `record` can be a player file the game wrote, damaged
-// at most in the small ways RepairPlayerRecord mends: the record's size; no count below
+// at most in the small ways RepairPlayerRecord mends: at least the record's size (a save
+// without create keeps the bytes beyond it); no count below
 // zero, no fact answered right more often than it was asked, no more answers in all than
 // LifetimeAnswerLimit; a name that is UTF-8 text without control characters.
 bool LooksLikePlayerRecord(const PlayerRecord& record, std::size_t fileSize);

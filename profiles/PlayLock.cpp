@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/RegularFile.h"
@@ -95,17 +96,16 @@ bool PlayLock::ClearStale() {
     return true;
   }
   LockInfo info;
-  if (!ParseLock(text, info)) {
-    // Empty or cut short: a game may be writing it this very moment, or a power cut or a
-    // full disk left it so. Once it is old enough for the writing to be over, it is stale.
-    if (ageMs < gWritingGraceMs) {
-      QThread::msleep(static_cast<unsigned long>(std::max<qint64>(gWritingGraceMs - ageMs, 0)));
-      if (!ReadLock(path, text, ageMs)) {
-        RemoveName(path);
-        return true;
-      }
+  // Empty or cut short: a game may be writing it this very moment, or a power cut or a full
+  // disk left it so. It is looked at again until it is old enough for any writing to be
+  // over; then it is stale.
+  while (!ParseLock(text, info)) {
+    if (ageMs >= gWritingGraceMs) {
+      RemoveName(path);
+      return true;
     }
-    if (!ParseLock(text, info)) {
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, gWritingGraceMs - ageMs)));
+    if (!ReadLock(path, text, ageMs)) {
       RemoveName(path);
       return true;
     }

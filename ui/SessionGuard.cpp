@@ -35,10 +35,11 @@ bool gAtExitRegistered = false;
 // means the UI thread is stuck (a call that blocks, a save that never ends), and the
 // signal's default action ends the program from the watchdog's thread instead.
 constexpr long WatchdogMs = 750;
-sem_t gWake;                               // posted by the first signal, and to stop
+// One for the process, started with the first guard and never ended: it only waits.
+sem_t gWake;                               // posted by the first signal
 std::atomic<int> gFirstSignal{0};
-std::atomic<bool> gStopWatchdog{false};
-std::thread gWatchdog;
+std::atomic<bool> gArmed{false};           // a guard is in force
+bool gWatchdogStarted = false;
 
 // All a handler may safely do: note the signal for the UI thread and wake the watchdog.
 // The pipe does not block, and a full pipe already holds a wake-up, so a failed write
@@ -48,14 +49,21 @@ void NoteSignal(int sig) {
   const unsigned char number = static_cast<unsigned char>(sig);
   [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &number, 1);
   int none = 0;
-  if (gFirstSignal.compare_exchange_strong(none, sig)) ::sem_post(&gWake);
+  if (gArmed.load() && gFirstSignal.compare_exchange_strong(none, sig)) ::sem_post(&gWake);
   errno = saved;
 }
 
-void RunWatchdog() {
-  while (::sem_wait(&gWake) != 0 && errno == EINTR) {}
-  if (gStopWatchdog.load()) return;
-  const int sig = gFirstSignal.load();
+void WatchOver(int sig);
+
+[[noreturn]] void RunWatchdog() {
+  for (;;) {
+    while (::sem_wait(&gWake) != 0) {}
+    WatchOver(gFirstSignal.load());
+  }
+}
+
+// The program ends within WatchdogMs of `sig`, by the saving or by the signal's default action.
+void WatchOver(int sig) {
   timespec deadline {};
   ::clock_gettime(CLOCK_REALTIME, &deadline);
   deadline.tv_nsec += WatchdogMs * 1000000L;
@@ -63,6 +71,7 @@ void RunWatchdog() {
   deadline.tv_nsec %= 1000000000L;
   while (::sem_timedwait(&gWake, &deadline) != 0) {
     if (errno == ETIMEDOUT) {
+      if (!gArmed.load()) return;  // the guard went, and its handlers with it
       // Every file is replaced atomically, so ending now keeps what was saved before.
       struct sigaction fallback {};
       fallback.sa_handler = SIG_DFL;
@@ -121,14 +130,16 @@ SessionGuard::SessionGuard(QGuiApplication& app, CGameDlg& game) : game_(game) {
 
   // Started with every signal blocked, so the handlers always run on another thread and
   // the watchdog only wakes when told.
-  ::sem_init(&gWake, 0, 0);
   gFirstSignal = 0;
-  gStopWatchdog = false;
-  sigset_t all, previous;
-  sigfillset(&all);
-  ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-  gWatchdog = std::thread(&RunWatchdog);
-  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (!gWatchdogStarted && ::sem_init(&gWake, 0, 0) == 0) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    std::thread(&RunWatchdog).detach();
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    gWatchdogStarted = true;
+  }
+  gArmed = gWatchdogStarted;
 
   struct sigaction action {};
   action.sa_handler = &NoteSignal;
@@ -150,13 +161,7 @@ SessionGuard::~SessionGuard() {
     if (gHandled[i]) ::sigaction(HandledSignals[i], &gPrevious[i], nullptr);
     gHandled[i] = false;
   }
-  if (gWatchdog.joinable()) {
-    gStopWatchdog = true;
-    ::sem_post(&gWake);
-    ::sem_post(&gWake);
-    gWatchdog.join();
-    ::sem_destroy(&gWake);
-  }
+  gArmed = false;
   delete notifier_;
   notifier_ = nullptr;
   for (int& fd : gPipe) {

@@ -251,9 +251,9 @@ TEST(StartedInAnOddFolder, FifosAtTheFilesNamesNeitherStopTheGameNorAreReplaced)
   PlayerRecord held{};
   ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
   EXPECT_STREQ(held.playerName, "player");
+  // Neither the record nor the log is written: the log never runs ahead of the record.
   EXPECT_EQ(qbtest::SortedNames(dir.path()),
-            (std::vector<std::string>{"Player.plr", "TEMP2.MID", "answers.csv", "config",
-                                      "expected.plr"}));
+            (std::vector<std::string>{"Player.plr", "TEMP2.MID", "config", "expected.plr"}));
   EXPECT_EQ(qbtest::SortedNames(fs::path(value).parent_path()),
             std::vector<std::string>{"installdata"});
 }
