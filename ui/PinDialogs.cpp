@@ -46,8 +46,9 @@ QLabel* MakeMessage(QWidget* parent) {
   message->setTextFormat(Qt::PlainText);
   message->setWordWrap(true);
   message->setFixedWidth(MessageWidth);
-  // Two lines always, so the dialog keeps its size and its place when a message comes.
-  message->setMinimumHeight(2 * message->fontMetrics().lineSpacing());
+  // Room for three lines always, so the dialog keeps its size and its place when a message
+  // comes (the wait's, in a longer language, takes more than two).
+  message->setMinimumHeight(3 * message->fontMetrics().lineSpacing());
   message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return message;
 }
