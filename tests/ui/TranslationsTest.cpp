@@ -90,7 +90,20 @@ TEST(Translations, EveryTextOfEveryLanguageIsTranslatedWithItsPlaceholders) {
       SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
       EXPECT_TRUE(xml.attributes().value(QLatin1String("type")).isEmpty())
           << xml.attributes().value(QLatin1String("type")).toString().toStdString();
-      const QString translation = xml.readElementText();
+      // A numerus message holds one form per plural of the language, each to be filled.
+      QStringList forms;
+      QString translation;
+      while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError() &&
+             !(xml.isEndElement() && xml.name() == QLatin1String("translation"))) {
+        if (xml.isCharacters()) translation += xml.text();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+          forms << xml.readElementText();
+      }
+      for (const QString& form : forms) {
+        EXPECT_FALSE(form.trimmed().isEmpty());
+        EXPECT_EQ(placeholders(form), placeholders(source));
+      }
+      if (!forms.isEmpty()) translation = forms.join(QLatin1Char('\n'));
       EXPECT_FALSE(translation.trimmed().isEmpty());
       EXPECT_EQ(placeholders(translation), placeholders(source));
       if (context == QLatin1String("Rewards")) {
