@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all setup configure build test run clean core-only translations bench
+.PHONY: all setup configure build test run clean core-only translations bench bench-learning
 
 all: build
 
@@ -32,6 +32,13 @@ run: build
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target xwatch
 	bench/startup.sh --xwatch $(BUILD)/bin/xwatch $(BENCH_ARGS) $(BUILD)/bin/quillbee
+
+# Facts simulated children keep, fluently, per minute played: the game's rounds beside plain
+# flash-card schedules, the same children and minutes (under a minute; never part of the tests).
+bench-learning: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target learning_bench
+	@echo "commit $$(git rev-parse --short HEAD)$$(git diff --quiet HEAD -- . || echo ' (with changes)')"
+	@$(BUILD)/bin/learning_bench $(BENCH_ARGS)
 
 # Refreshes translations/*.ts from the sources (lupdate): new texts come in unfinished.
 translations: configure

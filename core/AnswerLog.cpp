@@ -40,17 +40,22 @@ std::string FormatAnswerLine(const AnswerRecord& r) {
   const int32_t ms = std::clamp(r.responseMs, 0, AnswerTimeLimitMs);
   return FormatTimeStamp(r.time) + ',' + std::to_string(r.a) + ',' + std::to_string(r.b) + ',' +
          (r.mode == AnswerMode::Typed ? "typed" : "choice") + ',' + (r.right ? "right" : "wrong") +
-         ',' + std::to_string(ms);
+         ',' + std::to_string(ms) + ',' + (r.shownFirst ? "yes" : "no");
 }
 
 std::optional<AnswerRecord> ParseAnswerLine(std::string_view line) {
-  std::string_view fields[6];
-  for (int i = 0; i < 6; ++i) {
+  // Six fields as an older game wrote them, or seven.
+  constexpr int MaxFields = 7;
+  std::string_view fields[MaxFields];
+  int count = 0;
+  for (;;) {
+    if (count == MaxFields) return std::nullopt;
     const auto comma = line.find(',');
-    if ((comma == std::string_view::npos) != (i == 5)) return std::nullopt;
-    fields[i] = line.substr(0, comma);
-    line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
+    fields[count++] = line.substr(0, comma);
+    if (comma == std::string_view::npos) break;
+    line.remove_prefix(comma + 1);
   }
+  if (count < MaxFields - 1) return std::nullopt;
   AnswerRecord r;
   const auto time = ParseTimeStamp(fields[0]);
   const auto a = Number(fields[1], 2), b = Number(fields[2], 2);
@@ -65,6 +70,10 @@ std::optional<AnswerRecord> ParseAnswerLine(std::string_view line) {
     return std::nullopt;
   }
   if (fields[4] != "right" && fields[4] != "wrong") return std::nullopt;
+  if (count == MaxFields) {
+    if (fields[6] != "yes" && fields[6] != "no") return std::nullopt;
+    r.shownFirst = fields[6] == "yes";
+  }
   r.time = *time;
   r.a = *a;
   r.b = *b;
@@ -89,7 +98,7 @@ AnswerLog ParseAnswerLog(std::string_view text) {
       continue;
     }
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line == AnswerLogHeader) continue;
+    if (line == AnswerLogHeader || line == AnswerLogHeaderWithoutShownFirst) continue;
     if (auto record = ParseAnswerLine(line)) {
       log.records.push_back(*record);
     } else {

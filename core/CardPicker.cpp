@@ -1,18 +1,40 @@
-// Card picking and rounds: the next card, review questions, starting and completing rounds.
+// The flash-card plan: the next card, review questions, and the facts each round introduces.
 #include "CardPicker.h"
 
 #include <algorithm>
 
-#include "Random.h"
+#include "SettingsRecord.h"
 
 namespace qb {
 namespace {
 
 constexpr int MaxCandidates = 7;     // facts in progress that can be asked at a time
 constexpr int32_t MaxWeight = 6;
-constexpr int32_t LastRewardIndex = 11;
 
 bool InProgress(int32_t m) { return m > MasteryNew && m < MasteryMastered; }
+
+// 6 - (timesCorrect * 5) / timesAsked for a mastered fact that was asked, else 0. Within
+// the record's rules this is 1..6; the bounds only matter for a record never repaired.
+int64_t ReviewWeight(const PlayerRecord& player, int32_t card) {
+  const int64_t asked = player.timesAsked[card];
+  if (player.mastery[card] < MasteryMastered || asked <= 0) return 0;
+  const int64_t w = MaxWeight - (int64_t{player.timesCorrect[card]} * 5) / asked;
+  return std::clamp<int64_t>(w, 0, MaxWeight);
+}
+
+struct Counts {
+  int inProgress = 0;
+  int fresh = 0;
+};
+
+Counts CountFacts(const PlayerRecord& player, int32_t count) {
+  Counts c;
+  for (int32_t k = 0; k < count; ++k) {
+    if (InProgress(player.mastery[k])) ++c.inProgress;
+    else if (player.mastery[k] == MasteryNew) ++c.fresh;
+  }
+  return c;
+}
 
 }  // namespace
 
@@ -26,29 +48,16 @@ int32_t NthInRange(const int32_t* values, int32_t count, int32_t n, int32_t low,
   return -1;
 }
 
-CardPicker::CardPicker(PlayerRecord& player, const CardTable& cards, RoundHost& host,
-                       ProgressKeeper* progress)
-    : player_(player), cards_(cards), host_(host), progress_(progress) {}
-
 int32_t CardPicker::cardCount() const { return std::clamp(cards_.cardCount, 0, FactSlots); }
 
-// 6 - (timesCorrect * 5) / timesAsked for a mastered fact that was asked, else 0. Within
-// the record's rules this is 1..6; the bounds only matter for a record never repaired.
-int64_t CardPicker::ReviewWeight(int32_t card) const {
-  const int64_t asked = player_.timesAsked[card];
-  if (player_.mastery[card] < MasteryMastered || asked <= 0) return 0;
-  const int64_t w = MaxWeight - (int64_t{player_.timesCorrect[card]} * 5) / asked;
-  return std::clamp<int64_t>(w, 0, MaxWeight);
-}
-
-int32_t CardPicker::PickReviewCard() {
+int32_t CardPicker::PickReviewCard(const PlayerRecord& player, Random& random) const {
   const int32_t count = cardCount();
   int64_t sum = 0;
-  for (int32_t k = 0; k < count; ++k) sum += ReviewWeight(k);
+  for (int32_t k = 0; k < count; ++k) sum += ReviewWeight(player, k);
   if (sum <= 0) return -1;
-  int64_t r = RandomBelow(static_cast<int32_t>(sum));
+  int64_t r = random.Below(static_cast<int32_t>(sum));
   for (int32_t k = 0; k < count; ++k) {
-    const int64_t w = ReviewWeight(k);
+    const int64_t w = ReviewWeight(player, k);
     if (w == 0) continue;
     r -= w;
     if (r <= 0) return k;
@@ -60,18 +69,18 @@ int32_t CardPicker::PickReviewCard() {
 // progress among those asked, or a review question the weighted walk can return. The
 // walk returns its first fact for r = 0 and a later one only if the facts before it
 // weigh less than sum - 1.
-bool CardPicker::CanPickOtherThan(int32_t card, int inProgress) const {
+bool CardPicker::CanPickOtherThan(const PlayerRecord& player, int32_t card, int inProgress) const {
   const int32_t count = cardCount();
   const int asked = std::min(inProgress, MaxCandidates);
   if (asked >= 2) return true;
-  if (asked == 1 && NthInRange(player_.mastery, count, 0, 1, 3) != card) return true;
+  if (asked == 1 && NthInRange(player.mastery, count, 0, 1, 3) != card) return true;
 
   int64_t sum = 0;
-  for (int32_t k = 0; k < count; ++k) sum += ReviewWeight(k);
+  for (int32_t k = 0; k < count; ++k) sum += ReviewWeight(player, k);
   int64_t before = 0;
   bool first = true;
   for (int32_t k = 0; k < count; ++k) {
-    const int64_t w = ReviewWeight(k);
+    const int64_t w = ReviewWeight(player, k);
     if (w == 0) continue;
     if (k != card && (first || before < sum - 1)) return true;
     first = false;
@@ -80,106 +89,67 @@ bool CardPicker::CanPickOtherThan(int32_t card, int inProgress) const {
   return false;
 }
 
-int32_t CardPicker::PickCard(RoundState& state) {
+CardPick CardPicker::NextCard(const PlayerRecord& player, const RoundState& state,
+                              Random& random) const {
   const int32_t count = cardCount();
-  int inProgress = 0, fresh = 0;
-  for (int32_t k = 0; k < count; ++k) {
-    if (InProgress(player_.mastery[k])) ++inProgress;
-    else if (player_.mastery[k] == MasteryNew) ++fresh;
-  }
-  if (inProgress == 0) StartRound(state, inProgress, fresh);
-
+  const int inProgress = std::min(CountFacts(player, count).inProgress, MaxCandidates);
   const int32_t previous = state.previousCard;
-  if (!CanPickOtherThan(previous, inProgress)) {
-    // Only a damaged record gets here; asking the same card again beats never returning.
-    state.isReview = false;
-    return previous;
-  }
+  // Only a damaged record gets here; asking the same card again beats never returning.
+  if (!CanPickOtherThan(player, previous, inProgress)) return CardPick{previous, false};
 
-  int32_t chosen = -1;
   for (;;) {
-    inProgress = std::min(inProgress, MaxCandidates);
-    const int32_t a = RandomBelow(inProgress + 1);
+    const int32_t a = random.Below(inProgress + 1);
     if (a < inProgress) {
-      const int32_t b = NthInRange(player_.mastery, count, a, 1, 3);
-      if (b >= 0 && b != previous) {
-        chosen = b;
-        break;
-      }
+      const int32_t b = NthInRange(player.mastery, count, a, 1, 3);
+      if (b >= 0 && b != previous) return CardPick{b, false};
       if (inProgress != 1) continue;
     }
-    const int32_t b = PickReviewCard();
-    if (b != -1 && b != previous) {
-      state.isReview = true;
-      chosen = b;
-      break;
-    }
+    const int32_t b = PickReviewCard(player, random);
+    if (b != -1 && b != previous) return CardPick{b, true};
   }
-  state.previousCard = chosen;
-  return chosen;
 }
 
-void CardPicker::StartRound(RoundState& state, int& inProgress, int& fresh) {
+RoundDue CardPicker::RoundIsDue(const PlayerRecord& player) const {
   const int32_t count = cardCount();
-  state.gameState = StateStartingRound;
-  // A damaged record that was never repaired must still not index past the blocks.
-  player_.roundIndex = std::clamp(player_.roundIndex, 0, RoundBlockCount - 1);
-
+  const Counts c = CountFacts(player, count);
+  RoundDue due;
+  if (c.inProgress != 0) return due;
+  due.over = true;
   // The round that ended is credited once. With no fact left, the block after it stays
   // empty, and an empty block means there is nothing more to credit, across restarts too.
-  const bool nothingLeft = fresh == 0;
+  const bool nothingLeft = c.fresh == 0;
+  const int32_t round = std::clamp(player.roundIndex, 0, RoundBlockCount - 1);
   const bool alreadyCredited =
-      nothingLeft && (lastRoundCredited_ || player_.rounds[player_.roundIndex].factCount == 0);
-  bool changed = false;
-  if (fresh < count && !alreadyCredited) {
-    CompleteRound();
-    if (nothingLeft) lastRoundCredited_ = true;
-    changed = true;
-  }
-
-  if (!nothingLeft) {
-    changed = true;
-    RoundBlock& block = player_.rounds[player_.roundIndex];
-    const int32_t choice = std::clamp(host_.RunRewardChoice(), 0, LastRewardIndex);
-    block.rewardId = 300 + choice;
-    int j = 0;
-    while (fresh > 0 && j < RoundFactLimit) {
-      const int32_t limit = std::min(fresh, count / 2);
-      const int32_t c = RandomBelow(limit);
-      const int32_t f = NthInRange(player_.mastery, count, c, 0, 0);
-      if (f < 0) break;
-      player_.mastery[f] = MasteryIntroduced;
-      block.facts[j] = f;
-      ++inProgress;
-      --fresh;
-      ++j;
-    }
-    // Block 9 is reused when a damaged record has run out of blocks; stale entries go.
-    std::fill(block.facts + j, block.facts + RoundFactLimit, 0);
-    block.factCount = j;
-  }
-  state.gameState = StateChoosing;
-  // Told once the round start is whole. Kept between the credit and the reward choice,
-  // the record would hold the credit taken back (SettleRoundStart), which is what the
-  // last answer's keeping already holds.
-  if (changed && progress_) progress_->RoundChanged();
+      nothingLeft && (lastRoundCredited_ || player.rounds[round].factCount == 0);
+  due.credit = c.fresh < count && !alreadyCredited;
+  due.start = !nothingLeft;
+  return due;
 }
 
-void CardPicker::CompleteRound() {
-  host_.StartMusic(host_.trackCount());
-  host_.RunRewardWon();
-  host_.StartMusic(0);
-  if (player_.roundIndex < RoundBlockCount - 1) ++player_.roundIndex;
+void CardPicker::CreditRound(PlayerRecord& player) {
+  if (CountFacts(player, cardCount()).fresh == 0) lastRoundCredited_ = true;
+  if (player.roundIndex < RoundBlockCount - 1) ++player.roundIndex;
 }
 
-bool SettleRoundStart(PlayerRecord& player, GameState gameState) {
-  if (gameState != StateStartingRound) return false;
-  if (player.roundIndex <= 0 || player.roundIndex >= RoundBlockCount) return false;
-  const RoundBlock& started = player.rounds[player.roundIndex];
-  if (started.factCount != 0 || started.rewardId != 0) return false;
-  if (player.rounds[player.roundIndex - 1].factCount == 0) return false;
-  --player.roundIndex;
-  return true;
+void CardPicker::StartRound(PlayerRecord& player, int32_t rewardIndex, Random& random) {
+  const int32_t count = cardCount();
+  int fresh = CountFacts(player, count).fresh;
+  RoundBlock& block = player.rounds[player.roundIndex];
+  block.rewardId = FirstRewardBitmap + rewardIndex;
+  int j = 0;
+  while (fresh > 0 && j < RoundFactLimit) {
+    const int32_t limit = std::min(fresh, count / 2);
+    const int32_t c = random.Below(limit);
+    const int32_t f = NthInRange(player.mastery, count, c, 0, 0);
+    if (f < 0) break;
+    player.mastery[f] = MasteryIntroduced;
+    block.facts[j] = f;
+    --fresh;
+    ++j;
+  }
+  // Block 9 is reused when a damaged record has run out of blocks; stale entries go.
+  std::fill(block.facts + j, block.facts + RoundFactLimit, 0);
+  block.factCount = j;
 }
 
 }  // namespace qb

@@ -1,10 +1,10 @@
-// Card picking and rounds: which card comes next, when a round is complete, which facts a round introduces, and a round start cut short.
+// The flash-card plan: which card comes next, review questions weighted toward facts often missed, and which facts a round introduces.
 #pragma once
 #include <cstdint>
 
 #include "CardTable.h"
 #include "PlayerRecord.h"
-#include "Ports.h"
+#include "PracticePlan.h"
 #include "RoundState.h"
 
 namespace qb {
@@ -12,40 +12,33 @@ namespace qb {
 // Index of the (n+1)-th of the first `count` values with low <= v <= high, or -1.
 int32_t NthInRange(const int32_t* values, int32_t count, int32_t n, int32_t low, int32_t high);
 
+// A round introduces up to 25 new facts; up to seven of those in progress are asked at a
+// time, and a review question comes in between. A round is over once none is in progress.
 // Keep one picker for the whole run: it remembers that the last round has been credited.
-class CardPicker {
+class CardPicker final : public PracticePlan {
  public:
-  // `progress`, when given, is told of each round credited or started (RoundChanged).
-  CardPicker(PlayerRecord& player, const CardTable& cards, RoundHost& host,
-             ProgressKeeper* progress = nullptr);
+  explicit CardPicker(const CardTable& cards) : cards_(cards) {}
 
-  // The next card; sets state.isReview for a review question (the caller clears it
-  // before the pick) and state.previousCard. May start (and complete) a round first,
-  // in StateStartingRound while the round dialogs are open.
-  int32_t PickCard(RoundState& state);
+  RoundDue RoundIsDue(const PlayerRecord& player) const override;
+  void CreditRound(PlayerRecord& player) override;
+  void StartRound(PlayerRecord& player, int32_t rewardIndex, Random& random) override;
+  // A fact in progress other than the previous card, or a review question; the previous
+  // card again (not as a review) when no other can come, which only a damaged record does.
+  CardPick NextCard(const PlayerRecord& player, const RoundState& state,
+                    Random& random) const override;
+  Feedback feedback() const override { return Feedback{}; }
+
   // A mastered fact, weighted toward facts often missed, or -1 when there is none.
-  int32_t PickReviewCard();
+  int32_t PickReviewCard(const PlayerRecord& player, Random& random) const;
 
  private:
-  void StartRound(RoundState& state, int& inProgress, int& fresh);
-  void CompleteRound();
   int32_t cardCount() const;
-  int64_t ReviewWeight(int32_t card) const;
-  bool CanPickOtherThan(int32_t card, int inProgress) const;
+  bool CanPickOtherThan(const PlayerRecord& player, int32_t card, int inProgress) const;
 
-  PlayerRecord& player_;
   const CardTable& cards_;
-  RoundHost& host_;
-  ProgressKeeper* progress_;
   // Set when a round was completed with no fact left to introduce; a damaged record
   // whose blocks above roundIndex are not empty cannot then credit rounds over and over.
   bool lastRoundCredited_ = false;
 };
-
-// Saved while the reward choice is open, a record has the finished round credited
-// (roundIndex moved on) but the new round's block still empty; read back, it would credit
-// that round again and leave a block unused for good. This takes the credit back, so the
-// next start shows the reward won page and the reward choice again. Returns whether it did.
-bool SettleRoundStart(PlayerRecord& player, GameState gameState);
 
 }  // namespace qb

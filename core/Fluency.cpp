@@ -40,6 +40,10 @@ FactSpeed Judge(const Window& w, int32_t thresholdMs) {
 
 }  // namespace
 
+bool CountsTowardFluency(const AnswerRecord& answer) {
+  return !answer.shownFirst && answer.responseMs >= FastestReadingMs;
+}
+
 int ClampFluencySeconds(int seconds) {
   return std::clamp(seconds, MinFluencySeconds, MaxFluencySeconds);
 }
@@ -47,7 +51,7 @@ int ClampFluencySeconds(int seconds) {
 FactSpeed FactFluency(std::span<const AnswerRecord> records, int fact, int32_t thresholdMs) {
   Window w;
   for (auto it = records.rbegin(); it != records.rend() && w.count < FluencyWindow; ++it)
-    if (it->fact() == fact) w.answers[w.count++] = &*it;
+    if (it->fact() == fact && CountsTowardFluency(*it)) w.answers[w.count++] = &*it;
   return Judge(w, thresholdMs);
 }
 
@@ -57,7 +61,7 @@ std::array<FactSpeed, TableFactCount> FluencyOfAllFacts(std::span<const AnswerRe
   int full = 0;
   for (auto it = records.rbegin(); it != records.rend() && full < TableFactCount; ++it) {
     const int fact = it->fact();
-    if (fact < 0 || fact >= TableFactCount) continue;
+    if (fact < 0 || fact >= TableFactCount || !CountsTowardFluency(*it)) continue;
     Window& w = windows[fact];
     if (w.count == FluencyWindow) continue;
     w.answers[w.count++] = &*it;

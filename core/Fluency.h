@@ -13,13 +13,23 @@ namespace qb {
 inline constexpr int TableFactCount = 169;  // 0 x 0 to 12 x 12
 inline constexpr int FluencyWindow = 3;     // the answers a fact is judged by
 
+// No child reads a question and answers it faster than this: a quicker time is a click
+// already on its way (or a timer that failed, as the 0 ms of old logs), not a reading.
+inline constexpr int32_t FastestReadingMs = 150;
+
+// Whether an answer says anything about how fast the fact is recalled: one given just
+// after the fact was shown whole does not (it was read off the screen), nor one quicker
+// than any reading. Both stay in the log and in the record's counts as they were given.
+bool CountsTowardFluency(const AnswerRecord& answer);
+
 // Seconds within which a right answer counts as recalled rather than worked out.
 inline constexpr int DefaultFluencySeconds = 3;
 inline constexpr int MinFluencySeconds = 2;
 inline constexpr int MaxFluencySeconds = 10;
 int ClampFluencySeconds(int seconds);
 
-// Of the fact's last three counted answers (fewer when it has fewer):
+// Of the fact's last three counted answers that count toward fluency (fewer when it has
+// fewer):
 // - Fluent: at least two are right within the threshold (time <= threshold).
 // - RightButSlow: not fluent, but at least two are right. The child knows the fact and
 //   still works it out, as the right one in 1.5 s and the right one in 4 s beside a
@@ -31,13 +41,14 @@ int ClampFluencySeconds(int seconds);
 enum class Fluency : uint8_t { NotYet, RightButSlow, Fluent };
 
 struct FactSpeed {
-  int answers = 0;         // the answers judged, 0..3; 0: never answered since logging began
+  int answers = 0;         // the answers judged, 0..3; 0: none that counts since logging began
   int32_t medianMs = -1;   // median time of those answers, right or wrong; -1 without any
   Fluency state = Fluency::NotYet;
   bool operator==(const FactSpeed&) const = default;
 };
 
-// `records` in the order they were given, oldest first.
+// `records` in the order they were given, oldest first; those that do not count toward
+// fluency are passed over.
 FactSpeed FactFluency(std::span<const AnswerRecord> records, int fact, int32_t thresholdMs);
 // Every fact of the table in one pass from the newest record back.
 std::array<FactSpeed, TableFactCount> FluencyOfAllFacts(std::span<const AnswerRecord> records,

@@ -6,8 +6,6 @@
 namespace qb {
 namespace {
 
-uint32_t state = 1;           // rand's sequence before any seeding
-bool belowSeeded = false;     // RandomBelow seeds once per run
 RandomClock pinnedClock = nullptr;
 
 uint32_t ClockNow() {
@@ -16,39 +14,47 @@ uint32_t ClockNow() {
 
 }  // namespace
 
-void SeedRandom(uint32_t seed) { state = seed; }
+void Random::SeedFromClock() { Seed(ClockNow()); }
 
-void SeedRandomFromClock() { SeedRandom(ClockNow()); }
-
-int NextRandom() {
-  state = state * 1103515245u + 12345u;
-  return static_cast<int>((state / 65536u) % 32768u);
+int Random::Next() {
+  state_ = state_ * 1103515245u + 12345u;
+  return static_cast<int>((state_ / 65536u) % 32768u);
 }
 
-int32_t RandomBelow(int32_t n) {
-  if (!belowSeeded) {
-    belowSeeded = true;
-    SeedRandomFromClock();
+int32_t Random::Below(int32_t n) {
+  if (!belowSeeded_) {
+    belowSeeded_ = true;
+    SeedFromClock();
   }
   if (n <= 0) return 0;
-  return NextRandom() % n;
+  return Next() % n;
 }
 
-int32_t PickWithoutRepeat(int32_t first, int32_t count, int32_t& last) {
+int32_t Random::PickWithoutRepeat(int32_t first, int32_t count, int32_t& last) {
   if (count <= 1) return first;
   int32_t value;
   do {
-    value = first + RandomBelow(count);
+    value = first + Below(count);
   } while (value == last);
   last = value;
   return value;
 }
 
+Random& GameRandom() {
+  static Random random;
+  return random;
+}
+
+void SeedRandom(uint32_t seed) { GameRandom().Seed(seed); }
+void SeedRandomFromClock() { GameRandom().SeedFromClock(); }
+int NextRandom() { return GameRandom().Next(); }
+int32_t RandomBelow(int32_t n) { return GameRandom().Below(n); }
+int32_t PickWithoutRepeat(int32_t first, int32_t count, int32_t& last) {
+  return GameRandom().PickWithoutRepeat(first, count, last);
+}
+
 void SetRandomClockForTesting(RandomClock clock) { pinnedClock = clock; }
 
-void ResetRandomForTesting(uint32_t seed) {
-  SeedRandom(seed);
-  belowSeeded = true;
-}
+void ResetRandomForTesting(uint32_t seed) { GameRandom() = Random::Seeded(seed); }
 
 }  // namespace qb

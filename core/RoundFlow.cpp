@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Random.h"
+#include "RoundChange.h"
 
 namespace qb {
 
@@ -78,6 +79,7 @@ void RoundFlow::RecordFirstAnswer(bool right) {
   answer.mode = state_.gameState == StateTyping ? AnswerMode::Typed : AnswerMode::Choice;
   answer.right = right;
   answer.responseMs = static_cast<int32_t>(std::clamp<int64_t>(*ms, 0, AnswerTimeLimitMs));
+  answer.shownFirst = shownFirst_;
   ports_.answers->RecordAnswer(answer);
 }
 
@@ -86,7 +88,10 @@ void RoundFlow::ShowNextCard() {
   RoundView& view = *ports_.view;
   s.isReview = false;
   s.attempts = 0;
-  s.currentCard = ports_.pickCard ? ports_.pickCard(s) : 0;
+  shownFirst_ = false;
+  s.currentCard = ports_.plan ? RoundChange{player_, *ports_.plan, ports_.host, ports_.progress}
+                                    .TakeNextCard(s, GameRandom())
+                              : 0;
   const FlashCard& card = Current();
   view.DrawButtonFace(ButtonQuestion, card.question, FaceRole::Question);
   view.RepaintRect(Inflate(NewCardRepaintRect(screenWidth_), 5));
@@ -158,7 +163,7 @@ void RoundFlow::EnterShowingAnswer() {
   }
   state_.gameState = StateShowingAnswer;
   ports_.view->RepaintAll();
-  state_.targetTick = AddTicks(state_.tickCount, TimedStateTicks);
+  state_.targetTick = AddTicks(state_.tickCount, feedback().showingAnswerTicks);
 }
 
 void RoundFlow::LeaveShowingAnswer() {
@@ -175,7 +180,11 @@ void RoundFlow::LeaveShowingAnswer() {
   }
   view.RepaintAll();
   // Shown whole before its first answer (a new or just-missed fact): it can be answered now.
-  if (state_.attempts == 0) StartAnswerTimer();
+  // Its answer is then an echo of what was just on the screen.
+  if (state_.attempts == 0) {
+    shownFirst_ = true;
+    StartAnswerTimer();
+  }
 }
 
 void RoundFlow::EnterCelebrating() {
@@ -188,7 +197,7 @@ void RoundFlow::EnterCelebrating() {
   state_.blinkCount = 0;
   state_.gameState = StateCelebrating;
   view.RepaintAll();
-  state_.targetTick = AddTicks(state_.tickCount, TimedStateTicks);
+  state_.targetTick = AddTicks(state_.tickCount, feedback().celebrationTicks);
 }
 
 void RoundFlow::LeaveCelebrating() {

@@ -10,12 +10,12 @@
 #include "Grid.h"
 #include "PlayerRecord.h"
 #include "Ports.h"
+#include "PracticePlan.h"
 #include "RoundState.h"
 
 namespace qb {
 
 inline constexpr int32_t TickWrap = 1000000000;
-inline constexpr int TimedStateTicks = 20;
 inline constexpr int AnswerTextLimit = 1023;
 // A typed card not answered within ten seconds of ticks has its question read aloud again.
 inline constexpr int ReadAgainTicks = 100;
@@ -27,9 +27,9 @@ struct RoundPorts {
   SoundEffects* sounds = nullptr;
   MusicPlayer* music = nullptr;
   CompanionActions* companion = nullptr;  // none: no reactions, but the rotation still turns
-  // The next card, marking on the state lent to it whether it is a review question:
-  // card picking in the game, a script in tests.
-  std::function<int32_t(RoundState&)> pickCard;
+  // What a round is and which card comes next: the flash-card plan in the game, a script
+  // in tests. None: card 0, and no round ever changes.
+  PracticePlan* plan = nullptr;
   ProgressKeeper* progress = nullptr;     // none: the progress is only saved at the end
   // The clock answers are timed by and where the counted first answers go: without
   // both, nothing is timed or recorded.
@@ -38,6 +38,9 @@ struct RoundPorts {
   // The words card `card`'s question is read aloud in, or "" while questions are not read
   // aloud: the window's, in the player's language. None: nothing is read.
   std::function<std::string(int32_t card)> questionWords;
+  // The reward won page, the reward choice and the completion tune between two rounds.
+  // None: a round changes without them, on reward 0.
+  RoundHost* host = nullptr;
 };
 
 // a + b, wrapped to 0..TickWrap-1.
@@ -64,6 +67,9 @@ class RoundFlow {
 
   // The round's state, for the painting and the window to read.
   const RoundState& state() const { return state_; }
+  // The plan's timings of the answer shown and the celebration, and whether the companion
+  // holds the game while it reacts.
+  Feedback feedback() const { return ports_.plan ? ports_.plan->feedback() : Feedback{}; }
   // Carries on from `state`: start-up gives the companion its first turn, tests start
   // from any moment of a round.
   void SetUp(const RoundState& state) { state_ = state; }
@@ -109,6 +115,7 @@ class RoundFlow {
   RoundPorts ports_;
   RoundState state_;
   AnswerTimer timer_;
+  bool shownFirst_ = false;  // the card on show was shown whole before it could be answered
   uint32_t readings_ = 0;  // questions handed to the companion to read, for their ends
   int32_t screenWidth_ = 0;
   int32_t screenHeight_ = 0;

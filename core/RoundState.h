@@ -1,4 +1,4 @@
-// The round's state: one value, owned by the round flow, lent to card picking and read by the painting.
+// The round's state: one value, owned by the round flow, read by the practice plan and the painting.
 #pragma once
 #include <cstdint>
 
@@ -25,8 +25,8 @@ struct RoundState {
   GameState gameState = StateChoosing;
   GameState savedGameState = StateChoosing;  // the answering state a timed state returns to
   int32_t currentCard = 0;                   // the card being asked
-  bool isReview = false;                     // it is a review question (set by card picking)
-  int32_t previousCard = 0;                  // the card picked last (card picking's memory)
+  bool isReview = false;                     // it is a review question (as the plan picked it)
+  int32_t previousCard = 0;                  // the card picked last (the plan reads it)
   int32_t correctSlot = 0;                   // the answer button, 0..3, with the right answer
   int32_t choiceCards[AnswerChoiceCount] = {};  // the cards whose answers are on buttons 0..3
   int32_t attempts = 0;                      // answers and peeks already given on this card

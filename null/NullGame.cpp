@@ -1,4 +1,4 @@
-// The null game: wiring the flow and card picking on the null ports, and answering as a player would.
+// The null game: wiring the flow and the flash-card plan on the null ports, and answering as a player would.
 #include "null/NullGame.h"
 
 #include <utility>
@@ -8,15 +8,14 @@ namespace qb {
 NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
     : host(player, std::move(chooseReward)),
       progress(player),
-      picker_(player, cards_, host, &progress),
+      picker_(cards_),
       flow_(player, cards_, tips_,
-            RoundPorts{&view, &sounds, &music, &companion,
-                       [this](RoundState& state) { return picker_.PickCard(state); },
-                       &progress, &clock, &answers,
+            RoundPorts{&view, &sounds, &music, &companion, &picker_, &progress, &clock, &answers,
                        [this](int32_t card) {
                          return readQuestionsAloud ? std::string(cards_.cards[card].question)
                                                    : std::string();
-                       }}) {
+                       },
+                       &host}) {
   BuildCardTable(cards_, tips_);
   flow_.SetScreenSize(640, 480);
 }

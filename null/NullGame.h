@@ -1,4 +1,4 @@
-// The whole game on the null ports: card picking and the round flow over one player record, played through the flow's own handlers.
+// The whole game on the null ports: the flash-card plan and the round flow over one player record, played through the flow's own handlers.
 #pragma once
 #include <functional>
 

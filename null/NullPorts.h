@@ -8,6 +8,7 @@
 #include "core/Clock.h"
 #include "core/PlayerRecord.h"
 #include "core/Ports.h"
+#include "core/PracticePlan.h"
 
 namespace qb {
 
@@ -53,7 +54,7 @@ class RecordingView final : public RoundView {
 // The choices in turn, over and over.
 std::function<int()> Cycle(std::vector<int> choices);
 
-// The round dialogs answered by a script, with what card picking asked of them and what
+// The round dialogs answered by a script, with what the round flow asked of them and what
 // the record held at that moment.
 class ScriptedHost final : public RoundHost {
  public:
@@ -74,6 +75,24 @@ class ScriptedHost final : public RoundHost {
  private:
   const PlayerRecord& player_;
   std::function<int()> choose_;
+};
+
+// A plan that asks the cards it is told, one call of `next` each, and never changes round.
+class ScriptedPlan final : public PracticePlan {
+ public:
+  explicit ScriptedPlan(std::function<CardPick()> next) : next_(std::move(next)) {}
+  RoundDue RoundIsDue(const PlayerRecord&) const override { return RoundDue{}; }
+  void CreditRound(PlayerRecord&) override {}
+  void StartRound(PlayerRecord&, int32_t, Random&) override {}
+  CardPick NextCard(const PlayerRecord&, const RoundState&, Random&) const override {
+    return next_();
+  }
+  Feedback feedback() const override { return timings; }
+
+  Feedback timings;  // the flash-card plan's unless a test sets others
+
+ private:
+  std::function<CardPick()> next_;
 };
 
 // The keeping of the child's progress without a disk: each call in turn, and the record as

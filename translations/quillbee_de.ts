@@ -361,6 +361,14 @@ richtig, aber nicht so schnell.</translation>
         <source>Prize Selected Round %1:</source>
         <translation>Belohnung der Runde %1:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>Antworten gleich nach dem
+Zeigen der Aufgabe
+zählen hier nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCells</name>

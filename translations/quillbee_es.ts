@@ -362,6 +362,14 @@ pero no tan rápido.</translation>
         <source>Prize Selected Round %1:</source>
         <translation>Premio elegido, ronda %1:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>Las respuestas dadas justo
+después de ver la operación
+no cuentan.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCells</name>

@@ -362,6 +362,14 @@ trois, mais moins vite.</translation>
         <source>Prize Selected Round %1:</source>
         <translation>Récompense de la manche %1&#xa0;:</translation>
     </message>
+    <message>
+        <source>Answers given just after
+the fact was shown
+are not counted.</source>
+        <translation>Les réponses données juste
+après que le calcul a été
+montré ne comptent pas.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCells</name>

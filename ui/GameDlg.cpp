@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/AnswerLog.h"
+#include "core/RoundChange.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "media/Media.h"
@@ -56,9 +57,7 @@ CGameDlg::CGameDlg(QWidget* parent)
       sounds_(MakeSoundEffects(records_.settings)),
       music_(MakeMusicPlayer(records_.settings, startDirectory)),
       round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
-      picker_(std::make_unique<CardPicker>(records_.player, records_.cards,
-                                           static_cast<RoundHost&>(*this),
-                                           static_cast<ProgressKeeper*>(this))) {
+      plan_(std::make_unique<CardPicker>(records_.cards)) {
   setFocusPolicy(Qt::NoFocus);
   HandBackTheKeyboardAfterModalWindows();
   WireRound();
@@ -86,10 +85,9 @@ CGameDlg::~CGameDlg() {
 
 void CGameDlg::SetRecords(const GameRecords& records) {
   records_ = records;
-  // The picker remembers that the last round of the record it had was credited.
-  picker_ = std::make_unique<CardPicker>(records_.player, records_.cards,
-                                         static_cast<RoundHost&>(*this),
-                                         static_cast<ProgressKeeper*>(this));
+  // The plan remembers that the last round of the record it had was credited.
+  plan_ = std::make_unique<CardPicker>(records_.cards);
+  WireRound();
 }
 
 void CGameDlg::WireRound() {
@@ -98,7 +96,8 @@ void CGameDlg::WireRound() {
   ports.sounds = sounds_.get();
   ports.music = music_.get();
   ports.companion = companion_.get();
-  ports.pickCard = [this](RoundState& state) { return picker_->PickCard(state); };
+  ports.plan = plan_.get();
+  ports.host = this;
   ports.progress = this;
   ports.clock = &clock_;
   ports.answers = this;
@@ -177,7 +176,9 @@ void CGameDlg::OnInitDialog() {
   }
 
   CompanionHooks hooks;
-  hooks.pause = [this](int ms) { PauseGame(ms); };
+  hooks.pause = [this](int ms) {
+    if (round_.feedback().companionPausesGame) PauseGame(ms);
+  };
   hooks.callLater = [this](int ms, std::function<void()> callback) {
     QTimer::singleShot(ms, this, std::move(callback));
   };

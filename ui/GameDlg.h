@@ -66,7 +66,7 @@ class CGameDlg : public FullScreenPage,
 
   const GameRecords& records() const { return records_; }
   // Replaces the records before the run, as start-up's reading does: tests start from
-  // any record. Card picking starts afresh on the new record.
+  // any record. The practice plan starts afresh on the new record.
   void SetRecords(const GameRecords& records);
 
   // Who plays (GameDlgPlayers.cpp). Without this the run plays the family's profiles: one
@@ -207,7 +207,7 @@ class CGameDlg : public FullScreenPage,
   std::unique_ptr<MusicPlayer> music_;
   std::unique_ptr<Companion> companion_;
   RoundFlow round_;
-  std::unique_ptr<CardPicker> picker_;
+  std::unique_ptr<PracticePlan> plan_;  // what a round is and which card comes next
   PlayerFileSaver saver_;
   std::array<Rect, CommandButtonCount> buttonRects_{};
   std::array<BitmapButton*, CommandButtonCount> buttons_{};

@@ -267,7 +267,11 @@ std::string ProgressSpeedNotesText(const SpeedFacts& speed) {
                        .arg(speed.thresholdSeconds)) +
          "\n" +
          NoteLines(QCoreApplication::translate("ProgressReport",
-                                               "Slow: right in two of three,\nbut not that quickly."));
+                                               "Slow: right in two of three,\nbut not that quickly.")) +
+         "\n" +
+         // An answer the fact shown whole seconds before gave away says nothing of recall.
+         NoteLines(QCoreApplication::translate("ProgressReport",
+                                               "Answers given just after\nthe fact was shown\nare not counted."));
 }
 
 std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,

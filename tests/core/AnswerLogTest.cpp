@@ -20,8 +20,9 @@ using qb::AnswerMode;
 using qb::AnswerRecord;
 
 AnswerRecord Answer(int a, int b, bool right, int32_t ms, AnswerMode mode = AnswerMode::Choice,
-                    int64_t unixSeconds = 1797622265) {
+                    int64_t unixSeconds = 1797622265, bool shownFirst = false) {
   AnswerRecord r;
+  r.shownFirst = shownFirst;
   r.time = {unixSeconds, 3600};
   r.a = a;
   r.b = b;
@@ -44,15 +45,18 @@ const std::string kHeader = std::string(qb::AnswerLogHeader) + "\n";
 
 TEST(AnswerLog, LineFormat) {
   EXPECT_EQ(qb::FormatAnswerLine(Answer(7, 8, true, 2140, AnswerMode::Typed)),
-            "2026-12-18T20:31:05+01:00,7,8,typed,right,2140");
+            "2026-12-18T20:31:05+01:00,7,8,typed,right,2140,no");
   EXPECT_EQ(qb::FormatAnswerLine(Answer(0, 12, false, 0)),
-            "2026-12-18T20:31:05+01:00,0,12,choice,wrong,0");
+            "2026-12-18T20:31:05+01:00,0,12,choice,wrong,0,no");
+  EXPECT_EQ(qb::FormatAnswerLine(Answer(4, 6, true, 1300, AnswerMode::Choice, 1797622265, true)),
+            "2026-12-18T20:31:05+01:00,4,6,choice,right,1300,yes");
   // A child who walked away with the card still up is written as the longest time.
   EXPECT_EQ(qb::FormatAnswerLine(Answer(1, 1, true, qb::AnswerTimeLimitMs + 1)),
-            "2026-12-18T20:31:05+01:00,1,1,choice,right,86400000");
+            "2026-12-18T20:31:05+01:00,1,1,choice,right,86400000,no");
 
   for (const AnswerRecord& r : {Answer(7, 8, true, 2140, AnswerMode::Typed), Answer(12, 0, false, 0),
-                                Answer(3, 3, true, qb::AnswerTimeLimitMs)})
+                                Answer(3, 3, true, qb::AnswerTimeLimitMs),
+                                Answer(4, 6, true, 1300, AnswerMode::Choice, 1797622265, true)})
     EXPECT_EQ(qb::ParseAnswerLine(qb::FormatAnswerLine(r)), r);
 }
 
@@ -64,6 +68,8 @@ TEST(AnswerLog, ForeignLinesDoNotParse) {
         t + "1,,choice,right,900", t + "1,1,Choice,right,900", t + "1,1,spoken,right,900",
         t + "1,1,choice,yes,900", t + "1,1,choice,right,", t + "1,1,choice,right,12.5",
         t + "1,1,choice,right,-4", t + "1,1,choice,right,86400001", t + "1,1,choice,right,900,x",
+        t + "1,1,choice,right,900,", t + "1,1,choice,right,900,Yes", t + "1,1,choice,right,900,yes,no",
+        std::string(qb::AnswerLogHeaderWithoutShownFirst),
         t + "1,1,choice,right", t + "1,1,choice,right,900 ", t + "1,1,choice,right,900\r",
         std::string("2026-12-18 20:31:05,1,1,choice,right,900"),
         std::string("\"2026-12-18T20:31:05+01:00\",1,1,choice,right,900")})
@@ -78,9 +84,9 @@ TEST(AnswerLog, AppendCreatesWithTheHeaderThenAddsOneLineEach) {
   for (const AnswerRecord& r : written) ASSERT_TRUE(qb::AppendAnswer(path, r));
 
   EXPECT_EQ(Text(path), kHeader +
-                            "2026-12-18T20:31:05+01:00,7,8,typed,right,2140\n"
-                            "2026-12-18T20:31:05+01:00,0,0,choice,wrong,650\n"
-                            "2026-12-18T20:31:05+01:00,12,12,choice,right,9100\n");
+                            "2026-12-18T20:31:05+01:00,7,8,typed,right,2140,no\n"
+                            "2026-12-18T20:31:05+01:00,0,0,choice,wrong,650,no\n"
+                            "2026-12-18T20:31:05+01:00,12,12,choice,right,9100,no\n");
   const AnswerLog log = qb::ReadAnswerLog(path);
   EXPECT_EQ(log.status, AnswerLog::Status::Read);
   EXPECT_EQ(log.records, written);
@@ -124,7 +130,30 @@ TEST(AnswerLog, AppendAfterALineCutShortKeepsTheNewLineWhole) {
   const std::string empty = dir.file("empty.csv");
   WriteText(empty, "");
   ASSERT_TRUE(qb::AppendAnswer(empty, Answer(1, 2, false, 10)));
-  EXPECT_EQ(Text(empty), kHeader + "2026-12-18T20:31:05+01:00,1,2,choice,wrong,10\n");
+  EXPECT_EQ(Text(empty), kHeader + "2026-12-18T20:31:05+01:00,1,2,choice,wrong,10,no\n");
+}
+
+// A log an older game began has six columns: its lines read as answers not shown first,
+// and the game carries on appending to it, its first line kept.
+TEST(AnswerLog, AnOlderLogReadsAsBeforeAndIsAppendedTo) {
+  qbtest::TempDir dir;
+  const std::string path = dir.file("answers.csv");
+  const std::string old = std::string(qb::AnswerLogHeaderWithoutShownFirst) + "\n" +
+                          "2026-12-18T20:31:05+01:00,2,3,choice,right,1200\n"
+                          "2026-12-18T20:31:05+01:00,4,5,typed,wrong,0\n";
+  WriteText(path, old);
+  AnswerLog log = qb::ReadAnswerLog(path);
+  EXPECT_EQ(log.records, (std::vector<AnswerRecord>{Answer(2, 3, true, 1200),
+                                                    Answer(4, 5, false, 0, AnswerMode::Typed)}));
+  EXPECT_EQ(log.skippedLines, 0);
+
+  const AnswerRecord echo = Answer(6, 7, true, 1100, AnswerMode::Choice, 1797622300, true);
+  ASSERT_TRUE(qb::AppendAnswer(path, echo));
+  EXPECT_EQ(Text(path), old + "2026-12-18T20:31:40+01:00,6,7,choice,right,1100,yes\n");
+  log = qb::ReadAnswerLog(path);
+  ASSERT_EQ(log.records.size(), 3u);
+  EXPECT_EQ(log.records[2], echo);
+  EXPECT_EQ(log.skippedLines, 0);
 }
 
 TEST(AnswerLog, NeverWritesOrReadsThroughALinkOrAFifo) {

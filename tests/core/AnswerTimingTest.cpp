@@ -34,11 +34,12 @@ struct Recorded {
   int32_t ms;
   AnswerMode mode;
   bool right;
+  bool shownFirst = false;  // answered just after the whole fact was shown
   bool operator==(const Recorded&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Recorded& r) {
   return out << r.ms << " ms " << (r.mode == AnswerMode::Typed ? "typed " : "choice ")
-             << (r.right ? "right" : "wrong");
+             << (r.right ? "right" : "wrong") << (r.shownFirst ? " shown first" : "");
 }
 
 // The flow on the null ports with a scripted clock; every card shown is 6 x 7, which has
@@ -47,8 +48,7 @@ class AnswerTiming : public ::testing::Test {
  protected:
   AnswerTiming()
       : flow(player, cards, tips,
-             RoundPorts{&view, &sounds, &music, &companion,
-                        [](RoundState&) { return CardIndex(6, 7); }, nullptr, &clock, &answers,
+             RoundPorts{&view, &sounds, &music, &companion, &plan, nullptr, &clock, &answers,
                         nullptr}) {
     ResetRandomForTesting(3);
     BuildCardTable(cards, tips);
@@ -79,7 +79,7 @@ class AnswerTiming : public ::testing::Test {
   }
   std::vector<Recorded> recorded() const {
     std::vector<Recorded> out;
-    for (const AnswerRecord& a : answers.answers) out.push_back({a.responseMs, a.mode, a.right});
+    for (const AnswerRecord& a : answers.answers) out.push_back({a.responseMs, a.mode, a.right, a.shownFirst});
     return out;
   }
 
@@ -92,6 +92,7 @@ class AnswerTiming : public ::testing::Test {
   RecordingCompanion companion;
   ScriptedClock clock;
   RecordingAnswers answers;
+  ScriptedPlan plan{[] { return CardPick{CardIndex(6, 7), false}; }};
   RoundFlow flow;
 };
 
@@ -106,9 +107,13 @@ TEST_F(AnswerTiming, ScriptsAgainstTheRecordedTime) {
   const Case cases[] = {
       {"choices shown, answered", {Show(2), Wait(2100), Answer(true)}, {{2100, Choice, true}}},
       {"typed, answered wrong", {Show(3), Wait(4000), Answer(false)}, {{4000, Typed, false}}},
-      {"a new fact is timed from when its choices come back after the whole fact",
+      {"a new fact is timed from when its choices come back after the whole fact, and marked",
        {Show(1), Ticks(TimedStateTicks), Wait(1500), Answer(true)},
-       {{1500, Choice, true}}},
+       {{1500, Choice, true, true}}},
+      {"the card after a fact shown first is not marked",
+       {Show(1), Ticks(TimedStateTicks), Wait(1500), Answer(true), Ticks(TimedStateTicks),
+        Show(2), Wait(900), Answer(false)},
+       {{1500, Choice, true, true}, {900, Choice, false, false}}},
       {"the companion's pause does not count",
        {Show(2), Wait(500), Hold(TimerHold::Companion), Wait(8000),
         Release(TimerHold::Companion), Wait(700), Answer(true)},
@@ -167,9 +172,8 @@ class SlowVoice final : public qbtest::Quiet<CompanionActions> {
 // the end of the latest reading lets the timer go.
 TEST_F(AnswerTiming, TheQuestionReadAloudIsNotTheChildsTime) {
   SlowVoice voice;
-  flow.SetPorts(RoundPorts{&view, &sounds, &music, &voice,
-                           [](RoundState&) { return CardIndex(6, 7); }, nullptr, &clock,
-                           &answers, [](int32_t) { return std::string("six times seven"); }});
+  flow.SetPorts(RoundPorts{&view, &sounds, &music, &voice, &plan, nullptr, &clock, &answers,
+                           [](int32_t) { return std::string("six times seven"); }});
   Play({Show(2), Wait(1200)});
   voice.Said(0);
   Play({Wait(800), Answer(true)});
@@ -197,7 +201,7 @@ TEST_F(AnswerTiming, RecordHoldsTheFactorsAndTheTimeOfDayOfTheAnswer) {
   Play({Show(3), Wait(2140), Answer(true)});
   ASSERT_EQ(answers.answers.size(), 1u);
   const AnswerRecord& a = answers.answers[0];
-  EXPECT_EQ(FormatAnswerLine(a), "2026-12-18T20:32:12+01:00,6,7,typed,right,2140");
+  EXPECT_EQ(FormatAnswerLine(a), "2026-12-18T20:32:12+01:00,6,7,typed,right,2140,no");
   EXPECT_EQ(player.timesAsked[CardIndex(6, 7)], 1);
 }
 

@@ -1,4 +1,4 @@
-// Card picking with a seeded generator: candidates, review weights, starting and completing rounds, and the keeping of each change of round.
+// The flash-card plan with a seeded generator, taken as the flow takes it: candidates, review weights, starting and completing rounds, and the keeping of each change of round.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CardPicker.h"
+#include "core/RoundChange.h"
 #include "core/Random.h"
 #include "null/NullPorts.h"
 
@@ -35,7 +36,8 @@ struct PickerFixture : testing::Test {
   qb::RoundState state;
   qb::ScriptedHost host{player, qb::Cycle({4})};
   qb::RecordingProgress progress{player};
-  qb::CardPicker picker{player, cards, host, &progress};
+  qb::CardPicker picker{cards};
+  qb::RoundChange change{player, picker, &host, &progress};
 
   void SetUp() override {
     qb::BuildCardTable(cards, tips);
@@ -49,7 +51,7 @@ struct PickerFixture : testing::Test {
   }
   int32_t Pick() {
     state.isReview = false;
-    return picker.PickCard(state);
+    return change.TakeNextCard(state, qb::GameRandom());
   }
   // Told exactly one change of round, with the record the pick left.
   void ExpectOneRoundChangeKept() {
@@ -112,7 +114,7 @@ TEST_F(PickerFixture, ReviewWeightsFavourFactsOftenMissed) {
       const int r = qb::RandomBelow(sum);
       rSeen.insert(r);
       qb::ResetRandomForTesting(seed);
-      ASSERT_EQ(picker.PickReviewCard(), c.cardForR[r]) << "r=" << r;
+      ASSERT_EQ(picker.PickReviewCard(player, qb::GameRandom()), c.cardForR[r]) << "r=" << r;
     }
     EXPECT_EQ(static_cast<int>(rSeen.size()), sum);
   }
@@ -122,7 +124,7 @@ TEST_F(PickerFixture, NoMasteredFactMeansNoReview) {
   player.mastery[5] = 4;  // mastered but never asked
   player.mastery[6] = 3;
   player.timesAsked[6] = 9;
-  EXPECT_EQ(picker.PickReviewCard(), -1);
+  EXPECT_EQ(picker.PickReviewCard(player, qb::GameRandom()), -1);
 }
 
 TEST_F(PickerFixture, TheOnlyFactInProgressAfterItselfBringsAReview) {
@@ -162,7 +164,7 @@ TEST_F(PickerFixture, NoOtherCardToAskReturnsTheSameCard) {
     player.roundIndex = 3;  // the block is empty: nothing left to credit
     state.previousCard = 0;
     state.isReview = true;
-    EXPECT_EQ(picker.PickCard(state), 0);
+    EXPECT_EQ(change.TakeNextCard(state, qb::GameRandom()), 0);
     EXPECT_FALSE(state.isReview);
     EXPECT_EQ(state.previousCard, 0);
   }
@@ -202,8 +204,8 @@ TEST_F(PickerFixture, TheRewardChoiceIsKeptWithinTheRewards) {
   for (auto [choice, stored] : {std::pair{11, 311}, {12, 311}, {-1, 300}, {0, 300}}) {
     qb::ResetPlayerRecord(player);
     qb::ScriptedHost h(player, qb::Cycle({choice}));
-    qb::CardPicker p(player, cards, h);
-    p.PickCard(state);
+    qb::CardPicker p(cards);
+    qb::RoundChange{player, p, &h, nullptr}.TakeNextCard(state, qb::GameRandom());
     EXPECT_EQ(player.rounds[0].rewardId, stored) << choice;
   }
 }

@@ -21,6 +21,12 @@ AnswerRecord A(bool right, int32_t ms, int a = 7, int b = 8) {
   return r;
 }
 constexpr bool R = true, W = false;
+// The same, given just after the fact was shown whole.
+AnswerRecord E(bool right, int32_t ms) {
+  AnswerRecord r = A(right, ms);
+  r.shownFirst = true;
+  return r;
+}
 
 TEST(Fluency, LastThreeAnswersAtThreeSeconds) {
   struct Case {
@@ -58,11 +64,47 @@ TEST(Fluency, LastThreeAnswersAtThreeSeconds) {
   }
 }
 
+// An answer read off the screen just after the fact was shown, or quicker than any reading
+// of the question, says nothing of recall: the judgement and the time pass over it to the
+// answers before it.
+TEST(Fluency, EchoesAndImpossiblyQuickAnswersAreLeftOut) {
+  struct Case {
+    const char* name;
+    std::vector<AnswerRecord> answers;  // oldest first
+    FactSpeed expected;
+  };
+  const Case cases[] = {
+      {"two quick right answers just after the fact was shown", {E(R, 900), E(R, 1000)},
+       {0, -1, Fluency::NotYet}},
+      {"an echo and one recalled answer are one answer", {E(R, 1200), A(R, 1300)},
+       {1, 1300, Fluency::NotYet}},
+      {"echoes between recalled answers are passed over",
+       {A(R, 1000), E(R, 400), A(R, 1100), E(W, 5000)}, {2, 1050, Fluency::Fluent}},
+      {"the window reaches back past echoes",
+       {A(R, 1000), A(R, 1200), E(W, 9000), E(W, 9000), E(W, 9000)}, {2, 1100, Fluency::Fluent}},
+      {"a slow echo does not make a fluent fact slow",
+       {A(R, 1000), A(R, 1400), E(R, 7000)}, {2, 1200, Fluency::Fluent}},
+      {"149 ms is no reading of the question", {A(R, 149), A(R, 149), A(R, 150)},
+       {1, 150, Fluency::NotYet}},
+      {"150 ms is the quickest reading", {A(R, 150), A(R, 150)}, {2, 150, Fluency::Fluent}},
+      {"0 ms lines of an old log are left out", {A(R, 2000), A(R, 0), A(R, 0), A(R, 2200)},
+       {2, 2100, Fluency::Fluent}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(qb::FactFluency(c.answers, qb::CardIndex(7, 8), 3000), c.expected) << c.name;
+    EXPECT_EQ(qb::FluencyOfAllFacts(c.answers, 3000)[qb::CardIndex(7, 8)], c.expected) << c.name;
+  }
+  EXPECT_TRUE(qb::CountsTowardFluency(A(W, 150)));
+  EXPECT_FALSE(qb::CountsTowardFluency(E(R, 2000)));
+  EXPECT_FALSE(qb::CountsTowardFluency(A(R, 149)));
+}
+
 TEST(Fluency, AllFactsAtOnceAgreeWithEachFactAlone) {
   std::vector<AnswerRecord> log;
   for (int i = 0; i < 3000; ++i) {
     const int fact = (i * 37 + i / 500) % 169;
     log.push_back(A(i % 3 != 0, (i * 7919) % 6000, fact / 13, fact % 13));
+    log.back().shownFirst = i % 11 == 0;
   }
   for (const int32_t threshold : {2000, 5000}) {
     const auto all = qb::FluencyOfAllFacts(log, threshold);

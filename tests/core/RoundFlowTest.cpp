@@ -21,13 +21,7 @@ class RoundFlowTest : public ::testing::Test {
  protected:
   RoundFlowTest()
       : flow(player, cards, tips,
-             RoundPorts{&view, &sounds, &music, &companion, [this](RoundState& state) {
-                          const int32_t card = script.empty() ? CardIndex(0, 0) : script.front();
-                          if (!script.empty()) script.erase(script.begin());
-                          state.isReview = nextIsReview;
-                          return card;
-                        },
-                        &progress, nullptr, nullptr,
+             RoundPorts{&view, &sounds, &music, &companion, &plan, &progress, nullptr, nullptr,
                         [this](int32_t card) {
                           return readAloud ? std::string(cards.cards[card].question)
                                            : std::string();
@@ -76,6 +70,12 @@ class RoundFlowTest : public ::testing::Test {
 
   std::vector<int32_t> script;
   bool nextIsReview = false;
+  // The script's cards in turn, then 0 x 0.
+  ScriptedPlan plan{[this] {
+    const int32_t card = script.empty() ? CardIndex(0, 0) : script.front();
+    if (!script.empty()) script.erase(script.begin());
+    return CardPick{card, nextIsReview};
+  }};
   bool readAloud = false;  // questions are read aloud, in the words on the card
   RoundFlow flow;
 };
@@ -287,6 +287,30 @@ TEST_F(RoundFlowTest, CelebrationEndsAfterTwentyTicksAcrossTheTickWrap) {
   EXPECT_EQ(state().tickCount, 10);
   EXPECT_EQ(state().currentCard, CardIndex(2, 2));
   EXPECT_EQ(state().gameState, StateChoosing);
+}
+
+// The plan says how long the whole fact and the celebration stay.
+TEST_F(RoundFlowTest, ThePlansTimingsEndTheTimedStates) {
+  struct Case {
+    int showingTicks, celebrationTicks;
+  };
+  for (const Case& c : {Case{20, 20}, Case{7, 10}, Case{30, 1}}) {
+    SCOPED_TRACE(std::to_string(c.showingTicks) + "/" + std::to_string(c.celebrationTicks));
+    plan.timings.showingAnswerTicks = c.showingTicks;
+    plan.timings.celebrationTicks = c.celebrationTicks;
+    Present(CardIndex(6, 7), 1);  // just missed: shown whole first
+    Ticks(c.showingTicks - 1);
+    EXPECT_EQ(state().gameState, StateShowingAnswer);
+    Ticks(1);
+    ASSERT_EQ(state().gameState, StateChoosing);
+    script = {CardIndex(2, 2)};
+    Answer(true);
+    Ticks(c.celebrationTicks - 1);
+    EXPECT_EQ(state().gameState, StateCelebrating);
+    Ticks(1);
+    EXPECT_EQ(state().gameState, StateChoosing);
+    EXPECT_EQ(state().currentCard, CardIndex(2, 2));
+  }
 }
 
 TEST_F(RoundFlowTest, PulseRepaintsThePanelEveryFiveTicksUnlessReview) {

@@ -90,6 +90,44 @@ TEST(Report, APlayerFileCutShortIsNamedAndLeftOut) {
             ("quillbee-report: " + path + "/Player.plr: not a player record; left out\n").toStdString());
 }
 
+// The row of fact a x b in a report of one child, or "" when there is none.
+std::string FactRow(const QByteArray& out, int a, int b) {
+  const QByteArray start = "\"Anna Lee, 3b\"," + QByteArray::number(a) + ',' + QByteArray::number(b) + ',';
+  for (const QByteArray& line : out.split('\n'))
+    if (line.startsWith(start)) return line.toStdString();
+  return {};
+}
+
+// Answers given just after the fact was shown, and times no reading of a question takes
+// (the 0 ms lines of old logs), are left out of the times and the fluency; the newest
+// answer is still the one last answered.
+TEST(Report, AnswersShownFirstAndImpossiblyQuickOnesAreLeftOutOfTheTimes) {
+  qbtest::TempDir dir;
+  ASSERT_TRUE(QFile::copy(Fixtures() + QStringLiteral("/anna/Player.plr"),
+                          QString::fromStdString(dir.file("Player.plr"))));
+  QFile log(QString::fromStdString(dir.file("answers.csv")));
+  ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+  log.write("time,factor_a,factor_b,mode,result,response_ms\n"
+            "2026-11-02T17:00:00+01:00,4,4,choice,right,0\n"          // an old log's lines
+            "2026-11-02T17:00:10+01:00,4,4,choice,right,0\n"
+            "2026-11-02T17:00:20+01:00,4,4,choice,right,1200\n"
+            "2026-11-02T17:01:00+01:00,3,3,choice,right,1100,no\n"    // and the new game's
+            "2026-11-02T17:02:00+01:00,3,3,choice,right,1000,no\n"
+            "2026-11-02T17:03:00+01:00,3,3,choice,wrong,7000,yes\n"
+            "2026-11-02T17:04:00+01:00,3,3,choice,right,800,yes\n");
+  log.close();
+  const QString path = QString::fromStdString(dir.path().string());
+  const Outcome run = Report({path});
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string threes = FactRow(run.out, 3, 3), fours = FactRow(run.out, 4, 4);
+  EXPECT_TRUE(threes.ends_with(",1.1,fluent,2026-11-02T17:04:00+01:00")) << threes;
+  EXPECT_TRUE(fours.ends_with(",1.2,not yet,2026-11-02T17:00:20+01:00")) << fours;
+  const Outcome summary = Report({"--summary", path});
+  EXPECT_EQ(summary.out.toStdString(),
+            "child,facts_mastered,fluent_facts,rounds_complete,last_played\n"
+            "\"Anna Lee, 3b\",25,1,1,2026-11-02T17:04:00+01:00\n");
+}
+
 TEST(Report, PathsItCannotReadExitNonZeroAndNameThePath) {
   qbtest::TempDir dir;
   const QString fifo = QString::fromStdString(dir.file("Player.plr"));

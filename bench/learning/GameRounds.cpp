@@ -1,0 +1,84 @@
+// The game's rounds played by the simulated child through the real core on the null front end.
+#include <string>
+
+#include "bench/learning/Schedules.h"
+#include "companion/CompanionScenes.h"
+#include "core/Random.h"
+#include "null/NullGame.h"
+
+namespace qblearn {
+namespace {
+
+constexpr int TickMs = 100;  // the game timer's period
+// Far more ticks than any timed state takes: a flow that never waits again is a fault.
+constexpr int TickLimit = 10000;
+
+}  // namespace
+
+GameRounds::GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens)
+    : withCompanion_(withCompanion), seed_(seed), screens_(screens) {
+  qb::ResetPlayerRecord(player_);
+}
+
+void GameRounds::PlaySession(Session& s) {
+  // Each session is a run of the game: seeded afresh, as the game seeds at each start.
+  qb::ResetRandomForTesting(seed_ * 131u + static_cast<uint32_t>(session_++));
+  qb::NullGame game(player_, [] { return 0; });
+  // Start-up as the game window makes it: the companion on screen, its first countdown.
+  qb::RoundState start = game.state();
+  start.companionCountdown = qb::NextRandom() % 5 + 1;
+  start.companionShown = true;
+  game.flow().SetUp(start);
+
+  size_t choices = 0, won = 0, companionCalls = 0, tips = 0;
+  // Whatever the last step of the core opened or asked for, in time spent.
+  auto noteScreens = [&] {
+    for (; choices < game.host.choiceRoundIndex.size(); ++choices)
+      s.Spend(Spent::Dialogs, screens_.rewardChoiceMs);
+    for (; won < game.host.wonRoundIndex.size(); ++won) {
+      s.RewardWon();
+      s.Spend(Spent::Dialogs, screens_.rewardWonMs);
+    }
+    for (; tips < game.view.tips.size(); ++tips) s.Spend(Spent::Tip, screens_.tipMs);
+    for (; companionCalls < game.companion.calls.size(); ++companionCalls) {
+      const std::string& call = game.companion.calls[companionCalls];
+      const bool reaction = call == "congratulate" || call.starts_with("mistake");
+      // The window holds the game for the companion's reaction when the plan says so.
+      if (reaction && withCompanion_ && game.flow().feedback().companionPausesGame)
+        s.Spend(Spent::Companion, qb::CompanionReactionPause);
+    }
+  };
+  // One tick of the game timer, its time spent on the state it was in.
+  auto tick = [&] {
+    const qb::GameState state = game.state().gameState;
+    game.clock.Advance(TickMs);
+    game.flow().OnTick();
+    s.Spend(state == qb::StateShowingAnswer ? Spent::ShownWhole : Spent::Celebration, TickMs);
+    noteScreens();
+  };
+
+  game.Start();
+  noteScreens();
+  while (!s.Over()) {
+    // The timed states run out: the child sees the whole fact, or the right answer blink.
+    qb::GameState seenState = qb::StateChoosing;
+    for (int i = 0; i < TickLimit && !qb::AwaitsAnswer(game.state().gameState); ++i) {
+      const qb::RoundState& state = game.state();
+      if (state.gameState != seenState) s.Show(state.currentCard);
+      seenState = state.gameState;
+      tick();
+    }
+    if (!qb::AwaitsAnswer(game.state().gameState) || s.Over()) return;
+    const qb::RoundState& state = game.state();
+    const CardKind kind = state.gameState == qb::StateTyping ? CardKind::Typed : CardKind::Choice;
+    const size_t recorded = game.answers.answers.size();
+    const Answer answer = s.Ask(state.currentCard, kind, state.attempts == 0);
+    game.clock.Advance(answer.ms);
+    game.Answer(answer.right);
+    if (game.answers.answers.size() > recorded)
+      timings_.push_back({answer.ms, game.answers.answers.back().responseMs});
+    noteScreens();
+  }
+}
+
+}  // namespace qblearn

@@ -1,0 +1,53 @@
+// Completing and starting rounds before the next card, and a round start cut short.
+#include "RoundChange.h"
+
+#include <algorithm>
+
+#include "SettingsRecord.h"
+
+namespace qb {
+
+void RoundChange::RunIfDue(RoundState& state, Random& random) {
+  const RoundDue due = plan.RoundIsDue(player);
+  if (!due.over) return;
+  state.gameState = StateStartingRound;
+  // A damaged record that was never repaired must still not index past the blocks.
+  player.roundIndex = std::clamp(player.roundIndex, 0, RoundBlockCount - 1);
+  if (due.credit) {
+    if (host) {
+      host->StartMusic(host->trackCount());  // the last track: the round-completion tune
+      host->RunRewardWon();
+      host->StartMusic(0);
+    }
+    plan.CreditRound(player);
+  }
+  if (due.start) {
+    const int32_t choice = host ? std::clamp(host->RunRewardChoice(), 0, RewardCount - 1) : 0;
+    plan.StartRound(player, choice, random);
+  }
+  state.gameState = StateChoosing;
+  // Told once the round start is whole. Kept between the credit and the reward choice,
+  // the record would hold the credit taken back (SettleRoundStart), which is what the
+  // last answer's keeping already holds.
+  if ((due.credit || due.start) && progress) progress->RoundChanged();
+}
+
+int32_t RoundChange::TakeNextCard(RoundState& state, Random& random) {
+  RunIfDue(state, random);
+  const CardPick pick = plan.NextCard(player, state, random);
+  state.isReview = pick.isReview;
+  state.previousCard = pick.card;
+  return pick.card;
+}
+
+bool SettleRoundStart(PlayerRecord& player, GameState gameState) {
+  if (gameState != StateStartingRound) return false;
+  if (player.roundIndex <= 0 || player.roundIndex >= RoundBlockCount) return false;
+  const RoundBlock& started = player.rounds[player.roundIndex];
+  if (started.factCount != 0 || started.rewardId != 0) return false;
+  if (player.rounds[player.roundIndex - 1].factCount == 0) return false;
+  --player.roundIndex;
+  return true;
+}
+
+}  // namespace qb
