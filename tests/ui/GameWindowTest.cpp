@@ -1,6 +1,7 @@
 // The real game window: pauses that take no input, and a whole round played by clicks to the saved player file.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +27,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/OneFactRound.h"
 #include "ui/GameDlg.h"
+#include "ui/MessageDialog.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
 #include "ui/SpokenTexts.h"
@@ -397,6 +399,44 @@ class Player : public QObject {
   QTimer timer_;
   bool answered_ = false;
 };
+
+// A save that fails (a full disk, a folder that cannot be made again) is told to the parent
+// on screen once, not at every answer, and the game goes on with its progress in memory.
+TEST(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  std::ofstream(dir.file("notafolder")) << "a file where the folder was\n";
+  SetScreenSizeForTesting(QSize(800, 600));
+  {
+    CGameDlg game;
+    game.playerFilePath = dir.file("notafolder/Player.plr");
+    QStringList told;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      if (auto* message = qobject_cast<MessageDialog*>(QApplication::activeModalWidget())) {
+        told << message->textLabel()->text();
+        message->button(0)->click();
+      }
+    });
+    answerer.start();
+    for (int save = 0; save < 3; ++save) {
+      game.SaveProgress();
+      game.progressSaver().WaitUntilWritten();
+      // The report comes from the saver's thread as an event for this one.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000));
+    }
+    // Every report was posted before its WaitUntilWritten returned: a second message, had
+    // one been asked for, is shown by these.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, QStringList{QStringLiteral("The progress could not be saved: the disk may be "
+                                               "full. The game goes on, and saves again after "
+                                               "the next answer.")});
+    game.playerFilePath.clear();  // nothing to save at the end either
+  }
+  SetScreenSizeForTesting({});
+}
 
 class WholeRound : public ::testing::TestWithParam<By> {};
 
