@@ -125,6 +125,30 @@ namespace {
 
 // Ended while the reward choice after the first round is open: the next start shows the
 // reward won page and the reward choice again, and the new round gets the next block.
+// SIGTERM always wins: with the UI thread stuck where it cannot see the signal's pipe, the
+// watchdog ends the program by the signal itself, and the files saved before stay whole.
+TEST(EndedFromOutside, AGameStuckOnItsUIThreadStillEndsBySigterm) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ASSERT_TRUE(qbtest::SaveSettingsOfAnEarlierRun(dir.path()));
+  qbtest::DrivenProcess game = Start(dir.path(), "stuck");
+  ASSERT_GT(game.pid, 0);
+  const std::string said = WaitForOutput(game.out, "ready", std::chrono::seconds(60));
+  ASSERT_NE(said.find("ready"), std::string::npos) << said;
+  kill(game.pid, SIGTERM);
+  const int status = WaitForEnd(game.pid, std::chrono::seconds(30));
+  close(game.out);
+  ASSERT_NE(status, -1) << "the stuck game outlived SIGTERM";
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  // The answers saved during play are there, in a whole record.
+  PlayerRecord saved{};
+  ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), saved, PlayerRecordSize), 0);
+  int asked = 0;
+  for (int k = 0; k < FactSlots; ++k) asked += saved.timesAsked[k];
+  EXPECT_GE(asked, Cards - 1);
+}
+
 TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterTheRestart) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
