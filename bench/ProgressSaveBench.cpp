@@ -68,19 +68,21 @@ int main(int argc, char** argv) {
   std::vector<double> requestUs, writtenUs, appendUs, appendedUs;
   int kept = 0;
   {
-    qb::CGameDlg game;
-    game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the scratch folder's, with no profiles
-    game.companionServicePath.clear();
+    qb::GameSetup setup;
+    setup.onlyFile = QStringLiteral("Player.plr");  // the scratch folder's, with no profiles
+    setup.companionServicePath.clear();
+    qb::CGameDlg game(std::move(setup));
     game.gameTimer().setInterval(1);
-    game.onProgressSave = [&](const qb::PlayerRecord&) { ++kept; };
+    QObject::connect(&game, &qb::CGameDlg::progressKept, &game,
+                     [&](const qb::PlayerRecord&) { ++kept; }, Qt::DirectConnection);
     qbtest::ScriptedChild child(game, {70, 5});
     child.onWaiting = [&] {
-      if (game.playerFilePath.empty()) return;
-      game.progressSaver().WaitUntilWritten();
+      if (game.progress().playerFilePath().empty()) return;
+      game.progress().saver().WaitUntilWritten();
       const auto start = Clock::now();
-      game.SaveProgress();
+      game.progress().Save();
       const auto requested = Clock::now();
-      game.progressSaver().WaitUntilWritten();
+      game.progress().saver().WaitUntilWritten();
       const auto written = Clock::now();
       requestUs.push_back(Micros(start, requested));
       writtenUs.push_back(Micros(requested, written));
@@ -89,9 +91,9 @@ int main(int argc, char** argv) {
       answer.time = qb::LocalTimeStamp(std::time(nullptr));
       answer.responseMs = 1500;
       const auto handing = Clock::now();
-      game.progressSaver().Append(qb::AnswerLogPathFor(game.playerFilePath), answer);
+      game.progress().saver().Append(qb::AnswerLogPathFor(game.progress().playerFilePath()), answer);
       const auto handed = Clock::now();
-      game.progressSaver().WaitUntilWritten();
+      game.progress().saver().WaitUntilWritten();
       const auto appended = Clock::now();
       appendUs.push_back(Micros(handing, handed));
       appendedUs.push_back(Micros(handed, appended));

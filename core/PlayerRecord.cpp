@@ -96,6 +96,12 @@ bool Clamp(T& value, T low, T high) {
 
 void ResetPlayerRecord(PlayerRecord& record) { std::memset(&record, 0, sizeof record); }
 
+void NameUnnamedPlayer(PlayerRecord& record) {
+  static_assert(sizeof DefaultPlayerName <= sizeof record.playerName);
+  if (record.playerName[0] == '\0')
+    std::memcpy(record.playerName, DefaultPlayerName, sizeof DefaultPlayerName);
+}
+
 int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t size,
                    PlayerFileState* state) {
   size = std::min(size, sizeof record);

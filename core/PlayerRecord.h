@@ -61,6 +61,12 @@ inline void CountUp(int32_t& count) {
 // Sets all bytes of the record to zero.
 void ResetPlayerRecord(PlayerRecord& record);
 
+// The name a record plays under when it has none: a new player file's, once the game starts.
+inline constexpr char DefaultPlayerName[] = "player";
+// Gives a record with an empty name the default one.
+void NameUnnamedPlayer(PlayerRecord& record);
+
+
 // What reading a player file found.
 enum class PlayerFileState {
   Read,      // a player record: read, and repaired where the format allows

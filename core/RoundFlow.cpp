@@ -34,6 +34,14 @@ Rect PanelRect(int32_t screenWidth, int32_t cells, int32_t index) {
 
 }  // namespace
 
+RoundState RunStartState(Random& random) {
+  RoundState start;
+  start.companionCountdown = random.Next() % 5 + 1;
+  start.companionShown = true;
+  start.companionNeedsScreen = true;
+  return start;
+}
+
 int32_t AddTicks(int32_t a, int32_t b) {
   const int64_t sum = static_cast<int64_t>(a) + b;
   return static_cast<int32_t>(sum >= TickWrap ? sum - TickWrap : sum);

@@ -11,6 +11,7 @@
 #include "PlayerRecord.h"
 #include "Ports.h"
 #include "PracticePlan.h"
+#include "Random.h"
 #include "RoundState.h"
 
 namespace qb {
@@ -42,6 +43,10 @@ struct RoundPorts {
   // None: a round changes without them, on reward 0.
   RoundHost* host = nullptr;
 };
+
+// The round's state when a run starts: the companion on screen with its first countdown
+// (1..5 reactions) drawn, and the screen size still to be handed to it.
+RoundState RunStartState(Random& random);
 
 // a + b, wrapped to 0..TickWrap-1.
 int32_t AddTicks(int32_t a, int32_t b);

@@ -8,6 +8,7 @@ namespace qb {
 NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
     : host(player, std::move(chooseReward)),
       progress(player),
+      player_(player),
       picker_(cards_),
       flow_(player, cards_, tips_,
             RoundPorts{&view, &sounds, &music, &companion, &picker_, &progress, &clock, &answers,
@@ -18,6 +19,12 @@ NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
                        &host}) {
   BuildCardTable(cards_, tips_);
   flow_.SetScreenSize(640, 480);
+}
+
+void NullGame::Start() {
+  flow_.SetUp(RunStartState(GameRandom()));
+  NameUnnamedPlayer(player_);
+  flow_.ShowNextCard();
 }
 
 void AnswerShownCard(RoundFlow& flow, RecordingView& view, const CardTable& cards, bool right) {

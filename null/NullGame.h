@@ -25,8 +25,9 @@ class NullGame {
   const RoundState& state() const { return flow_.state(); }
   const CardTable& cards() const { return cards_; }
 
-  // Puts up the first card, as the end of start-up does.
-  void Start() { flow_.ShowNextCard(); }
+  // Starts the run as the game does: the companion's first turn, the record named, the
+  // first card.
+  void Start();
   // Answers the card on show (AnswerShownCard).
   void Answer(bool right) { AnswerShownCard(flow_, view, cards_, right); }
   // Ticks until the flow waits for an answer again; false if it still does not after
@@ -46,6 +47,7 @@ class NullGame {
   RecordingProgress progress;
 
  private:
+  PlayerRecord& player_;
   CardTable cards_;
   TipTable tips_;
   CardPicker picker_;

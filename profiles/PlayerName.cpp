@@ -52,7 +52,7 @@ QString DecodePlayerName(const char (&field)[PlayerNameSize]) {
   return name;
 }
 
-QString UnnamedPlayerName() { return QStringLiteral("player"); }
+QString UnnamedPlayerName() { return QString::fromLatin1(DefaultPlayerName); }
 
 QString ListedPlayerName(const PlayerRecord& record) {
   QString name = DecodePlayerName(record.playerName);

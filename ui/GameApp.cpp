@@ -15,8 +15,9 @@ int CGameApp::InitInstance(QApplication& app) {
   const Translations translations;  // the desktop's language, before any window is made
   ApplyDialogColours(app);
   InstallFontSubstitutions();
-  CGameDlg game;
-  if (!playerFile.isEmpty()) game.PlayOnlyFile(playerFile);
+  GameSetup setup;
+  setup.onlyFile = playerFile;
+  CGameDlg game(std::move(setup));
   // Ended by a signal, the desktop session's end or an exit() inside a library, the
   // game still saves as Quit would; the guard goes before the window it saves.
   SessionGuard guard(app, game);

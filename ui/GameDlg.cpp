@@ -1,41 +1,25 @@
-// The game window: start-up in its fixed order, the round's view, the game timer, the progress kept during play, and the saving at shutdown.
+// The game window: start-up in its fixed order, the game timer and its pauses, the painting, the routing of keys, the round dialogs, and the saving at shutdown.
 #include "ui/GameDlg.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
-#include <unistd.h>
 
-#include <QFile>
-#include <cstring>
-
-#include "core/AnswerLog.h"
-#include "core/RoundChange.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
 #include "platform/DialogWindow.h"
-#include "platform/Drawing.h"
-#include "platform/Fonts.h"
 #include "platform/InputPause.h"
-#include "platform/Pictures.h"
 #include "platform/ProgramSettings.h"
 #include "profiles/ProfileText.h"
-#include "platform/Resources.h"
-#include "ui/CommandButtons.h"
-#include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
 #include "ui/MainPainter.h"
-#include "ui/RewardChoiceDlg.h"
-#include "ui/RewardWonDlg.h"
 #include "ui/SpokenTexts.h"
-#include "ui/TipDlg.h"
 #include "ui/Translations.h"
 
 namespace qb {
@@ -44,26 +28,42 @@ namespace {
 constexpr int GameTimerMs = 100;
 // The reward panel's pulse flips every fifth tick.
 constexpr int PulseTicks = 5;
-constexpr int QuitBitmap = 145;
-constexpr int AppIcon = 128;
 }  // namespace
 
-CGameDlg::CGameDlg(QWidget* parent)
+std::string GameSetup::DefaultCompanionServicePath() {
+  return (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion"))
+      .toStdString();
+}
+
+CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
     : FullScreenPage(parent, PageStyle{.windowType = Qt::Window,
                                        .onlyClickEnds = true,  // only Quit ends the game; Escape does nothing
                                        .initOnFirstShow = false}),
+      setup_(std::move(setup)),
       pens_(MakeLinedTextPens()),
       brushLightGrey_(QColor(220, 220, 220)),
-      sounds_(MakeSoundEffects(records_.settings)),
-      music_(MakeMusicPlayer(records_.settings, startDirectory)),
+      sounds_(setup_.sounds ? std::move(setup_.sounds) : MakeSoundEffects(records_.settings)),
+      music_(setup_.music ? std::move(setup_.music)
+                          : MakeMusicPlayer(records_.settings, startDirectory_)),
+      companion_(std::move(setup_.companion)),
       round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
-      plan_(std::make_unique<CardPicker>(records_.cards)) {
+      board_(*this, pens_, round_, companion_, setup_.runTip,
+             [this](int index) {
+               round_.OnCommandButton(index);
+               PaceTicks();
+             }),
+      dialogs_(*this, setup_.runRewardChoice, setup_.runRewardWon),
+      plan_(std::make_unique<CardPicker>(records_.cards)),
+      progress_(records_.player, [this] { return round_.state().gameState; },
+                [this](const PlayerRecord& record) { Q_EMIT progressKept(record); }),
+      choice_(setup_.onlyFile,
+              [this](const std::string& directory, const std::string& fileName) {
+                ReadTakenPlayer(directory, fileName);
+              }) {
   setFocusPolicy(Qt::NoFocus);
   HandBackTheKeyboardAfterModalWindows();
   WireRound();
   round_.SetScreenSize(screenWidth(), screenHeight());
-  companionServicePath =
-      (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion")).toStdString();
   gameTimer_.setInterval(GameTimerMs);
   gameTimer_.setTimerType(Qt::CoarseTimer);
   // Queued: Qt never fires a timer again while its own handler runs, and the round
@@ -71,10 +71,12 @@ CGameDlg::CGameDlg(QWidget* parent)
   // call, the tick returns the timer at once, so it keeps ticking in those dialogs.
   connect(&gameTimer_, &QTimer::timeout, this, [this] { OnTimer(); }, Qt::QueuedConnection);
   // Told on the saver's thread; the parent hears of it on the UI thread.
-  saver_.SetFailureReport([this](const std::string& path, bool append) {
+  progress_.saver().SetFailureReport([this](const std::string& path, bool append) {
     QMetaObject::invokeMethod(this, [this, path, append] { TellSaveFailure(path, append); },
                               Qt::QueuedConnection);
   });
+  choice_.SetConfirmTakeOver(
+      [this](const QString& name, const QString& host) { return ConfirmTakeOver(name, host); });
 }
 
 CGameDlg::~CGameDlg() {
@@ -92,15 +94,15 @@ void CGameDlg::SetRecords(const GameRecords& records) {
 
 void CGameDlg::WireRound() {
   RoundPorts ports;
-  ports.view = this;
+  ports.view = &board_;
   ports.sounds = sounds_.get();
   ports.music = music_.get();
   ports.companion = companion_.get();
   ports.plan = plan_.get();
-  ports.host = this;
-  ports.progress = this;
+  ports.host = &dialogs_;
+  ports.progress = &progress_;
   ports.clock = &clock_;
-  ports.answers = this;
+  ports.answers = &progress_;
   // Read afresh for each card, so a change in the program settings counts from the next.
   ports.questionWords = [](int32_t card) {
     if (!ProgramSettings::ForCurrentUser().readQuestionsAloud()) return std::string();
@@ -112,31 +114,11 @@ void CGameDlg::WireRound() {
 SoundEffects& CGameDlg::sounds() { return *sounds_; }
 MusicPlayer& CGameDlg::music() { return *music_; }
 
-void CGameDlg::SetPlayersForTesting(std::unique_ptr<SoundEffects> sounds,
-                                    std::unique_ptr<MusicPlayer> music) {
-  if (sounds) sounds_ = std::move(sounds);
-  if (music) music_ = std::move(music);
-  WireRound();
-}
 
-void CGameDlg::SetCompanionForTesting(std::unique_ptr<Companion> companion) {
-  companion_ = std::move(companion);
-  WireRound();
-}
-
-QPushButton* CGameDlg::commandButton(int index) const {
-  return index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
-}
-
-const QImage& CGameDlg::faceImage(int index) const {
-  static const QImage none;
-  const BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
-  return b ? b->face() : none;
-}
 
 int CGameDlg::RunGame() {
   InitDialog();
-  if (refusedStart_) return 0;  // nothing was played, so nothing is saved
+  if (choice_.refused()) return 0;  // nothing was played, so nothing is saved
   const int result = exec();
   OnDestroy();
   return result;
@@ -148,9 +130,9 @@ void CGameDlg::OnInitDialog() {
   // is ready. The icon, the screen size and the full-screen placement, the brush and the
   // pens were made with the window. No system menu: a frameless window here has none to
   // add the About item to.
-  std::unique_ptr<ServiceLink> service = StartCompanionService(companionServicePath);
+  std::unique_ptr<ServiceLink> service = StartCompanionService(setup_.companionServicePath);
   sounds().CountSoundEffects();
-  MakeCommandButtons();
+  board_.MakeCommandButtons();
   gameTimer_.start();
 
   GameRecords& r = records_;
@@ -168,8 +150,8 @@ void CGameDlg::OnInitDialog() {
 
   // The player's folder becomes the working directory, where the record is read from.
   ResetPlayerRecord(r.player);
-  PreparePlayers();
-  if (refusedStart_) {
+  choice_.Prepare();
+  if (choice_.refused()) {
     FinishBoard();
     ShowRefusal();
     return;
@@ -182,30 +164,26 @@ void CGameDlg::OnInitDialog() {
   hooks.callLater = [this](int ms, std::function<void()> callback) {
     QTimer::singleShot(ms, this, std::move(callback));
   };
-  hooks.servicePath = companionServicePath;
+  hooks.servicePath = setup_.companionServicePath;
   hooks.language = Translations::textLanguage().toStdString();
   companion_ = MakeCompanion(std::move(hooks), std::move(service));
   WireRound();
 
   SeedRandomFromClock();
-  RoundState start = round_.state();
-  start.companionCountdown = NextRandom() % 5 + 1;
-  start.companionShown = true;
-  start.companionNeedsScreen = true;
-  round_.SetUp(start);
+  round_.SetUp(RunStartState(GameRandom()));
 
   // The greeting gives the chosen child's totals: before the start screen when the child
   // is known, else once a name on it is chosen.
-  if (player_.taken()) GreetPlayer();
+  if (choice_.player().taken()) GreetPlayer();
   RunStartScreen(firstRun);
   FinishBoard();
-  if (refusedStart_) {
+  if (choice_.refused()) {
     ShowRefusal();
     return;
   }
-  ShowBoardToCompanion();
+  board_.ShowBoardToCompanion();
   ShowNotices();
-  if (r.player.playerName[0] == '\0') std::strcpy(r.player.playerName, "player");
+  NameUnnamedPlayer(r.player);
   if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
   // The window is shown once start-up is over: the first card waits for it.
@@ -216,99 +194,17 @@ void CGameDlg::OnInitDialog() {
 }
 
 void CGameDlg::OnDestroy() {
-  if (destroyed_ || playerFilePath.empty()) return;
+  if (destroyed_ || progress_.playerFilePath().empty()) return;
   destroyed_ = true;
   music().DeleteMusicTracks();
   gameTimer_.stop();
-  if (pendingAnswer_) {
-    saver_.Append(AnswerLogPathFor(playerFilePath), *pendingAnswer_);
-    pendingAnswer_.reset();
-  }
-  if (!progressInMemory_) saver_.SaveLast(playerFilePath, RecordToSave());
+  progress_.SaveLast();
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
-  if (!privateFolder_.empty()) ::rmdir(privateFolder_.c_str());
-  player_.Release();  // saved: another game may play this profile now
+  choice_.player().Release();  // saved: another game may play this profile now
 }
 
-PlayerRecord CGameDlg::RecordToSave() const {
-  // Saved while the round dialogs are open (at the end, only a signal or the session's
-  // end can), the round is saved as it stood before they opened.
-  PlayerRecord record = records_.player;
-  SettleRoundStart(record, round_.state().gameState);
-  return record;
-}
 
-void CGameDlg::SaveProgress() {
-  if (destroyed_ || playerFilePath.empty() || progressInMemory_) return;
-  const PlayerRecord record = RecordToSave();
-  if (onProgressSave) onProgressSave(record);
-  saver_.Save(playerFilePath, record);
-  // The answer's line goes with the record that counts it, after it.
-  if (pendingAnswer_) {
-    saver_.Append(AnswerLogPathFor(playerFilePath), *pendingAnswer_);
-    pendingAnswer_.reset();
-  }
-}
 
-void CGameDlg::CreateCommandButtons() {
-  MakeCommandButtons();
-  FinishBoard();
-}
-
-void CGameDlg::MakeCommandButtons() {
-  if (buttons_[0]) return;
-  for (int i = 0; i < CommandButtonCount; ++i) {
-    const Rect r = CommandButtonRect(i, screenWidth(), screenHeight());
-    buttonRects_[i] = r;
-    auto* button = new BitmapButton(CommandIdBase + i, this);
-    button->setGeometry(ToQRect(r));
-    // Tab reaches every button; a click leaves the focus where it was, in the answer box
-    // or on the question card.
-    button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QPushButton::clicked, this, [this, i] {
-      round_.OnCommandButton(i);
-      PaceTicks();
-    });
-    buttons_[i] = button;
-  }
-  buttons_[ButtonQuit]->setAccessibleName(QuitName());
-  buttons_[ButtonOk]->setAccessibleName(QCoreApplication::translate("CommandButtons", "OK"));
-  buttons_[ButtonOk]->hide();
-
-  answerBox_ = new QLineEdit(this);
-  answerBox_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), answerBox_));
-  answerBox_->setGeometry(ToQRect(AnswerBoxRect(screenWidth(), screenHeight())));
-  answerBox_->setAccessibleName(AnswerBoxName());
-  answerBox_->installEventFilter(this);
-  answerBox_->hide();
-}
-
-// The window's icon, the buttons' faces with the Quit picture, and the answer box's font:
-// some 30 ms of pictures and fonts that nothing shows before the start screen has closed,
-// so they wait until its first frame is on the screen.
-void CGameDlg::FinishBoard() {
-  if (boardFinished_ || !buttons_[0]) return;
-  boardFinished_ = true;
-  setWindowIcon(LoadIcon(AppIcon));
-  for (int i = 0; i < CommandButtonCount; ++i) {
-    const Rect r = buttonRects_[i];
-    // Kept at the screen's device pixel ratio: the faces are drawn pixel for pixel.
-    QImage face = MakeScaledImage(QSize(std::max(r.width(), 1), std::max(r.height(), 1)),
-                                  devicePixelRatioF());
-    face.fill(Qt::black);
-    if (i == ButtonQuit) {
-      PaintQuitFace(face, LoadBitmap(QuitBitmap, face.size()), pens_);
-    } else {
-      PaintButtonFace(face, i == ButtonOk ? QCoreApplication::translate("CommandButtons", "OK")
-                                          : QString(),
-                      FaceColour(FaceRole::Plain), pens_);
-    }
-    buttons_[i]->setFace(face);
-  }
-  const Rect box = AnswerBoxRect(screenWidth(), screenHeight());
-  answerBox_->setFont(CreateGameFont(QStringLiteral("Times New Roman"), AnswerFontHeight(box)));
-}
 
 void CGameDlg::keyPressEvent(QKeyEvent* event) {
   // 1 to 4, on the top row or the keypad, press the answers in reading order: buttons 0
@@ -319,7 +215,7 @@ void CGameDlg::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                             Qt::MetaModifier)) == 0;
   if (plain && slot >= 0 && slot < AnswerChoiceCount) {
-    BitmapButton* answer = buttons_[slot];
+    BitmapButton* answer = board_.button(slot);
     if (answer && !event->isAutoRepeat() && answer->isVisible()) answer->click();
     event->accept();
     return;
@@ -329,10 +225,10 @@ void CGameDlg::keyPressEvent(QKeyEvent* event) {
 
 bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
   // Enter in the answer box presses OK, as children expect; Escape still does nothing.
-  if (watched == answerBox_ && event->type() == QEvent::KeyPress) {
+  if (watched == board_.answerBox() && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      BitmapButton* ok = buttons_[ButtonOk];
+      BitmapButton* ok = board_.button(ButtonOk);
       if (ok && !key->isAutoRepeat() && ok->isVisible()) ok->click();
       return true;
     }
@@ -340,22 +236,7 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
   return FullScreenPage::eventFilter(watched, event);
 }
 
-void CGameDlg::KeepFocusFrom(QWidget* hiding) {
-  if (hiding && hiding->hasFocus()) setFocus(Qt::OtherFocusReason);
-}
 
-void CGameDlg::NameQuestion() {
-  BitmapButton* card = buttons_[ButtonQuestion];
-  const QString name = QuestionName(round_.state().currentCard);
-  if (card->accessibleName() == name) {
-    // The same fact again: the name does not change, but the new card is still news.
-    QAccessibleEvent changed(card, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  } else {
-    card->setAccessibleName(name);
-  }
-  if (answerBox_) answerBox_->setAccessibleDescription(name);
-}
 
 void CGameDlg::PauseGame(int ms) {
   const bool ticking = gameTimer_.isActive() || pauseDepth_ > 0;
@@ -422,116 +303,14 @@ void CGameDlg::paintEvent(QPaintEvent*) {
 
 // RoundView
 
-void CGameDlg::ShowCommandButton(int index, bool show) {
-  QPushButton* b = commandButton(index);
-  if (!b) return;
-  if (!show) KeepFocusFrom(b);
-  b->setVisible(show);
-  // A choice card's buttons come up with the question card last. Unless the child has
-  // tabbed to one of them, the focus waits on the card: a screen reader reads each new
-  // question there, and no key the child presses by chance lands on an answer.
-  if (show && index == ButtonQuestion && !buttons_[0]->isHidden()) {
-    auto* focused = qobject_cast<BitmapButton*>(focusWidget());
-    const bool tabbedToButton = focused && focused->parentWidget() == this &&
-                                !focused->isHidden() && focused->showsFocusFrame();
-    if (!tabbedToButton) b->setFocus(Qt::OtherFocusReason);
-  }
-}
 
-void CGameDlg::ShowAnswerBox(bool show) {
-  if (!answerBox_) return;
-  if (!show) KeepFocusFrom(answerBox_);
-  answerBox_->setVisible(show);
-}
 
-void CGameDlg::ClearAnswerBox() {
-  if (!answerBox_) return;
-  answerBox_->clear();
-  answerBox_->setSelection(0, 0);
-}
 
-void CGameDlg::FocusAnswerBox() {
-  if (answerBox_) answerBox_->setFocus(Qt::OtherFocusReason);
-}
 
-std::string CGameDlg::AnswerBoxText() const {
-  return answerBox_ ? answerBox_->text().left(AnswerTextLimit).toStdString() : std::string();
-}
 
-void CGameDlg::DrawButtonFace(int index, const char* text, FaceRole role) {
-  BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
-  if (!b) return;
-  FinishBoard();
-  QImage& face = b->faceForPainting();
-  // Moved to a screen of another device pixel ratio: the face follows at the next card.
-  if (face.devicePixelRatio() != devicePixelRatioF())
-    face = MakeScaledImage(LogicalSize(face), devicePixelRatioF());
-  // The question is shown in the player's language; the answers are digits.
-  const bool question = role == FaceRole::Question || role == FaceRole::Blink;
-  const QString shown = question ? QuestionText(text) : QString::fromLatin1(text ? text : "");
-  PaintButtonFace(face, shown, FaceColour(role), pens_);
-  if (index < AnswerChoiceCount) {
-    if (role == FaceRole::Answer) PaintKeyNumber(face, index + 1, shown);
-    b->setAccessibleName(shown);
-  } else if (index == ButtonQuestion && role == FaceRole::Question) {
-    NameQuestion();
-  }
-  b->update();
-}
 
-// The window erases nothing before a repaint: every paint covers what it repaints.
-void CGameDlg::RepaintRect(Rect rect) { update(ToQRect(rect)); }
-void CGameDlg::RepaintAll() {
-  update();
-  // Every change of the round's state repaints the whole board.
-  ShowBoardToCompanion();
-}
 
-void CGameDlg::ShowBoardToCompanion() {
-  if (companion_) companion_->StandOnBoard(BoardScreen(round_.state().gameState, screenWidth(), screenHeight()));
-}
 
-void CGameDlg::RunTipDialog(const char* tipText) {
-  if (runTip) {
-    runTip(tipText);
-    return;
-  }
-  CTipDlg dialog(this);
-  dialog.tipText = tipText;
-  dialog.exec();
-}
 
-void CGameDlg::EndModalRun() { done(1); }
-
-// RoundHost
-
-int CGameDlg::RunRewardChoice() {
-  if (runRewardChoice) return runRewardChoice();
-  CompanionScreenScope covered(companion_.get(), CompanionScreen::Full(screenWidth(), screenHeight()));
-  CRewardChoiceDlg dialog(this);
-  return dialog.exec();
-}
-
-void CGameDlg::RunRewardWon() {
-  if (runRewardWon) {
-    runRewardWon();
-    return;
-  }
-  CRewardWonDlg dialog(this);
-  CompanionScreenScope onPage(companion_.get(), RewardWonScreen(screenWidth(), screenHeight()), &dialog);
-  dialog.exec();
-}
-
-void CGameDlg::StartMusic(int track) { music().StartMusic(track); }
-int CGameDlg::trackCount() const { return music_->trackCount(); }
-
-// AnswerRecorder
-
-void CGameDlg::RecordAnswer(const AnswerRecord& answer) {
-  // Handed to the saver thread with the record that counts it (SaveProgress, at once after
-  // this), since the flush to disk can take longer than a frame; a failed append is only a
-  // line lost. A record that cannot be saved is not logged either.
-  if (!destroyed_ && !playerFilePath.empty() && !progressInMemory_) pendingAnswer_ = answer;
-}
 
 }  // namespace qb

@@ -13,9 +13,8 @@ void CGameDlg::RunStartScreen(bool firstRun) {
   CStartScreenDlg start(*this);
   start.setFirstRun(firstRun);
   int asking = 0;
-  if (!player_.taken() && choices_.size() > 1) {
-    QStringList names;
-    for (const Profile& p : choices_) names << p.name;
+  const QStringList names = choice_.names();
+  if (!names.isEmpty()) {
     start.setPlayers(names, [this](int index) { return ChoosePlayer(index); });
     asking = static_cast<int>(names.size());
   }
@@ -23,7 +22,7 @@ void CGameDlg::RunStartScreen(bool firstRun) {
   CompanionScreenScope onStart(companion(), StartScreen(screenWidth(), screenHeight(), asking), &start);
   start.exec();  // every way out leads into the game
   // Closed without a name (only a test can): the first child plays.
-  if (!player_.taken() && !refusedStart_) ChoosePlayer(0);
+  if (!choice_.player().taken() && !choice_.refused()) ChoosePlayer(0);
 }
 
 void CGameDlg::RunSettingsDialog() {
@@ -35,7 +34,7 @@ void CGameDlg::RunSettingsDialog() {
   const bool musicBefore = settings.playMusic != 0;
   {
     CSettingsDlg dialog(settings, this);
-    dialog.setPlayingProfile(player_.profile().id,
+    dialog.setPlayingProfile(choice_.player().profile().id,
                              [this](const QString& name) { TakeNewName(name); });
     dialog.exec();
   }

@@ -1,17 +1,11 @@
-// The game window's start-up part that decides who plays: a profile, chosen or the only one, or the one file of --player-file.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// The game window's part in who plays: the record read once a player is taken (a damaged one set aside), the greeting, the refused start, what the parent is told and a new name.
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <utility>
 
 #include "companion/Companion.h"
 #include "core/RegularFile.h"
 #include "core/Statistics.h"
-#include "core/WorkingDirectory.h"
 #include "profiles/ParentPin.h"
 #include "profiles/PlayerName.h"
 #include "profiles/ProfileText.h"
@@ -21,117 +15,49 @@
 
 namespace qb {
 
-namespace {
-
-// Something is at the family's folder's name that is no folder (a file, a FIFO, a link that
-// leads nowhere): nothing is to be made or written there, nor in its place.
-bool IsUnusableFolder(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat st {};
-  if (::lstat(name.constData(), &st) != 0) return false;  // missing: it is made
-  return ::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode);
-}
-
-}  // namespace
-
-bool CGameDlg::PlayInPrivateFolder() {
-  // The home folder is not written to: the music's track files go to a folder of the run's
-  // own, and no player file is read or saved anywhere.
-  QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/quillbee-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) return false;
-  privateFolder_ = pattern.toStdString();
-  return QDir::setCurrent(QFile::decodeName(pattern));
-}
-
-void CGameDlg::PreparePlayers() {
-  if (!onlyFile_.isEmpty()) {
-    TakePlayer(nullptr);
-    return;
-  }
-  const QString root = ProfileStore::DefaultRoot();
-  if (IsUnusableFolder(root)) {
-    notices_ << ProfileText::FamilyFolderUnusable(root);
-    progressInMemory_ = true;
-    PlayInPrivateFolder();
-    TakePlayer(nullptr);
-    return;
-  }
-  // The old place of the player file is the folder the game was started in.
-  choices_ = ProfileStore::ForCurrentUser().prepareForStart(
-      QFile::decodeName(WorkingDirectoryText().c_str()));
-  // Nothing can be written under the data home: the child still plays, the old way.
-  if (choices_.isEmpty()) TakePlayer(nullptr);
-  else if (choices_.size() == 1) TakePlayer(&choices_.first());
-  // Several: the start screen asks "Who is playing?".
-}
-
-bool CGameDlg::TakePlayer(const Profile* profile) {
-  PlayingProfile::Outcome outcome = PlayingProfile::Outcome::NoFolder;
-  if (profile) outcome = player_.TakeProfile(*profile);
-  else if (!onlyFile_.isEmpty()) outcome = player_.TakeFile(onlyFile_);
-  if (outcome == PlayingProfile::Outcome::PlayingElsewhere) {
-    // A home folder shared over the network: the parent may take the game over.
-    const QString host = player_.holderHost();
-    const bool takeOver =
-        MessageDialog(ProfileText::PlayingOnAnotherComputer(profile->name, host),
-                      {QCoreApplication::translate("CommandButtons", "OK"), ProfileText::TakeOver()},
-                      this).Ask() == 1 &&
-        AskParentPin(ParentPin::ForCurrentUser(), this) &&
-        Confirm(ProfileText::ConfirmTakeOver(profile->name, host), ProfileText::TakeOver(),
-                PinPrompt::tr("Cancel"), this);
-    outcome = takeOver ? player_.TakeProfile(*profile, true)
-                       : PlayingProfile::Outcome::AlreadyPlaying;
-    if (outcome == PlayingProfile::Outcome::PlayingElsewhere)
-      outcome = PlayingProfile::Outcome::AlreadyPlaying;
-  }
-  if (outcome == PlayingProfile::Outcome::AlreadyPlaying) {
-    refusedStart_ = true;
-    refusedName_ = profile->name;
-    return false;
-  }
-  // No profile could be made, or its folder cannot be entered (gone since it was listed):
-  // the file of that name in the folder the game was started in, as before profiles.
-  if (outcome == PlayingProfile::Outcome::NoFolder) {
-    player_.TakeFile(onlyFile_.isEmpty() ? QStringLiteral("Player.plr")
-                                         : QFileInfo(onlyFile_).fileName());
-  }
-  startDirectory = WorkingDirectoryText();
-  playerFileName = QFile::encodeName(player_.fileName()).toStdString();
-  playerFilePath = startDirectory + "/" + playerFileName;
+void CGameDlg::ReadTakenPlayer(const std::string& directory, const std::string& fileName) {
+  startDirectory_ = directory;
+  progress_.KeepIn(directory + "/" + fileName);
   GameRecords records = records_;
   ResetPlayerRecord(records.player);
+  const std::string& path = progress_.playerFilePath();
+  const QString shownPath = QFile::decodeName(path.c_str());
   PlayerFileState state = PlayerFileState::Missing;
-  if (!progressInMemory_) ReadPlayerFile(playerFilePath, records.player, PlayerRecordSize, &state);
-  const QString shownPath = QFile::decodeName(playerFilePath.c_str());
+  if (choice_.familyFolderUnusable()) {
+    notices_ << ProfileText::FamilyFolderUnusable(ProfileStore::DefaultRoot());
+    progress_.KeepInMemoryOnly();
+  } else {
+    ReadPlayerFile(path, records.player, PlayerRecordSize, &state);
+  }
   if (state == PlayerFileState::Damaged) {
     // Nothing of it is credited: the child starts afresh, and the file stays for a look.
-    const std::string aside = SetAsideDamagedFile(playerFilePath);
-    const QString name = profile ? profile->name : QFile::decodeName(playerFileName.c_str());
+    const std::string aside = SetAsideDamagedFile(path);
+    const PlayingProfile& player = choice_.player();
+    const QString name = player.profile().id.isEmpty() ? QFile::decodeName(fileName.c_str())
+                                                       : player.profile().name;
     if (!aside.empty()) {
       notices_ << ProfileText::SetAside(name, QFile::decodeName(aside.c_str()));
     } else {
       // It cannot be moved (a read-only folder): it is not written over either.
-      progressInMemory_ = true;
+      progress_.KeepInMemoryOnly();
       notices_ << ProfileText::ProgressFileUnusable(shownPath);
     }
   } else if (state == PlayerFileState::Unusable) {
-    progressInMemory_ = true;
+    progress_.KeepInMemoryOnly();
     notices_ << ProfileText::ProgressFileUnusable(shownPath);
   }
   SetRecords(records);
-  return true;
 }
 
-bool CGameDlg::ChoosePlayer(int index) {
-  if (player_.taken() || index < 0 || index >= choices_.size()) return player_.taken();
-  if (!TakePlayer(&choices_[index])) return false;
-  GreetPlayer();
-  return true;
-}
-
-void CGameDlg::GreetPlayer() {
-  const Statistics stats = ComputeStatistics(records_.player, records_.cards.cardCount);
-  if (companion_) companion_->Greet(stats.totalAsked, stats.totalCorrect);
+bool CGameDlg::ConfirmTakeOver(const QString& name, const QString& host) {
+  // A home folder shared over the network: only a parent, who knows that the other game
+  // has ended, takes the lock from it.
+  MessageDialog offer(ProfileText::PlayingOnAnotherComputer(name, host),
+                      {QCoreApplication::translate("CommandButtons", "OK"), ProfileText::TakeOver()},
+                      this);
+  return offer.Ask() == 1 && AskParentPin(ParentPin::ForCurrentUser(), this) &&
+         Confirm(ProfileText::ConfirmTakeOver(name, host), ProfileText::TakeOver(),
+                 PinPrompt::tr("Cancel"), this);
 }
 
 void CGameDlg::ShowNotices() {
@@ -152,8 +78,20 @@ void CGameDlg::TellSaveFailure(const std::string& path, bool append) {
               this);
 }
 
+bool CGameDlg::ChoosePlayer(int index) {
+  const bool takenBefore = choice_.player().taken();
+  if (!choice_.Choose(index)) return false;
+  if (!takenBefore) GreetPlayer();
+  return true;
+}
+
+void CGameDlg::GreetPlayer() {
+  const Statistics stats = ComputeStatistics(records_.player, records_.cards.cardCount);
+  if (companion_) companion_->Greet(stats.totalAsked, stats.totalCorrect);
+}
+
 void CGameDlg::ShowRefusal() {
-  ShowMessage(ProfileText::AlreadyPlaying(refusedName_));
+  ShowMessage(ProfileText::AlreadyPlaying(choice_.refusedName()));
 }
 
 void CGameDlg::TakeNewName(const QString& name) {

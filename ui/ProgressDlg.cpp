@@ -51,8 +51,8 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   });
 
   // Read when the report opens: the profile being played decides where the log lies.
-  if (!game.playerFilePath.empty()) {
-    answers_ = ReadAnswerLog(AnswerLogPathFor(game.playerFilePath)).records;
+  if (!game.progress().playerFilePath().empty()) {
+    answers_ = ReadAnswerLog(AnswerLogPathFor(game.progress().playerFilePath())).records;
   }
   speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
   ShowView(ReportView::Mastery);

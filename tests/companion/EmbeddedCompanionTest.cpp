@@ -313,9 +313,10 @@ TEST(EmbeddedCompanion, InTheRealGameTheBeeIsInsideEachPageItStandsOn) {
   PlayerRecord record{};
   ASSERT_TRUE(qbtest::SetUpOneFactLeft(dir, record, "", 0));
   SetScreenSizeForTesting(QSize(1024, 768));
-  CGameDlg game;
-  game.PlayOnlyFile(QStringLiteral("Player.plr"));
-  game.companionServicePath = std::string(std::getenv("QB_BIN_DIR")) + "/quillbee-companion";
+  GameSetup setup;
+  setup.onlyFile = QStringLiteral("Player.plr");
+  setup.companionServicePath = std::string(std::getenv("QB_BIN_DIR")) + "/quillbee-companion";
+  CGameDlg game(std::move(setup));
   ChildWatchingTheBee child(game);
   EXPECT_EQ(game.RunGame(), 1);
   EXPECT_EQ(child.seen, (std::vector<std::string>{"bee on start screen", "bee on reward won page",

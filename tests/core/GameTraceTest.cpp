@@ -87,15 +87,6 @@ std::string PlayWholeGame(uint32_t seed) {
   qb::ResetPlayerRecord(player);
   qb::NullGame game(player, qb::Cycle({3, 0, 11, 7, 5}));
   game.readQuestionsAloud = seed % 2 == 1;
-  // Start-up as the game window does it: the companion on screen, its first countdown
-  // drawn, and the player named.
-  qb::RoundState start = game.state();
-  start.companionCountdown = qb::NextRandom() % 5 + 1;
-  start.companionShown = true;
-  start.companionNeedsScreen = true;
-  game.flow().SetUp(start);
-  std::strcpy(player.playerName, "player");
-
   Trace trace(game);
   game.Start();
   trace.Step('S');

@@ -437,3 +437,31 @@ TEST_F(RoundFlowTest, ClicksOutsideTheAnsweringStatesAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The null game and the game window start a run alike: the companion on screen, coming
+// back within one to five reactions, and an unnamed record playing as "player".
+TEST(RunStart, TheCompanionsFirstTurnAndThePlayersName) {
+  std::set<int> countdowns;
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    Random random = Random::Seeded(seed);
+    const RoundState start = RunStartState(random);
+    ASSERT_GE(start.companionCountdown, 1);
+    ASSERT_LE(start.companionCountdown, 5);
+    countdowns.insert(start.companionCountdown);
+    EXPECT_TRUE(start.companionShown);
+    EXPECT_TRUE(start.companionNeedsScreen);
+    EXPECT_EQ(start.gameState, StateChoosing);
+  }
+  EXPECT_EQ(countdowns.size(), 5u);
+
+  for (const char* name : {"", "Ann", "x"}) {
+    PlayerRecord record{};
+    std::strcpy(record.playerName, name);
+    NameUnnamedPlayer(record);
+    EXPECT_STREQ(record.playerName, *name ? name : "player");
+  }
+}
+
+}  // namespace

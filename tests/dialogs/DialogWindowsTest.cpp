@@ -175,7 +175,7 @@ TEST(ProgressDialog, FourButtonsAtTheTopRight) {
 TEST(ProgressDialog, SpeedViewFromTheLogBesideThePlayerFile) {
   Game game;
   qbtest::TempDir dir;
-  (*game).playerFilePath = dir.file("Player.plr");
+  (*game).progress().KeepIn(dir.file("Player.plr"));
   for (int32_t ms : {2500, 3500, 2900}) {
     AnswerRecord answer;
     answer.a = 4;

@@ -29,12 +29,14 @@ struct TestGame {
   qb::SilentMusic* music = nullptr;
   explicit TestGame(QSize screen, int playMusic = 1) {
     qb::SetScreenSizeForTesting(screen);
-    window = std::make_unique<qb::CGameDlg>();
+    qb::GameSetup setup;
     auto silentSounds = std::make_unique<qb::SilentSounds>();
     auto silentMusic = std::make_unique<qb::SilentMusic>();
     sounds = silentSounds.get();
     music = silentMusic.get();
-    window->SetPlayersForTesting(std::move(silentSounds), std::move(silentMusic));
+    setup.sounds = std::move(silentSounds);
+    setup.music = std::move(silentMusic);
+    window = std::make_unique<qb::CGameDlg>(std::move(setup));
     qb::GameRecords records;
     qb::BuildCardTable(records.cards, records.tips);
     qb::SetDefaults(records.settings);

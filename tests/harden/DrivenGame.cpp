@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     }
     // The record is read right after the path is set; a family's child must be there to
     // choose a name before any record is read, and to answer a refusal.
-    if (!game || (mode != "profile" && game->playerFilePath.empty())) return;
+    if (!game || (mode != "profile" && game->progress().playerFilePath().empty())) return;
     finder.stop();
     game->gameTimer().setInterval(1);  // the timed states pass in milliseconds
     child = std::make_unique<qbtest::ScriptedChild>(*game, habits);
@@ -100,10 +100,13 @@ int main(int argc, char** argv) {
     };
     if (mode == "play") {
       Say("start " + Hex(game->records().player));
-      game->onProgressSave = [game](const qb::PlayerRecord& record) {
-        game->progressSaver().WaitUntilWritten();
-        Say("kept " + Hex(record));
-      };
+      QObject::connect(
+          game, &qb::CGameDlg::progressKept, game,
+          [game](const qb::PlayerRecord& record) {
+            game->progress().saver().WaitUntilWritten();
+            Say("kept " + Hex(record));
+          },
+          Qt::DirectConnection);
       auto thinking = std::make_shared<bool>(false);
       child->onRewardChoice = [&, thinking] {
         *thinking = !*thinking;

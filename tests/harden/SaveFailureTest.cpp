@@ -117,7 +117,7 @@ TEST_P(ShutdownSave, SavesWhereverTheFilesMayBeWrittenAndKeepsTheOldFilesElsewhe
 
   // This run's changes.
   CGameDlg game;
-  game.playerFilePath = playerPath;
+  game.progress().KeepIn(playerPath);
   GameRecords changed;
   changed.player = before;
   changed.player.mastery[CardIndex(3, 4)] = 3;

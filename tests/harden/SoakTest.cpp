@@ -87,9 +87,10 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
     ResetPlayerRecord(saved);
     const bool restart = ReadPlayerFile(playerPath, saved, PlayerRecordSize) == 0;
 
-    CGameDlg game;
-    game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the working directory's, with no profiles
-    game.companionServicePath.clear();  // no companion, so no pauses
+    GameSetup setup;
+    setup.onlyFile = QStringLiteral("Player.plr");  // the working directory's, with no profiles
+    setup.companionServicePath.clear();              // no companion, so no pauses
+    CGameDlg game(std::move(setup));
     game.gameTimer().setInterval(0);    // the timed states pass as fast as the loop turns
     qbtest::ScriptedChild child(game, {70, 5});
     bool checkedStart = false;

@@ -26,16 +26,21 @@ std::vector<std::string> Lines(const std::string& path) {
   return lines;
 }
 
+GameSetup WithoutTipDialog() {
+  GameSetup setup;
+  setup.runTip = [](const char*) {};
+  return setup;
+}
+
 // The game window on a 1024 x 768 screen with its buttons, its player file in a
 // folder of the test's own, every card 6 x 7 (which has a tip) and no tip dialog.
 struct WindowOnFolder {
   qbtest::TempDir dir;
-  CGameDlg game;
+  CGameDlg game{WithoutTipDialog()};
   std::string log;
   explicit WindowOnFolder(int32_t mastery) {
     qbtest::RoundOfOneFact(game, mastery, CardIndex(6, 7));
-    game.playerFilePath = dir.file("Player.plr");
-    game.runTip = [](const char*) {};
+    game.progress().KeepIn(dir.file("Player.plr"));
     log = dir.file("answers.csv");
     game.show();
   }
@@ -70,7 +75,7 @@ TEST_F(AnswerTimes, OneLinePerCountedAnswerNoneForTheSecondAnswerOrAPeek) {
   w.Ticks(TimedStateTicks);
   w.Click(w.state().correctSlot);  // after the peek: not counted
 
-  w.game.progressSaver().WaitUntilWritten();  // the saver thread appends the lines
+  w.game.progress().saver().WaitUntilWritten();  // the saver thread appends the lines
   const std::vector<std::string> lines = Lines(w.log);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], AnswerLogHeader);
@@ -92,7 +97,7 @@ TEST_F(AnswerTimes, TypedAnswerIsLoggedAsTyped) {
   ASSERT_EQ(w.state().gameState, StateTyping);
   QTest::keyClicks(w.game.answerBox(), QStringLiteral("42"));
   w.Click(ButtonOk);
-  w.game.progressSaver().WaitUntilWritten();
+  w.game.progress().saver().WaitUntilWritten();
   const std::vector<std::string> lines = Lines(w.log);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[1].find(",6,7,typed,right,"), std::string::npos) << lines[1];
@@ -129,7 +134,7 @@ TEST_F(AnswerTimes, AnUnwritableLogLeavesTheGameAsItWas) {
   w.Click(w.state().correctSlot);
   EXPECT_EQ(w.state().gameState, StateCelebrating);
   EXPECT_EQ(w.game.records().player.timesCorrect[CardIndex(6, 7)], 1);
-  w.game.progressSaver().WaitUntilWritten();
+  w.game.progress().saver().WaitUntilWritten();
   EXPECT_TRUE(std::filesystem::is_directory(w.log));
 }
 

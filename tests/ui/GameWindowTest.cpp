@@ -98,19 +98,22 @@ TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
 // keep ticking in them, since the music is polled on every tick.
 TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   SetScreenSizeForTesting(QSize(1024, 768));
-  CGameDlg game;
-  RoundOfOneFact(game, 4);  // the round's last fact is mastered
+  CGameDlg* window = nullptr;
   int32_t ticksDuringWon = -1, ticksDuringChoice = -1;
   const auto ticksWhileOpen = [&] {
-    const int32_t before = game.roundFlow().state().tickCount;
+    const int32_t before = window->roundFlow().state().tickCount;
     QTest::qWait(450);
-    return game.roundFlow().state().tickCount - before;
+    return window->roundFlow().state().tickCount - before;
   };
-  game.runRewardWon = [&] { ticksDuringWon = ticksWhileOpen(); };
-  game.runRewardChoice = [&] {
+  GameSetup setup;
+  setup.runRewardWon = [&] { ticksDuringWon = ticksWhileOpen(); };
+  setup.runRewardChoice = [&] {
     ticksDuringChoice = ticksWhileOpen();
     return 3;
   };
+  CGameDlg game(std::move(setup));
+  window = &game;
+  RoundOfOneFact(game, 4);  // the round's last fact is mastered
   RoundState celebrating = game.roundFlow().state();
   celebrating.gameState = StateCelebrating;
   celebrating.targetTick = AddTicks(celebrating.tickCount, 1);
@@ -283,10 +286,11 @@ TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
   setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
   SetScreenSizeForTesting(QSize(1024, 768));
-  CGameDlg game;
-  RoundOfOneFact(game, 2);
   std::vector<std::string> said;
-  game.SetCompanionForTesting(std::make_unique<ListeningCompanion>(said));
+  GameSetup setup;
+  setup.companion = std::make_unique<ListeningCompanion>(said);
+  CGameDlg game(std::move(setup));
+  RoundOfOneFact(game, 2);
   game.roundFlow().ShowNextCard();  // nothing written yet: off
   ProgramSettings::ForCurrentUser().setReadQuestionsAloud(true);
   game.roundFlow().ShowNextCard();
@@ -409,7 +413,7 @@ TEST(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
   SetScreenSizeForTesting(QSize(800, 600));
   {
     CGameDlg game;
-    game.playerFilePath = dir.file("notafolder/Player.plr");
+    game.progress().KeepIn(dir.file("notafolder/Player.plr"));
     QStringList told;
     QTimer answerer;
     answerer.setInterval(5);
@@ -421,8 +425,8 @@ TEST(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
     });
     answerer.start();
     for (int save = 0; save < 3; ++save) {
-      game.SaveProgress();
-      game.progressSaver().WaitUntilWritten();
+      game.progress().Save();
+      game.progress().saver().WaitUntilWritten();
       // The report comes from the saver's thread as an event for this one.
       ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000));
     }
@@ -433,7 +437,6 @@ TEST(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(told, QStringList{QStringLiteral("The progress could not be saved: the disk may be "
                                                "full. The game goes on, and saves again after "
                                                "the next answer.")});
-    game.playerFilePath.clear();  // nothing to save at the end either
   }
   SetScreenSizeForTesting({});
 }
@@ -447,9 +450,10 @@ TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   SetScreenSizeForTesting(QSize(1024, 768));
   const std::string path = dir.file("Player.plr");
 
-  CGameDlg game;
-  game.PlayOnlyFile(QStringLiteral("Player.plr"));  // the working directory's, with no profiles
-  game.companionServicePath.clear();
+  GameSetup setup;
+  setup.onlyFile = QStringLiteral("Player.plr");  // the working directory's, with no profiles
+  setup.companionServicePath.clear();
+  CGameDlg game(std::move(setup));
   Player child(game, GetParam());
   EXPECT_EQ(game.RunGame(), 1);
 

@@ -74,8 +74,10 @@ struct Game {
   std::unique_ptr<CGameDlg> window;
   Game() {
     SetScreenSizeForTesting(QSize(W, H));
-    window = std::make_unique<CGameDlg>();
-    window->SetPlayersForTesting(std::make_unique<SilentSounds>(), std::make_unique<SilentMusic>());
+    GameSetup setup;
+    setup.sounds = std::make_unique<SilentSounds>();
+    setup.music = std::make_unique<SilentMusic>();
+    window = std::make_unique<CGameDlg>(std::move(setup));
     GameRecords r;
     BuildCardTable(r.cards, r.tips);
     SetDefaults(r.settings);

@@ -1,0 +1,208 @@
+// The game board's buttons and answer box: made and given their faces, and shown, hidden and painted as the round flow asks.
+#include "ui/BoardView.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+
+#include "companion/Companion.h"
+#include "platform/BitmapButton.h"
+#include "platform/Drawing.h"
+#include "platform/Fonts.h"
+#include "platform/Pictures.h"
+#include "platform/Resources.h"
+#include "ui/CommandButtons.h"
+#include "ui/CompanionScreens.h"
+#include "ui/CoreTexts.h"
+#include "ui/SpokenTexts.h"
+#include "ui/TipDlg.h"
+
+namespace qb {
+
+namespace {
+constexpr int QuitBitmap = 145;
+constexpr int AppIcon = 128;
+}  // namespace
+
+BoardView::BoardView(FullScreenPage& window, const LinedTextPens& pens, const RoundFlow& round,
+                     const std::unique_ptr<Companion>& companion,
+                     std::function<void(const char*)> runTip, std::function<void(int)> clicked)
+    : window_(window),
+      pens_(pens),
+      round_(round),
+      companion_(companion),
+      runTip_(std::move(runTip)),
+      clicked_(std::move(clicked)) {}
+
+QPushButton* BoardView::commandButton(int index) const {
+  return index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
+}
+
+const QImage& BoardView::faceImage(int index) const {
+  static const QImage none;
+  const BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
+  return b ? b->face() : none;
+}
+
+void BoardView::CreateCommandButtons() {
+  MakeCommandButtons();
+  FinishBoard();
+}
+
+void BoardView::MakeCommandButtons() {
+  if (buttons_[0]) return;
+  for (int i = 0; i < CommandButtonCount; ++i) {
+    const Rect r = CommandButtonRect(i, window_.screenWidth(), window_.screenHeight());
+    buttonRects_[i] = r;
+    auto* button = new BitmapButton(CommandIdBase + i, &window_);
+    button->setGeometry(ToQRect(r));
+    // Tab reaches every button; a click leaves the focus where it was, in the answer box
+    // or on the question card.
+    button->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button, &QPushButton::clicked, &window_, [this, i] { clicked_(i); });
+    buttons_[i] = button;
+  }
+  buttons_[ButtonQuit]->setAccessibleName(QuitName());
+  buttons_[ButtonOk]->setAccessibleName(QCoreApplication::translate("CommandButtons", "OK"));
+  buttons_[ButtonOk]->hide();
+
+  answerBox_ = new QLineEdit(&window_);
+  answerBox_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), answerBox_));
+  answerBox_->setGeometry(ToQRect(AnswerBoxRect(window_.screenWidth(), window_.screenHeight())));
+  answerBox_->setAccessibleName(AnswerBoxName());
+  answerBox_->installEventFilter(&window_);
+  answerBox_->hide();
+}
+
+// The window's icon, the buttons' faces with the Quit picture, and the answer box's font:
+// some 30 ms of pictures and fonts that nothing shows before the start screen has closed,
+// so they wait until its first frame is on the screen.
+void BoardView::FinishBoard() {
+  if (boardFinished_ || !buttons_[0]) return;
+  boardFinished_ = true;
+  window_.setWindowIcon(LoadIcon(AppIcon));
+  for (int i = 0; i < CommandButtonCount; ++i) {
+    const Rect r = buttonRects_[i];
+    // Kept at the screen's device pixel ratio: the faces are drawn pixel for pixel.
+    QImage face = MakeScaledImage(QSize(std::max(r.width(), 1), std::max(r.height(), 1)),
+                                  window_.devicePixelRatioF());
+    face.fill(Qt::black);
+    if (i == ButtonQuit) {
+      PaintQuitFace(face, LoadBitmap(QuitBitmap, face.size()), pens_);
+    } else {
+      PaintButtonFace(face, i == ButtonOk ? QCoreApplication::translate("CommandButtons", "OK")
+                                          : QString(),
+                      FaceColour(FaceRole::Plain), pens_);
+    }
+    buttons_[i]->setFace(face);
+  }
+  const Rect box = AnswerBoxRect(window_.screenWidth(), window_.screenHeight());
+  answerBox_->setFont(CreateGameFont(QStringLiteral("Times New Roman"), AnswerFontHeight(box)));
+}
+
+void BoardView::KeepFocusFrom(QWidget* hiding) {
+  if (hiding && hiding->hasFocus()) window_.setFocus(Qt::OtherFocusReason);
+}
+
+void BoardView::NameQuestion() {
+  BitmapButton* card = buttons_[ButtonQuestion];
+  const QString name = QuestionName(round_.state().currentCard);
+  if (card->accessibleName() == name) {
+    // The same fact again: the name does not change, but the new card is still news.
+    QAccessibleEvent changed(card, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  } else {
+    card->setAccessibleName(name);
+  }
+  if (answerBox_) answerBox_->setAccessibleDescription(name);
+}
+
+void BoardView::ShowCommandButton(int index, bool show) {
+  QPushButton* b = commandButton(index);
+  if (!b) return;
+  if (!show) KeepFocusFrom(b);
+  b->setVisible(show);
+  // A choice card's buttons come up with the question card last. Unless the child has
+  // tabbed to one of them, the focus waits on the card: a screen reader reads each new
+  // question there, and no key the child presses by chance lands on an answer.
+  if (show && index == ButtonQuestion && !buttons_[0]->isHidden()) {
+    auto* focused = qobject_cast<BitmapButton*>(window_.focusWidget());
+    const bool tabbedToButton = focused && focused->parentWidget() == &window_ &&
+                                !focused->isHidden() && focused->showsFocusFrame();
+    if (!tabbedToButton) b->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void BoardView::ShowAnswerBox(bool show) {
+  if (!answerBox_) return;
+  if (!show) KeepFocusFrom(answerBox_);
+  answerBox_->setVisible(show);
+}
+
+void BoardView::ClearAnswerBox() {
+  if (!answerBox_) return;
+  answerBox_->clear();
+  answerBox_->setSelection(0, 0);
+}
+
+void BoardView::FocusAnswerBox() {
+  if (answerBox_) answerBox_->setFocus(Qt::OtherFocusReason);
+}
+
+std::string BoardView::AnswerBoxText() const {
+  return answerBox_ ? answerBox_->text().left(AnswerTextLimit).toStdString() : std::string();
+}
+
+void BoardView::DrawButtonFace(int index, const char* text, FaceRole role) {
+  BitmapButton* b = index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
+  if (!b) return;
+  FinishBoard();
+  QImage& face = b->faceForPainting();
+  // Moved to a screen of another device pixel ratio: the face follows at the next card.
+  if (face.devicePixelRatio() != window_.devicePixelRatioF())
+    face = MakeScaledImage(LogicalSize(face), window_.devicePixelRatioF());
+  // The question is shown in the player's language; the answers are digits.
+  const bool question = role == FaceRole::Question || role == FaceRole::Blink;
+  const QString shown = question ? QuestionText(text) : QString::fromLatin1(text ? text : "");
+  PaintButtonFace(face, shown, FaceColour(role), pens_);
+  if (index < AnswerChoiceCount) {
+    if (role == FaceRole::Answer) PaintKeyNumber(face, index + 1, shown);
+    b->setAccessibleName(shown);
+  } else if (index == ButtonQuestion && role == FaceRole::Question) {
+    NameQuestion();
+  }
+  b->update();
+}
+
+// The window erases nothing before a repaint: every paint covers what it repaints.
+void BoardView::RepaintRect(Rect rect) { window_.update(ToQRect(rect)); }
+
+void BoardView::RepaintAll() {
+  window_.update();
+  // Every change of the round's state repaints the whole board.
+  ShowBoardToCompanion();
+}
+
+void BoardView::ShowBoardToCompanion() {
+  if (companion_) {
+    companion_->StandOnBoard(
+        BoardScreen(round_.state().gameState, window_.screenWidth(), window_.screenHeight()));
+  }
+}
+
+void BoardView::RunTipDialog(const char* tipText) {
+  if (runTip_) {
+    runTip_(tipText);
+    return;
+  }
+  CTipDlg dialog(&window_);
+  dialog.tipText = tipText;
+  dialog.exec();
+}
+
+void BoardView::EndModalRun() { window_.done(1); }
+
+}  // namespace qb
