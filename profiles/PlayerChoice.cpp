@@ -29,9 +29,11 @@ bool IsUnusableFolder(const QString& path) {
 PlayerChoice::PlayerChoice(QString onlyFile, Taken taken)
     : onlyFile_(std::move(onlyFile)), taken_(std::move(taken)) {}
 
-PlayerChoice::~PlayerChoice() {
-  // Empty by then: the music's track files are removed at the end of the run.
+PlayerChoice::~PlayerChoice() { RemovePrivateFolder(); }
+
+void PlayerChoice::RemovePrivateFolder() {
   if (!privateFolder_.empty()) ::rmdir(privateFolder_.c_str());
+  privateFolder_.clear();
 }
 
 bool PlayerChoice::PlayInPrivateFolder() {

@@ -40,6 +40,8 @@ class PlayerChoice {
   // leads nowhere): the run plays in a private folder of its own, saving nothing, and
   // nothing is made in the home folder.
   bool familyFolderUnusable() const { return familyFolderUnusable_; }
+  // The run is over and saved: the private folder goes (the music's files are gone by now).
+  void RemovePrivateFolder();
   // The start ended before the game: another game plays the profile named.
   bool refused() const { return refused_; }
   const QString& refusedName() const { return refusedName_; }

@@ -201,6 +201,7 @@ void CGameDlg::OnDestroy() {
   progress_.SaveLast();
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
   choice_.player().Release();  // saved: another game may play this profile now
+  choice_.RemovePrivateFolder();
 }
 
 

@@ -205,8 +205,11 @@ TEST_P(PlantedName, IsNeitherWrittenThroughNorWaitedOnAndNothingIsMadeUp) {
   at.config = fs::path(SettingsStore::ForCurrentUser().keyDirectory());
   at.aside = dir.path() / "aside";
   fs::create_directory(at.aside);
+  // Where the game's own temporary folder goes, if it makes one.
+  fs::create_directory(dir.path() / "tmp");
+  setenv("TMPDIR", (dir.path() / "tmp").c_str(), 1);
   c.plant(at);
-  const std::vector<std::string> homeBefore = [&] {
+  const std::vector<std::string> homeBefore = [&] {  // after the tmp folder: it is the test's
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(at.home)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
@@ -230,6 +233,11 @@ TEST_P(PlantedName, IsNeitherWrittenThroughNorWaitedOnAndNothingIsMadeUp) {
     EXPECT_EQ(said.find("message: "), std::string::npos) << said;
   }
   c.check(at);
+  // A private folder the game made holds only what the test's driver wrote there.
+  for (const auto& made : fs::directory_iterator(dir.path() / "tmp")) {
+    for (const auto& inside : fs::directory_iterator(made.path()))
+      EXPECT_EQ(inside.path().filename(), "expected.plr") << inside.path();
+  }
   // Nothing of the game's lands in the home folder itself.
   std::vector<std::string> homeAfter;
   for (const auto& e : fs::directory_iterator(at.home)) homeAfter.push_back(e.path().filename().string());
