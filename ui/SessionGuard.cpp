@@ -53,13 +53,18 @@ void NoteSignal(int sig) {
   errno = saved;
 }
 
-void WatchOver(int sig);
-
-[[noreturn]] void RunWatchdog() {
-  for (;;) {
-    while (::sem_wait(&gWake) != 0) {}
-    WatchOver(gFirstSignal.load());
-  }
+// Ends the program by `sig` with its default action, as if it had never been caught.
+[[noreturn]] void EndBySignal(int sig) {
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  ::sigaction(sig, &fallback, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  ::raise(sig);  // still blocked: pending until the unblock below
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::_exit(128 + sig);
 }
 
 // The program ends within WatchdogMs of `sig`, by the saving or by the signal's default action.
@@ -73,18 +78,16 @@ void WatchOver(int sig) {
     if (errno == ETIMEDOUT) {
       if (!gArmed.load()) return;  // the guard went, and its handlers with it
       // Every file is replaced atomically, so ending now keeps what was saved before.
-      struct sigaction fallback {};
-      fallback.sa_handler = SIG_DFL;
-      sigemptyset(&fallback.sa_mask);
-      ::sigaction(sig, &fallback, nullptr);
-      sigset_t only;
-      sigemptyset(&only);
-      sigaddset(&only, sig);
-      ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-      ::raise(sig);
-      ::_exit(128 + sig);
+      EndBySignal(sig);
     }
     if (errno != EINTR) return;
+  }
+}
+
+[[noreturn]] void RunWatchdog() {
+  for (;;) {
+    while (::sem_wait(&gWake) != 0) {}
+    WatchOver(gFirstSignal.load());
   }
 }
 
@@ -93,20 +96,6 @@ sigset_t HandledSet() {
   sigemptyset(&set);
   for (int sig : HandledSignals) sigaddset(&set, sig);
   return set;
-}
-
-// Ends the program by `sig` with its default action, as if it had never been caught.
-[[noreturn]] void EndBySignal(int sig) {
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  ::sigaction(sig, &fallback, nullptr);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, sig);
-  ::raise(sig);  // still blocked: pending until the unblock below
-  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  ::_exit(128 + sig);
 }
 
 }  // namespace
