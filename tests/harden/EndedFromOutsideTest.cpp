@@ -123,8 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Ended while the reward choice after the first round is open: the next start shows the
-// reward won page and the reward choice again, and the new round gets the next block.
 // SIGTERM always wins: with the UI thread stuck where it cannot see the signal's pipe, the
 // watchdog ends the program by the signal itself, and the files saved before stay whole.
 TEST(EndedFromOutside, AGameStuckOnItsUIThreadStillEndsBySigterm) {
@@ -149,6 +147,8 @@ TEST(EndedFromOutside, AGameStuckOnItsUIThreadStillEndsBySigterm) {
   EXPECT_GE(asked, Cards - 1);
 }
 
+// Ended while the reward choice after the first round is open: the next start shows the
+// reward won page and the reward choice again, and the new round gets the next block.
 TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterTheRestart) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
