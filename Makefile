@@ -53,10 +53,13 @@ PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# Builds the Debian package (installs to /usr) into $(BUILD)/.
-deb: build
-	cd $(BUILD) && cpack -G DEB
-	@ls -1 $(BUILD)/quillbee_*.deb
+# Builds the Debian packages (the game and its -dbgsym) with debian/ the way Debian does,
+# from a copy of the source in $(BUILD)/deb/quillbee, so they land in $(BUILD)/deb/.
+deb: setup
+	rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/quillbee
+	tar -cf - --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)' . | tar -xf - -C $(BUILD)/deb/quillbee
+	cd $(BUILD)/deb/quillbee && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
+	@ls -1 $(BUILD)/deb/*.deb
 
 # Robustness. fuzz: every fuzz target (clang's libFuzzer, in a build folder of its own)
 # runs side by side for FUZZ_SECONDS; findings land in $(BUILD)-fuzz/fuzz-findings/.

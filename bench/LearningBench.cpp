@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "bench/learning/Experiment.h"
+#include "core/AnswerLog.h"
+#include "core/PlayerRecord.h"
 
 namespace {
 
@@ -111,11 +114,17 @@ void NewFacts(const std::vector<ScheduleRuns>& all, const Design& d) {
 }
 
 void Gaps(const std::vector<ScheduleRuns>& all) {
-  std::printf("\nDays between a fact's answers (counted answers, all children)\n");
-  std::printf("%-26s %12s %12s %12s %12s %12s %14s\n", "schedule", "< 10 min", "10 min-1 d",
-              "1-3 d", "> 3 d", "median", "median > 1 h");
+  std::printf("\nDays between a fact's answers (counted answers, all children), and the share of\n"
+              "them given straight after the fact was shown whole (echoes)\n");
+  std::printf("%-26s %12s %12s %12s %12s %12s %14s %16s\n", "schedule", "< 10 min", "10 min-1 d",
+              "1-3 d", "> 3 d", "median", "median > 1 h", "echo answers");
   for (const ScheduleRuns& s : all) {
     std::vector<double> gaps, apart;
+    double answers = 0, echoes = 0;
+    for (const ChildRun& r : s.children) {
+      answers += r.notes.countedAnswers;
+      echoes += r.notes.echoAnswers;
+    }
     for (const ChildRun& r : s.children)
       for (const double g : r.notes.gapDays) {
         gaps.push_back(g);
@@ -124,9 +133,10 @@ void Gaps(const std::vector<ScheduleRuns>& all) {
     double bins[4] = {};
     for (const double g : gaps) ++bins[g < 10.0 / 1440 ? 0 : g < 1 ? 1 : g <= 3 ? 2 : 3];
     const double n = std::max<double>(gaps.size(), 1);
-    std::printf("%-26s %11.1f%% %11.1f%% %11.1f%% %11.1f%% %10.3f d %12.2f d\n", s.name.c_str(),
-                100 * bins[0] / n, 100 * bins[1] / n, 100 * bins[2] / n, 100 * bins[3] / n,
-                Quantile(gaps, 0.5), Quantile(apart, 0.5));
+    std::printf("%-26s %11.1f%% %11.1f%% %11.1f%% %11.1f%% %10.3f d %12.2f d %15.1f%%\n",
+                s.name.c_str(), 100 * bins[0] / n, 100 * bins[1] / n, 100 * bins[2] / n,
+                100 * bins[3] / n, Quantile(gaps, 0.5), Quantile(apart, 0.5),
+                100 * echoes / std::max(answers, 1.0));
   }
 }
 
@@ -185,6 +195,29 @@ void Sensitivity(const Design& base, const std::vector<ScheduleKind>& schedules,
   }
 }
 
+// Plays the first child through two weeks of the game's rounds ending a few days ago and
+// leaves its player file and answer log in `folder`, for looking at the report.
+int PlayLog(const Design& base, const std::string& folder) {
+  Design design = base;
+  design.weeks = 2;
+  const qb::TimeStamp now = qb::LocalTimeStamp(std::time(nullptr));
+  const int64_t local = now.unixSeconds + now.utcOffsetSeconds;
+  qb::TimeStamp midnight{local - local % 86400 - now.utcOffsetSeconds - 14 * 86400,
+                         now.utcOffsetSeconds};
+  GameRounds game(true, 1);
+  game.SetCalendar(midnight);
+  RunChild(design, 0, game);
+  qb::PlayerRecord player = game.player();
+  std::strcpy(player.playerName, "Simulated child");
+  const std::string log = folder + "/" + qb::AnswerLogName;
+  std::remove(log.c_str());
+  for (const qb::AnswerRecord& answer : game.answers())
+    if (!qb::AppendAnswer(log, answer)) return 1;
+  if (qb::WritePlayerFile(folder + "/Player.plr", player, qb::PlayerRecordSize, true) != 0) return 1;
+  std::printf("%zu answers in %s, the record beside it\n", game.answers().size(), log.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,8 +227,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--children") == 0 && i + 1 < argc) design.children = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
       design.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    else if (std::strcmp(argv[i], "--play-log") == 0 && i + 1 < argc)
+      return PlayLog(design, argv[++i]);
     else {
-      std::fprintf(stderr, "usage: learning_bench [--children N] [--seed S]\n");
+      std::fprintf(stderr, "usage: learning_bench [--children N] [--seed S] [--play-log FOLDER]\n");
       return 2;
     }
   }

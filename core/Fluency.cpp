@@ -72,6 +72,26 @@ std::array<FactSpeed, TableFactCount> FluencyOfAllFacts(std::span<const AnswerRe
   return speeds;
 }
 
+void FluencyTracker::Add(const AnswerRecord& answer) {
+  const int fact = answer.fact();
+  if (fact < 0 || fact >= TableFactCount || !CountsTowardFluency(answer)) return;
+  Recent& r = facts_[fact];
+  for (int i = std::min(r.count, FluencyWindow - 1); i > 0; --i) r.newestFirst[i] = r.newestFirst[i - 1];
+  r.newestFirst[0] = answer;
+  r.count = std::min(r.count + 1, FluencyWindow);
+  const Fluency before = states_[fact];
+  states_[fact] = speed(fact).state;
+  fluent_ += (states_[fact] == Fluency::Fluent) - (before == Fluency::Fluent);
+}
+
+FactSpeed FluencyTracker::speed(int fact) const {
+  Window w;
+  const Recent& r = facts_[fact];
+  w.count = r.count;
+  for (int i = 0; i < r.count; ++i) w.answers[i] = &r.newestFirst[i];
+  return Judge(w, thresholdMs_);
+}
+
 const char* FluencyName(Fluency state) {
   switch (state) {
     case Fluency::Fluent: return "fluent";

@@ -54,6 +54,27 @@ FactSpeed FactFluency(std::span<const AnswerRecord> records, int fact, int32_t t
 std::array<FactSpeed, TableFactCount> FluencyOfAllFacts(std::span<const AnswerRecord> records,
                                                         int32_t thresholdMs);
 
+// Every fact's fluency kept up answer by answer, oldest first, so the log can be judged as
+// it stood at any moment without judging it all again.
+class FluencyTracker {
+ public:
+  explicit FluencyTracker(int32_t thresholdMs) : thresholdMs_(thresholdMs) {}
+  // The next answer of the log; one that does not count toward fluency changes nothing.
+  void Add(const AnswerRecord& answer);
+  FactSpeed speed(int fact) const;
+  int fluentCount() const { return fluent_; }
+
+ private:
+  struct Recent {
+    int count = 0;
+    AnswerRecord newestFirst[FluencyWindow];
+  };
+  int32_t thresholdMs_;
+  std::array<Recent, TableFactCount> facts_{};
+  std::array<Fluency, TableFactCount> states_{};
+  int fluent_ = 0;
+};
+
 // "fluent", "right but slow", "not yet".
 const char* FluencyName(Fluency state);
 // Seconds to the nearest tenth: 2140 ms is "2.1".

@@ -136,14 +136,4 @@ AudioDevice::~AudioDevice() {
   if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioDevice> SharedAudioDevice() {
-  static std::weak_ptr<AudioDevice> shared;
-  std::shared_ptr<AudioDevice> device = shared.lock();
-  if (!device) {
-    device = std::make_shared<AudioDevice>();
-    shared = device;
-  }
-  return device;
-}
-
 }  // namespace qb

@@ -61,7 +61,4 @@ class AudioDevice {
   std::thread closer_;  // started with the first opening
 };
 
-// The device the players of this run share: the same one as long as any player holds it.
-std::shared_ptr<AudioDevice> SharedAudioDevice();
-
 }  // namespace qb

@@ -38,11 +38,6 @@ const AudioModule* LoadModule() {
 
 }  // namespace
 
-AudioLoader& AudioLoader::Shared() {
-  static AudioLoader loader;
-  return loader;
-}
-
 AudioLoader::~AudioLoader() {
   if (thread_.joinable()) thread_.join();
 }
@@ -71,16 +66,27 @@ const AudioModule* AudioLoader::Get() {
   return module_;
 }
 
+std::unique_ptr<SoundOutput> AudioLoader::MakeSoundOutput(MediaSource waves) {
+  const AudioModule* module = Get();
+  return module ? module->makeSoundOutput(device_, std::move(waves)) : nullptr;
+}
+
+std::unique_ptr<Sequencer> AudioLoader::MakeSequencer(const std::string& soundFontPath) {
+  const AudioModule* module = Get();
+  return module ? module->makeSequencer(device_, soundFontPath) : nullptr;
+}
+
 void AudioLoader::Load() {
   const AudioModule* module = LoadModule();
   // The device is opened, and the first sounds played, on one of the sound layer's own
   // threads, so what it keeps for them goes with that thread.
   auto finish = [this, module] {
-    if (module) module->openDevice();
+    std::shared_ptr<AudioDevice> device = module ? module->openDevice() : nullptr;
     std::vector<std::function<void()>> then;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       module_ = module;
+      device_ = std::move(device);
       done_ = true;
       then.swap(then_);
     }

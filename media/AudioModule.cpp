@@ -10,20 +10,20 @@
 namespace qb {
 namespace {
 
-// Held for the run from the first opening: the players made later share it.
-std::shared_ptr<AudioDevice>& RunDevice() {
-  static std::shared_ptr<AudioDevice> device = SharedAudioDevice();
+std::shared_ptr<AudioDevice> OpenDevice() {
+  auto device = std::make_shared<AudioDevice>();
+  device->Ready();
   return device;
 }
 
-void OpenDevice() { RunDevice()->Ready(); }
-
-std::unique_ptr<SoundOutput> MakeSoundOutput(MediaSource waves) {
-  return std::make_unique<WaveBank>(RunDevice(), std::move(waves));
+std::unique_ptr<SoundOutput> MakeSoundOutput(std::shared_ptr<AudioDevice> device,
+                                             MediaSource waves) {
+  return std::make_unique<WaveBank>(std::move(device), std::move(waves));
 }
 
-std::unique_ptr<Sequencer> MakeSequencer(const std::string& soundFontPath) {
-  return std::make_unique<FluidSequencer>(RunDevice(), soundFontPath);
+std::unique_ptr<Sequencer> MakeSequencer(std::shared_ptr<AudioDevice> device,
+                                         const std::string& soundFontPath) {
+  return std::make_unique<FluidSequencer>(std::move(device), soundFontPath);
 }
 
 void RunOnOwnThread(void (*work)(void*), void* context) {

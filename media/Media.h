@@ -8,11 +8,15 @@
 
 namespace qb {
 
+class AudioLoader;
+
 // Both read the switches of `settings` (playSounds, playMusic) at every use; the music
 // player writes its track files into `startDirectory`, read when the tracks are
-// extracted. Both references must outlive the players.
-std::unique_ptr<SoundEffects> MakeSoundEffects(const SettingsRecord& settings);
+// extracted. Both sound through the run's one device, which `audio` loads and holds.
+// The references must outlive the players.
+std::unique_ptr<SoundEffects> MakeSoundEffects(const SettingsRecord& settings, AudioLoader& audio);
 std::unique_ptr<MusicPlayer> MakeMusicPlayer(const SettingsRecord& settings,
-                                             const std::string& startDirectory);
+                                             const std::string& startDirectory,
+                                             AudioLoader& audio);
 
 }  // namespace qb

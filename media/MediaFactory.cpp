@@ -30,9 +30,10 @@ MediaSource ResourceSource(ResourceKind kind) {
 // cuts it off, as ever.
 class LoadedSoundOutput final : public SoundOutput {
  public:
-  explicit LoadedSoundOutput(MediaSource waves) : waves_(std::move(waves)) {}
+  LoadedSoundOutput(AudioLoader& audio, MediaSource waves)
+      : audio_(audio), waves_(std::move(waves)) {}
   ~LoadedSoundOutput() override {
-    if (asked_) AudioLoader::Shared().Get();  // no load may call back into a player gone
+    if (asked_) audio_.Get();  // no load may call back into a player gone
   }
   void Play(int id) override {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -44,7 +45,7 @@ class LoadedSoundOutput final : public SoundOutput {
     if (asked_) return;
     asked_ = true;
     lock.unlock();
-    AudioLoader::Shared().Start([this] { Loaded(); });
+    audio_.Start([this] { Loaded(); });
   }
 
  private:
@@ -52,11 +53,12 @@ class LoadedSoundOutput final : public SoundOutput {
   void Loaded() {
     std::lock_guard<std::mutex> lock(mutex_);
     loaded_ = true;
-    if (const AudioModule* module = AudioLoader::Shared().Get()) real_ = module->makeSoundOutput(waves_);
+    real_ = audio_.MakeSoundOutput(waves_);
     if (real_ && waiting_ != 0) real_->Play(waiting_);
     waiting_ = 0;
   }
 
+  AudioLoader& audio_;
   MediaSource waves_;
   std::mutex mutex_;  // the loading thread hands over the output and the sound waiting for it
   std::unique_ptr<SoundOutput> real_;
@@ -69,6 +71,7 @@ class LoadedSoundOutput final : public SoundOutput {
 // without the module, nothing is open and nothing has ended.
 class LoadedSequencer final : public Sequencer {
  public:
+  explicit LoadedSequencer(AudioLoader& audio) : audio_(audio) {}
   int Open(const std::string& path) override { return Real() ? real_->Open(path) : 0; }
   bool Play(int device) override { return real_ && real_->Play(device); }
   bool IsStopped(int device) override { return real_ && real_->IsStopped(device); }
@@ -86,27 +89,29 @@ class LoadedSequencer final : public Sequencer {
   Sequencer* Real() {
     if (!tried_) {
       tried_ = true;
-      if (const AudioModule* module = AudioLoader::Shared().Get()) real_ = module->makeSequencer(FindSoundFont());
+      real_ = audio_.MakeSequencer(FindSoundFont());
     }
     return real_.get();
   }
+  AudioLoader& audio_;
   std::unique_ptr<Sequencer> real_;
   bool tried_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<SoundEffects> MakeSoundEffects(const SettingsRecord& settings) {
+std::unique_ptr<SoundEffects> MakeSoundEffects(const SettingsRecord& settings, AudioLoader& audio) {
   MediaSource waves = ResourceSource(ResourceKind::Wave);
-  auto output = std::make_unique<LoadedSoundOutput>(waves);
+  auto output = std::make_unique<LoadedSoundOutput>(audio, waves);
   return std::make_unique<SoundEffectPlayer>(settings, std::move(waves), std::move(output));
 }
 
 std::unique_ptr<MusicPlayer> MakeMusicPlayer(const SettingsRecord& settings,
-                                             const std::string& startDirectory) {
+                                             const std::string& startDirectory,
+                                             AudioLoader& audio) {
   return std::make_unique<MusicTrackPlayer>(settings, startDirectory,
                                             ResourceSource(ResourceKind::Midi),
-                                            std::make_unique<LoadedSequencer>());
+                                            std::make_unique<LoadedSequencer>(audio));
 }
 
 }  // namespace qb

@@ -20,6 +20,11 @@ void ApplyDialogColours(QApplication& app) {
     palette.setColor(group, QPalette::ButtonText, Qt::black);
     palette.setColor(group, QPalette::Text, Qt::black);
   }
+  // Qt's own disabled text (190, 190, 190) vanishes on silver. Qt's Wayland title bars draw an
+  // inactive window's title and buttons in it, so the settings showed no title and no close
+  // button there. This grey keeps 3.5:1 on silver, and still looks unlike the black text.
+  palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                   QColor(DisabledTextGrey, DisabledTextGrey, DisabledTextGrey));
   app.setPalette(palette);
 }
 

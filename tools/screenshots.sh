@@ -386,7 +386,7 @@ wait_for 60 shown "push button" "Settings" || fail "the start screen showed no b
 focus_and_press Settings Tab space
 wait_for 60 shown "push button" "Show the Speed view" || fail "no progress report"
 focus_and_press "Show the Speed view" Tab space
-wait_for 30 shown "push button" "Show the Mastery view" || fail "the report did not show the Speed view"
+wait_for 30 shown "push button" "Show the Over time view" || fail "the report did not show the Speed view"
 wait_for 10 no_bee || fail "the bee stayed over the report"
 shot_settled 06-progress-report
 key Escape  # the report closes, the start screen with it, and a card comes

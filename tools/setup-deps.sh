@@ -24,8 +24,12 @@ PACKAGES=(
   # the game as a screen reader does
   xvfb xauth openbox dbus-daemon at-spi2-core xdotool imagemagick sox poppler-utils x11-utils
   python3-gi
-  # the software-centre listing's check
-  appstream
+  # the software-centre listing: its check, and msgfmt, which merges its translations in
+  appstream gettext
+  # the menu entry's and the manual pages' checks
+  desktop-file-utils man-db
+  # make deb: the Debian package built from debian/
+  debhelper dpkg-dev
   # make fuzz: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
 )

@@ -2,12 +2,13 @@
 # Runs the game on a real Wayland compositor, with XWayland, and shows what it looks like there.
 #
 # Usage: tools/wayland-check.sh [--compositor weston|mutter] [--after SECONDS] [--board SECONDS]
-#                               [--out DIR] [QUILLBEE]
+#                               [--platform NAME] [--out DIR] [QUILLBEE]
 #
 # weston (Debian's weston, desktop shell, headless) or mutter (GNOME's compositor, nested in a
 # private Xvfb screen so that its output can be photographed) runs with XWayland on a 1024 x 768
 # output; the game starts as the desktop would start it there (WAYLAND_DISPLAY, DISPLAY and
-# XDG_SESSION_TYPE=wayland set, QT_QPA_PLATFORM not), with a fresh HOME and no sound. SECONDS
+# XDG_SESSION_TYPE=wayland set, QT_QPA_PLATFORM not, or NAME with --platform), with a fresh
+# HOME and no sound. SECONDS
 # later (default 6.5: the full-screen start screen, the bee greeting; 12: the program settings a
 # first start opens) the script photographs the output (DIR/wayland-COMPOSITOR.png), saves the X
 # window tree and prints:
@@ -35,6 +36,7 @@ while [ $# -gt 0 ]; do
     --compositor) compositor="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     --after) after="$2"; shift 2 ;;
+    --platform) platform="$2"; shift 2 ;;
     --board) board="$2"; shift 2 ;;
     -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     --inside) inside=1; shift ;;
@@ -62,26 +64,47 @@ if [ -z "${inside:-}" ]; then
   userns=()
   [ "$(id -u)" -eq 0 ] || userns=(--user --map-root-user)
   exec unshare "${userns[@]}" --mount --net --fork "$0" --inside --compositor "$compositor" \
-    --after "$after" ${board:+--board "$board"} --out "$out" "$quillbee"
+    --after "$after" ${board:+--board "$board"} ${platform:+--platform "$platform"} --out "$out" "$quillbee"
 fi
 
 # ---- inside the namespaces ----------------------------------------------------------------------
 if [ -z "${QB_PRIVATE_TMP:-}" ]; then
+  # The checkout, the game and the output folder may lie in the /tmp the tmpfs hides: each
+  # top folder of the old /tmp they lie in is bound back at its own path, from the old /tmp
+  # kept open on descriptor 9 (mount --no-canonicalize, or it would resolve the path anew).
+  exec 9</tmp
   mount -t tmpfs tmpfs /tmp
+  mkdir /tmp/.host-tmp
+  mount --no-canonicalize --bind /proc/self/fd/9 /tmp/.host-tmp
+  exec 9<&-
+  for path in "$here" "$quillbee" "$out"; do
+    case "$path" in
+      /tmp/?*)
+        top="${path#/tmp/}" && top="${top%%/*}"
+        if [ ! -e "/tmp/$top" ]; then
+          mkdir "/tmp/$top"
+          mount --bind "/tmp/.host-tmp/$top" "/tmp/$top"
+        fi ;;
+    esac
+  done
+  umount /tmp/.host-tmp
+  rmdir /tmp/.host-tmp
   mkdir -m 1777 /tmp/.X11-unix
   export QB_PRIVATE_TMP=1
   # Mutter needs a session bus; it is started here, inside the private /tmp.
   if [ "$compositor" = mutter ]; then
     exec dbus-run-session -- "$0" --inside --compositor mutter --after "$after" \
-      ${board:+--board "$board"} --out "$out" "$quillbee"
+      ${board:+--board "$board"} ${platform:+--platform "$platform"} --out "$out" "$quillbee"
   fi
 fi
-export XDG_RUNTIME_DIR=/tmp/runtime HOME=/tmp/home
+private=/tmp/.wayland-check
+mkdir -p "$private"
+export XDG_RUNTIME_DIR="$private/runtime" HOME="$private/home"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$HOME"
 socket=wayland-qb17
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; cp /tmp/compositor.log "$out/wayland-$compositor-compositor.log" 2>/dev/null' EXIT
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; cp "$private/compositor.log" "$out/wayland-$compositor-compositor.log" 2>/dev/null' EXIT
 
 wait_for() {  # command... ; up to 10 s
   for _ in $(seq 1 100); do "$@" && return 0; sleep 0.1; done
@@ -92,10 +115,10 @@ case "$compositor" in
     # The pixman renderer, so that the headless output has pixels to photograph (--debug lets
     # weston-screenshooter take them).
     weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --xwayland \
-      --debug --socket="$socket" --log=/tmp/compositor.log >/dev/null 2>&1 &
+      --debug --socket="$socket" --log="$private/compositor.log" >/dev/null 2>&1 &
     pids+=($!)
-    wait_for grep -q "listening on display" /tmp/compositor.log
-    display="$(grep -o 'listening on display :[0-9]*' /tmp/compositor.log | grep -o ':[0-9]*')"
+    wait_for grep -q "listening on display" "$private/compositor.log"
+    display="$(grep -o 'listening on display :[0-9]*' "$private/compositor.log" | grep -o ':[0-9]*')"
     ;;
   mutter)
     # Its XWayland asks for the cookie Mutter writes.
@@ -103,10 +126,10 @@ case "$compositor" in
     pids+=($!)
     wait_for test -S /tmp/.X11-unix/X9
     DISPLAY=:9 MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland \
-      --wayland-display "$socket" >/tmp/compositor.log 2>&1 &
+      --wayland-display "$socket" >"$private/compositor.log" 2>&1 &
     pids+=($!)
-    wait_for grep -q "Using public X11 display" /tmp/compositor.log
-    display="$(grep -o 'Using public X11 display :[0-9]*' /tmp/compositor.log | grep -o ':[0-9]*')"
+    wait_for grep -q "Using public X11 display" "$private/compositor.log"
+    display="$(grep -o 'Using public X11 display :[0-9]*' "$private/compositor.log" | grep -o ':[0-9]*')"
     wait_for compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null
     XAUTHORITY="$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)"
     export XAUTHORITY
@@ -115,7 +138,7 @@ esac
 sleep 1
 echo "wayland-check.sh: $compositor on $socket, XWayland on $display"
 
-(cd "$HOME" && exec env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" DISPLAY="$display" \
+(cd "$HOME" && exec env -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM="$platform"} WAYLAND_DISPLAY="$socket" DISPLAY="$display" \
     XDG_SESSION_TYPE=wayland SDL_AUDIODRIVER=dummy "$quillbee" >"$out/wayland-$compositor.log" 2>&1) &
 game=$!
 pids=("$game" "${pids[@]}")
@@ -128,8 +151,8 @@ companion="$(cat /proc/"$game"/task/*/children 2>/dev/null | head -n 1)"
 photograph() {
   local shot="$out/wayland-$compositor$1.png"
   if [ "$compositor" = weston ]; then
-    (cd /tmp && WAYLAND_DISPLAY="$socket" timeout 10 weston-screenshooter >/dev/null 2>&1 &&
-      mv /tmp/wayland-screenshot-*.png "$shot") || echo "wayland-check.sh: no screenshot" >&2
+    (cd "$private" && WAYLAND_DISPLAY="$socket" timeout 10 weston-screenshooter >/dev/null 2>&1 &&
+      mv "$private"/wayland-screenshot-*.png "$shot") || echo "wayland-check.sh: no screenshot" >&2
   else
     import -window root -display :9 "$shot"
   fi

@@ -303,6 +303,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>Aufgaben flüssig</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>Aufgaben gelernt</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>eine gespielte Sitzung</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Noch keine Antworten aufgezeichnet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n Aufgabe flüssig am %1, heute %2</numerusform>
+            <numerusform>%n Aufgaben flüssig am %1, heute %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n Aufgabe gelernt am %1, heute %2</numerusform>
+            <numerusform>%n Aufgaben gelernt am %1, heute %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n Sitzung gespielt seit dem %1</numerusform>
+            <numerusform>%n Sitzungen gespielt seit dem %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -368,6 +418,10 @@ are not counted.</source>
         <translation>Antworten gleich nach dem
 Zeigen der Aufgabe
 zählen hier nicht.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Verlauf: %1</translation>
     </message>
 </context>
 <context>
@@ -593,6 +647,14 @@ zählen hier nicht.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Lernstand drucken</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Verlauf zeigen</translation>
     </message>
 </context>
 <context>

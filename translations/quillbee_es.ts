@@ -303,6 +303,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>operaciones fluidas</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>operaciones aprendidas</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>una sesión jugada</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Aún no hay respuestas registradas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n operación fluida el %1, %2 hoy</numerusform>
+            <numerusform>%n operaciones fluidas el %1, %2 hoy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n operación aprendida el %1, %2 hoy</numerusform>
+            <numerusform>%n operaciones aprendidas el %1, %2 hoy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n sesión jugada desde el %1</numerusform>
+            <numerusform>%n sesiones jugadas desde el %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -369,6 +419,10 @@ are not counted.</source>
         <translation>Las respuestas dadas justo
 después de ver la operación
 no cuentan.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Evolución: %1</translation>
     </message>
 </context>
 <context>
@@ -594,6 +648,14 @@ no cuentan.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Imprimir el informe de progreso</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>Evolución</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Mostrar la evolución</translation>
     </message>
 </context>
 <context>

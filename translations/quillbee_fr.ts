@@ -303,6 +303,56 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day in words (Qt&apos;s date format).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How the report&apos;s progress over time writes a day under its time axis (Qt&apos;s date format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>calculs fluides</translation>
+    </message>
+    <message>
+        <source>facts mastered</source>
+        <translation>calculs acquis</translation>
+    </message>
+    <message>
+        <source>a session played</source>
+        <translation>une séance jouée</translation>
+    </message>
+    <message>
+        <source>No answers logged yet.</source>
+        <translation>Aucune réponse enregistrée pour l’instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts fluent on %1, %2 today</source>
+        <translation>
+            <numerusform>%n calcul fluide le %1, %2 aujourd’hui</numerusform>
+            <numerusform>%n calculs fluides le %1, %2 aujourd’hui</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts mastered on %1, %2 today</source>
+        <translation>
+            <numerusform>%n calcul acquis le %1, %2 aujourd’hui</numerusform>
+            <numerusform>%n calculs acquis le %1, %2 aujourd’hui</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions played since %1</source>
+        <translation>
+            <numerusform>%n séance jouée depuis le %1</numerusform>
+            <numerusform>%n séances jouées depuis le %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <source>Speed report: %1</source>
@@ -369,6 +419,10 @@ are not counted.</source>
         <translation>Les réponses données juste
 après que le calcul a été
 montré ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Progress over time: %1</source>
+        <translation>Évolution&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -594,6 +648,14 @@ montré ne comptent pas.</translation>
     <message>
         <source>Print the progress report</source>
         <translation>Imprimer le rapport de progrès</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <source>Show the Over time view</source>
+        <translation>Afficher l’évolution</translation>
     </message>
 </context>
 <context>

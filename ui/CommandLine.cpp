@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace qb {
 
@@ -85,11 +87,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   return line;
 }
 
-void PrintCommandLineText(const CommandLine& line) {
-  if (line.text.isEmpty()) return;
+bool PrintCommandLineText(const CommandLine& line) {
+  if (line.text.isEmpty()) return true;
   std::FILE* out = line.toStandardError ? stderr : stdout;
-  std::fputs(line.text.toLocal8Bit().constData(), out);
-  std::fflush(out);
+  // The text is buffered, so a full disk or a closed pipe shows only at the flush.
+  const bool written = std::fputs(line.text.toLocal8Bit().constData(), out) >= 0 && std::fflush(out) == 0;
+  if (!written && !line.toStandardError)
+    std::fprintf(stderr, "quillbee: cannot write to standard output: %s\n", std::strerror(errno));
+  return written;
 }
 
 }  // namespace qb

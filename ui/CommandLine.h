@@ -25,7 +25,12 @@ inline constexpr int UsageErrorExit = 2;
 // -reverse, -style, ...) are not among the game's options, so they are refused as unknown.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// Prints the command line's text, if any, where it belongs.
-void PrintCommandLineText(const CommandLine& line);
+// Exit code when the text could not be written (standard output full or closed), as
+// coreutils use.
+inline constexpr int WriteErrorExit = 1;
+
+// Prints the command line's text, if any, where it belongs; false, after saying why on
+// standard error, when it could not be written.
+bool PrintCommandLineText(const CommandLine& line);
 
 }  // namespace qb

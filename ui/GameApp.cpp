@@ -15,7 +15,11 @@ int CGameApp::InitInstance(QApplication& app) {
   const Translations translations;  // the desktop's language, before any window is made
   ApplyDialogColours(app);
   InstallFontSubstitutions();
+  // The sound layer and its one device, for the whole run: made before the window that
+  // sounds through it, gone after it.
+  AudioLoader audio;
   GameSetup setup;
+  setup.audio = &audio;
   setup.onlyFile = playerFile;
   CGameDlg game(std::move(setup));
   // Ended by a signal, the desktop session's end or an exit() inside a library, the

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "core/Random.h"
+#include "companion/ServicePath.h"
 #include "core/SettingsStore.h"
 #include "media/Media.h"
 #include "platform/BitmapButton.h"
@@ -31,8 +32,8 @@ constexpr int PulseTicks = 5;
 }  // namespace
 
 std::string GameSetup::DefaultCompanionServicePath() {
-  return (QCoreApplication::applicationDirPath() + QStringLiteral("/quillbee-companion"))
-      .toStdString();
+  return FindCompanionService(
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
@@ -40,11 +41,13 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
                                        .onlyClickEnds = true,  // only Quit ends the game; Escape does nothing
                                        .initOnFirstShow = false}),
       setup_(std::move(setup)),
+      ownAudio_(setup_.audio ? nullptr : std::make_unique<AudioLoader>()),
       pens_(MakeLinedTextPens()),
       brushLightGrey_(QColor(220, 220, 220)),
-      sounds_(setup_.sounds ? std::move(setup_.sounds) : MakeSoundEffects(records_.settings)),
+      sounds_(setup_.sounds ? std::move(setup_.sounds)
+                            : MakeSoundEffects(records_.settings, audio())),
       music_(setup_.music ? std::move(setup_.music)
-                          : MakeMusicPlayer(records_.settings, startDirectory_)),
+                          : MakeMusicPlayer(records_.settings, startDirectory_, audio())),
       companion_(std::move(setup_.companion)),
       round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
       board_(*this, pens_, round_, companion_, setup_.runTip,

@@ -22,12 +22,14 @@
 #include "core/Ports.h"
 #include "core/RoundFlow.h"
 #include "core/SettingsRecord.h"
+#include "media/AudioLoader.h"
 #include "profiles/PlayerChoice.h"
 #include "profiles/PlayingProfile.h"
 #include "ui/BoardView.h"
 #include "ui/FullScreenPage.h"
 #include "ui/LinedText.h"
 #include "ui/RoundDialogs.h"
+#include "ui/StartIntro.h"
 
 class QLineEdit;
 class QPushButton;
@@ -46,7 +48,7 @@ struct GameRecords {
 
 // What a game window is given when it is made; the defaults are the game's own run.
 struct GameSetup {
-  // The character service program: the one beside the game's executable. Empty: no
+  // The character service program: beside the game's executable, else the installed one. Empty: no
   // companion (tests).
   std::string companionServicePath = DefaultCompanionServicePath();
   // Plays this player file alone (--player-file), in the file's folder, with no profiles.
@@ -56,6 +58,9 @@ struct GameSetup {
   std::function<int()> runRewardChoice;
   std::function<void()> runRewardWon;
   std::function<void(const char*)> runTip;
+  // The sound layer of the run, with its one audio device, which the game's own players
+  // sound through; it must outlive the window. None: the window loads one of its own.
+  AudioLoader* audio = nullptr;
   // The sound and music players. Empty: the game's own, silent until started; tests
   // count what the round plays.
   std::unique_ptr<SoundEffects> sounds;
@@ -103,6 +108,8 @@ class CGameDlg : public FullScreenPage {
 
   // The start screen and the program settings (their own source file).
   void RunStartScreen(bool firstRun);
+  // The start screen's intro, which plays once a run.
+  IntroState& intro() { return intro_; }
   void RunSettingsDialog();
 
   // Holds the game for `ms` milliseconds without freezing the window: no tick is
@@ -145,6 +152,7 @@ class CGameDlg : public FullScreenPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  AudioLoader& audio() { return setup_.audio ? *setup_.audio : *ownAudio_; }
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
   // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder.
@@ -166,6 +174,7 @@ class CGameDlg : public FullScreenPage {
   GameSetup setup_;
   // The working directory once the player is taken: the music's track files go there.
   std::string startDirectory_;
+  std::unique_ptr<AudioLoader> ownAudio_;  // when the setup gives none
   GameRecords records_;
   LinedTextPens pens_;
   QBrush brushLightGrey_;
@@ -180,6 +189,7 @@ class CGameDlg : public FullScreenPage {
   SystemClock clock_;
   QTimer gameTimer_;
   PlayerChoice choice_;
+  IntroState intro_;
   // What the parent is told once the start screen has closed: a file set aside, a name that
   // cannot be used.
   QStringList notices_;

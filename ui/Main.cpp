@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   // leave no trace, and a command line the game does not understand starts nothing.
   const qb::CommandLine line = qb::ParseCommandLine(arguments);
   if (!line.startGame) {
-    qb::PrintCommandLineText(line);
+    if (!qb::PrintCommandLineText(line) && line.exitCode == 0) return qb::WriteErrorExit;
     return line.exitCode;
   }
 

@@ -1,6 +1,7 @@
 // The progress report window: placement, painting, and the dialogs its buttons open.
 #include "ui/ProgressDlg.h"
 
+#include <QDate>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +12,7 @@
 #include "platform/ProgramSettings.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
+#include "ui/ProgressChart.h"
 #include "ui/ProgressReport.h"
 #include "ui/ReportAccessible.h"
 #include "ui/SpokenTexts.h"
@@ -19,14 +21,22 @@
 
 namespace qb {
 
-bool settingsGuard = false;
-
 namespace {
 
 inline constexpr int ProgressTemplate = 711;
 inline constexpr int IdDone = 1;
 inline constexpr int IdProgramSettings = 1000;
 inline constexpr int IdAbout = 1015;
+
+// The view button's turn: Mastery, Speed, Over time, and round again.
+ReportView NextView(ReportView view) {
+  switch (view) {
+    case ReportView::Mastery: return ReportView::Speed;
+    case ReportView::Speed: return ReportView::OverTime;
+    case ReportView::OverTime: break;
+  }
+  return ReportView::Mastery;
+}
 
 }  // namespace
 
@@ -46,25 +56,45 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   connect(settings_, &QPushButton::clicked, this, &CProgressDlg::OnProgramSettings);
   connect(about_, &QPushButton::clicked, this, &CProgressDlg::OnAbout);
   connect(print_, &QPushButton::clicked, this, &CProgressDlg::OnPrint);
-  connect(viewButton_, &QPushButton::clicked, this, [this] {
-    ShowView(view_ == ReportView::Speed ? ReportView::Mastery : ReportView::Speed);
-  });
+  connect(viewButton_, &QPushButton::clicked, this, [this] { ShowView(NextView(view_)); });
 
   // Read when the report opens: the profile being played decides where the log lies.
   if (!game.progress().playerFilePath().empty()) {
     answers_ = ReadAnswerLog(AnswerLogPathFor(game.progress().playerFilePath())).records;
   }
-  speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  today_ = DayNumber(QDate::currentDate());
+  Judge();
   ShowView(ReportView::Mastery);
+}
+
+void CProgressDlg::Judge() {
+  speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  history_ = HistoryOfProgress(answers_, speed_.thresholdSeconds * 1000, today_,
+                               game_.records().player.mastery);
 }
 
 void CProgressDlg::ShowView(ReportView view) {
   view_ = view;
-  const bool speed = view == ReportView::Speed;
-  viewButton_->setText(speed ? tr("Mastery") : tr("Speed"));
-  viewButton_->setAccessibleName(speed ? tr("Show the Mastery view") : tr("Show the Speed view"));
+  switch (NextView(view)) {
+    case ReportView::Speed:
+      viewButton_->setText(tr("Speed"));
+      viewButton_->setAccessibleName(tr("Show the Speed view"));
+      break;
+    case ReportView::OverTime:
+      viewButton_->setText(tr("Over time"));
+      viewButton_->setAccessibleName(tr("Show the Over time view"));
+      break;
+    case ReportView::Mastery:
+      viewButton_->setText(tr("Mastery"));
+      viewButton_->setAccessibleName(tr("Show the Mastery view"));
+      break;
+  }
   FitControlText(*viewButton_);
   update();
+}
+
+QString CProgressDlg::ChartSummary() const {
+  return ProgressOverTimeSummary(history_, today_).replace(QLatin1Char('\n'), QStringLiteral(". "));
 }
 
 void CProgressDlg::OnInitDialog() {
@@ -80,6 +110,10 @@ void CProgressDlg::OnInitDialog() {
 void CProgressDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const GameRecords& r = game_.records();
+  if (view_ == ReportView::OverTime) {
+    PaintProgressOverTime(p, screenWidth(), screenHeight(), r.player, r.cards, history_, today_);
+    return;
+  }
   PaintProgressReport(p, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
                       view_ == ReportView::Speed ? &speed_ : nullptr);
 }
@@ -91,12 +125,12 @@ QString CProgressDlg::FactCellName(int card) const {
 }
 
 void CProgressDlg::OnProgramSettings() {
-  if (settingsGuard) return;
-  settingsGuard = true;
+  if (settingsOpen_) return;
+  settingsOpen_ = true;
   game_.RunSettingsDialog();
-  settingsGuard = false;
+  settingsOpen_ = false;
   // The descriptions of the prizes or the fluency threshold may have changed.
-  speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  Judge();
   update();
 }
 
@@ -116,6 +150,11 @@ void CProgressDlg::OnPrint() {
   KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   const GameRecords& r = game_.records();
+  if (view_ == ReportView::OverTime) {
+    PrintProgressOverTime(printer, screenWidth(), screenHeight(), r.player, r.cards, history_,
+                          today_);
+    return;
+  }
   PrintProgressReport(printer, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
                       view_ == ReportView::Speed ? &speed_ : nullptr);
 }

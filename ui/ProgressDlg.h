@@ -1,8 +1,9 @@
-// The progress report window: the report in its two views, "Done", "Program Settings", "About...", "Print..." and the switch between the views.
+// The progress report window: the report in its three views, "Done", "Program Settings", "About...", "Print..." and the switch between the views.
 #pragma once
 #include <vector>
 
 #include "core/AnswerLog.h"
+#include "core/ProgressHistory.h"
 #include "ui/FullScreenPage.h"
 #include "ui/ReportCells.h"
 
@@ -11,10 +12,6 @@ class QPushButton;
 namespace qb {
 
 class CGameDlg;
-
-// True while the report's "Program Settings" button has the settings dialog open,
-// so a second press cannot open another.
-extern bool settingsGuard;
 
 class CProgressDlg : public FullScreenPage {
   Q_OBJECT
@@ -28,14 +25,23 @@ class CProgressDlg : public FullScreenPage {
   QPushButton* settingsButton() const { return settings_; }
   QPushButton* aboutButton() const { return about_; }
   QPushButton* printButton() const { return print_; }
-  // "Speed" in the mastery view, "Mastery" in the Speed view: the view it switches to.
+  // The view it switches to, in turn: "Speed" in the mastery view, "Over time" in the
+  // Speed view, "Mastery" in the "Over time" view.
   QPushButton* viewButton() const { return viewButton_; }
 
   ReportView view() const { return view_; }
   const SpeedFacts& speed() const { return speed_; }
+  const ProgressHistory& history() const { return history_; }
   void ShowView(ReportView view);
+  // What a screen reader reads of the "Over time" view's chart: the summary in its box,
+  // its paragraphs as sentences.
+  QString ChartSummary() const;
 
+  // Opens the program settings, unless this report has them open already.
   void OnProgramSettings();
+  // True while the "Program Settings" button has the settings dialog open, so a second
+  // press cannot open another.
+  bool settingsOpen() const { return settingsOpen_; }
   void OnAbout();
   // Opens the print dialog and prints the view on screen, scaled to one landscape page.
   void OnPrint();
@@ -58,6 +64,10 @@ class CProgressDlg : public FullScreenPage {
   ReportView view_ = ReportView::Mastery;
   std::vector<AnswerRecord> answers_;  // read once, judged again when the threshold changes
   SpeedFacts speed_;
+  bool settingsOpen_ = false;
+  ProgressHistory history_;  // by day, up to the day the report opened
+  int64_t today_ = 0;
+  void Judge();  // the speeds and the history, at the threshold of the program settings
 };
 
 }  // namespace qb

@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "core/Statistics.h"
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "profiles/PlayerName.h"
+#include "ui/ProgressChart.h"
 #include "ui/Translations.h"
 
 namespace qb {
@@ -139,6 +141,35 @@ std::string NoteLines(const QString& paragraph) {
   return text.toStdString();
 }
 
+// The title box with the view's title and the child's name.
+void DrawTitle(QPainter& p, int W, int H, const PlayerRecord& player, ReportView view) {
+  const QFont fontTitle = CreateGameFont("Times New Roman", H / 24, 700);
+  p.setFont(fontTitle);
+  const Rect title = ProgressTitleRect(W, H);
+  DrawBox(p, title, Qt::white);
+  // The child's name is the record's, in any script; a long one is cut short with "…".
+  const QRect box = ToQRect(title);
+  const QString text = QFontMetrics(fontTitle).elidedText(ProgressTitleText(player, view),
+                                                          Qt::ElideRight, box.width() - 4);
+  p.save();
+  p.setPen(Qt::black);
+  p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+  p.restore();
+}
+
+// Prints what `paint` draws for W x H, scaled to fit one page and centred on it.
+bool PrintScaled(QPagedPaintDevice& printer, int W, int H, const std::function<void(QPainter&)>& paint) {
+  if (W <= 0 || H <= 0) return false;
+  QPainter p;
+  if (!p.begin(&printer)) return false;
+  const QRect page = p.viewport();
+  const double scale = std::min(double(page.width()) / W, double(page.height()) / H);
+  p.translate((page.width() - W * scale) / 2, (page.height() - H * scale) / 2);
+  p.scale(scale, scale);
+  paint(p);
+  return p.end();
+}
+
 }  // namespace
 
 ProgressButtonRects ProgressButtonPlacement(int W, int H) {
@@ -195,9 +226,14 @@ int ProgressPrizeBoxCount(const CardTable& cards) { return (cards.cardCount + 24
 
 QString ProgressTitleText(const PlayerRecord& player, ReportView view) {
   const QString name = ListedPlayerName(player);
-  return view == ReportView::Speed
-             ? QCoreApplication::translate("ProgressReport", "Speed report: %1").arg(name)
-             : QCoreApplication::translate("ProgressReport", "Progress report: %1").arg(name);
+  switch (view) {
+    case ReportView::Speed:
+      return QCoreApplication::translate("ProgressReport", "Speed report: %1").arg(name);
+    case ReportView::OverTime:
+      return QCoreApplication::translate("ProgressReport", "Progress over time: %1").arg(name);
+    case ReportView::Mastery: break;
+  }
+  return QCoreApplication::translate("ProgressReport", "Progress report: %1").arg(name);
 }
 
 Rect ProgressLegendRect(int W, int H) {
@@ -216,6 +252,11 @@ Rect ProgressSpeedStatisticsRect(int W, int H) {
 Rect ProgressSpeedNotesRect(int W, int H) {
   const Rect stats = ProgressSpeedStatisticsRect(W, H);
   return {stats.left, stats.bottom + 10, stats.right, stats.bottom + 10 + H / 5};
+}
+
+Rect ProgressOverTimeSummaryRect(int W, int H) {
+  const Rect stats = ProgressStatisticsRect(W, H);
+  return {stats.left, stats.bottom + 10, stats.right, ProgressButtonPlacement(W, H).print.top - 10};
 }
 
 std::string ProgressCellText(const PlayerRecord& player, int card) {
@@ -293,7 +334,6 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
                          const SpeedFacts* speed) {
   const QFont fontGrid = CreateGameFont("Times New Roman", H / 32, 500);
-  const QFont fontTitle = CreateGameFont("Times New Roman", H / 24, 700);
   const int cellFont = H / 40, cellSecondFont = H / 52;
   const ReportView view = speed ? ReportView::Speed : ReportView::Mastery;
   const SpeedFacts none;
@@ -321,19 +361,7 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
   }
   DrawLegend(p, ProgressLegendRect(W, H), cellFont, ReportLegend(view, speeds));
 
-  p.setFont(fontTitle);
-  const Rect title = ProgressTitleRect(W, H);
-  DrawBox(p, title, Qt::white);
-  {
-    // The child's name is the record's, in any script; a long one is cut short with "…".
-    const QRect box = ToQRect(title);
-    const QString text = QFontMetrics(fontTitle).elidedText(ProgressTitleText(player, view),
-                                                            Qt::ElideRight, box.width() - 4);
-    p.save();
-    p.setPen(Qt::black);
-    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
-    p.restore();
-  }
+  DrawTitle(p, W, H, player, view);
 
   if (speed) {
     // No prize boxes here: a text of more lines than its box has (a translation's) makes the
@@ -371,15 +399,43 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
 bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
                          const SpeedFacts* speed) {
-  if (W <= 0 || H <= 0) return false;
-  QPainter p;
-  if (!p.begin(&printer)) return false;
-  const QRect page = p.viewport();
-  const double scale = std::min(double(page.width()) / W, double(page.height()) / H);
-  p.translate((page.width() - W * scale) / 2, (page.height() - H * scale) / 2);
-  p.scale(scale, scale);
-  PaintProgressReport(p, W, H, player, settings, cards, speed);
-  return p.end();
+  return PrintScaled(printer, W, H, [&](QPainter& p) {
+    PaintProgressReport(p, W, H, player, settings, cards, speed);
+  });
+}
+
+void PaintProgressOverTime(QPainter& p, int W, int H, const PlayerRecord& player,
+                           const CardTable& cards, const ProgressHistory& history, int64_t today) {
+  const int cellFont = H / 40;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  DrawTitle(p, W, H, player, ReportView::OverTime);
+  DrawTextBox(p, ProgressStatisticsRect(W, H), cellFont, ProgressStatisticsText(player, cards));
+  // The chart in words, each paragraph broken to the narrow box.
+  const Rect summary = ProgressOverTimeSummaryRect(W, H);
+  DrawBox(p, summary, Qt::white);
+  const QString words = ProgressOverTimeSummary(history, today);
+  QFont font = CreateGameFont("Times New Roman", cellFont, 500);
+  const QRect inside = ToQRect(summary).adjusted(4, 2, -4, -2);
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  // A long translation is set smaller until it fits the box.
+  for (int height = cellFont; height > 6; --height) {
+    font = CreateGameFont("Times New Roman", height, 500);
+    const QString spaced = QString(words).replace(QLatin1Char('\n'), QStringLiteral("\n\n"));
+    if (QFontMetrics(font).boundingRect(inside, flags, spaced).height() <= inside.height()) break;
+  }
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(inside, flags, QString(words).replace(QLatin1Char('\n'), QStringLiteral("\n\n")));
+  DrawProgressChart(p, ProgressChartRect(W, H), ProgressLegendRect(W, H), cellFont, history);
+  p.restore();
+}
+
+bool PrintProgressOverTime(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
+                           const CardTable& cards, const ProgressHistory& history, int64_t today) {
+  return PrintScaled(printer, W, H, [&](QPainter& p) {
+    PaintProgressOverTime(p, W, H, player, cards, history, today);
+  });
 }
 
 }  // namespace qb

@@ -7,6 +7,7 @@
 #include "core/CardTable.h"
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"
+#include "core/ProgressHistory.h"
 #include "core/SettingsRecord.h"
 #include "ui/ReportCells.h"
 
@@ -37,9 +38,12 @@ Rect ProgressLegendRect(int W, int H);                  // one line under the gr
 // these boxes have makes them taller when painted, down to the buttons under the column.
 Rect ProgressSpeedStatisticsRect(int W, int H);
 Rect ProgressSpeedNotesRect(int W, int H);
+// The "Over time" view's box of the chart in words, under its statistics box.
+Rect ProgressOverTimeSummaryRect(int W, int H);
 
 // The texts of the report. The title names the child whose record it shows.
-// "Progress report: Anna" in the mastery view, "Speed report: Anna" in the Speed view.
+// "Progress report: Anna" in the mastery view, "Speed report: Anna" in the Speed view,
+// "Progress over time: Anna" in the "Over time" view.
 QString ProgressTitleText(const PlayerRecord& player, ReportView view);
 std::string ProgressCellText(const PlayerRecord& player, int card);          // "2/3\n66.7"
 std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards);
@@ -58,6 +62,14 @@ std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
 void PaintProgressReport(QPainter& surface, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
                          const SpeedFacts* speed = nullptr);
+
+// Draws the "Over time" view for a W x H surface: the title, the statistics box, the chart
+// in words under it, and the chart with its legend where the grid stands in the others.
+// `today` is a LocalDay.
+void PaintProgressOverTime(QPainter& surface, int W, int H, const PlayerRecord& player,
+                           const CardTable& cards, const ProgressHistory& history, int64_t today);
+bool PrintProgressOverTime(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
+                           const CardTable& cards, const ProgressHistory& history, int64_t today);
 
 // Prints the report as drawn for W x H, scaled to fit one page and centred on it.
 // The caller has set up the printer (orientation, output); returns false when the

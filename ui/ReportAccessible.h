@@ -5,8 +5,9 @@ namespace qb {
 
 // Makes the report's accessible interface the one Qt hands out for a CProgressDlg: the
 // window's own children, then the 169 facts in card order, each a static text named by
-// CProgressDlg::FactCellName and placed on its painted cell. Runs once; later calls do
-// nothing.
+// CProgressDlg::FactCellName and placed on its painted cell (hidden in the "Over time"
+// view), then the chart of that view, named by CProgressDlg::ChartSummary and hidden in the
+// others. Runs once; later calls do nothing.
 void InstallReportAccessibility();
 
 }  // namespace qb

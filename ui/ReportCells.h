@@ -11,9 +11,10 @@
 
 namespace qb {
 
-// The report's two views of the fact grid: how far each fact is learnt, and how fast it
-// is recalled.
-enum class ReportView { Mastery, Speed };
+// The report's views: two of the fact grid, how far each fact is learnt and how fast it is
+// recalled, and the progress over time, which draws no grid (the cells' functions take it
+// as the mastery view).
+enum class ReportView { Mastery, Speed, OverTime };
 
 // Every fact's speed by the answer log, and the threshold it was judged against.
 struct SpeedFacts {

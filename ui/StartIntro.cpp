@@ -12,16 +12,6 @@
 
 namespace qb {
 
-int IntroStep = IntroDealing;
-int introTicks = 0;
-int cardsLeft = IntroCardCount;
-
-void ResetIntroForTesting() {
-  IntroStep = IntroDealing;
-  introTicks = 0;
-  cardsLeft = IntroCardCount;
-}
-
 namespace {
 
 QRect DrawKeyedPicture(QPainter& surface, int bitmap, const Rect& r) {
@@ -102,48 +92,48 @@ QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
   return QRect(at, size);
 }
 
-IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene) {
+IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene, IntroState& state) {
   IntroStepResult result;
-  ++introTicks;
-  switch (IntroStep) {
+  ++state.ticks;
+  switch (state.step) {
     case IntroDealing: {
-      int b = (cardsLeft - 20) / 2;
+      int b = (state.cardsLeft - 20) / 2;
       if (b < 1) b = 1;
-      if (introTicks < b * b / 10) break;
-      --cardsLeft;
-      introTicks = 0;
+      if (state.ticks < b * b / 10) break;
+      --state.cardsLeft;
+      state.ticks = 0;
       result.changed = DealIntroCard(surface, scene);
       scene.sounds.PlaySoundEffect(DealSoundFirst, DealSoundCount);
-      if (cardsLeft < 1) IntroStep = IntroPauseBeforeBanner;
+      if (state.cardsLeft < 1) state.step = IntroPauseBeforeBanner;
       break;
     }
     case IntroPauseBeforeBanner:
-      if (introTicks >= 2) IntroStep = IntroBanner;
+      if (state.ticks >= 2) state.step = IntroBanner;
       break;
     case IntroBanner:
       result.changed = DrawKeyedPicture(surface, TitleBannerBitmap,
                                         IntroBannerRect(scene.width, scene.height));
       scene.sounds.PlaySoundEffect(DealSoundFirst, DealSoundCount);
-      introTicks = 0;
-      IntroStep = IntroPauseBeforeBox;
+      state.ticks = 0;
+      state.step = IntroPauseBeforeBox;
       break;
     case IntroPauseBeforeBox:
-      if (introTicks >= 2) IntroStep = IntroPrizeBox;
+      if (state.ticks >= 2) state.step = IntroPrizeBox;
       break;
     case IntroPrizeBox:
       result.changed = DrawKeyedPicture(surface, PrizeBoxBitmap,
                                         IntroPrizeBoxRect(scene.width, scene.height));
       scene.sounds.PlaySoundEffect(PraiseSoundFirst, scene.sounds.praiseSoundCount());
-      IntroStep = IntroLinger;
-      introTicks = 0;
+      state.step = IntroLinger;
+      state.ticks = 0;
       break;
     case IntroLinger:
-      if (introTicks >= 16) {
+      if (state.ticks >= 16) {
         if (scene.firstRun) {
-          IntroStep = IntroDone;
+          state.step = IntroDone;
           result.close = true;
         } else {
-          IntroStep = IntroButtonsDue;
+          state.step = IntroButtonsDue;
         }
       }
       break;

@@ -23,14 +23,15 @@ enum IntroStepValue {
   IntroDone = 10,
 };
 
-// The intro plays once per program start, so its state lives for the whole run
-// rather than in the dialog.
-extern int IntroStep;
-extern int introTicks;
-extern int cardsLeft;
 inline constexpr int IntroCardCount = 16;
-// Back to the state at program load, for the program's tests.
-void ResetIntroForTesting();
+
+// Where the intro stands. It plays once per program start, so the game window keeps it for
+// the whole run rather than the start screen.
+struct IntroState {
+  int step = IntroDealing;
+  int ticks = 0;                   // calls since the last thing drawn
+  int cardsLeft = IntroCardCount;  // cards still to deal
+};
 
 inline constexpr int TitleBannerBitmap = 144;
 inline constexpr int PrizeBoxBitmap = 351;
@@ -50,7 +51,7 @@ struct IntroStepResult {
 };
 
 // One call of the intro on `surface` (the whole screen, origin at the window's corner).
-IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene);
+IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene, IntroState& state);
 // Deals one random card at one of 10 x 10 random places; returns where it went.
 QRect DealIntroCard(QPainter& surface, const IntroScene& scene);
 

@@ -70,7 +70,7 @@ void CStartScreenDlg::paintEvent(QPaintEvent* event) {
     p.setClipRegion(damage);
     const QColor background = palette().color(QPalette::Window);
     for (const QRect& r : damage) p.fillRect(r, background);
-    close = StepIntro(p, Scene()).close;
+    close = StepIntro(p, Scene(), game_.intro()).close;
   }
   QPainter window(this);
   const qreal scale = canvas_.devicePixelRatio();
@@ -88,14 +88,14 @@ void CStartScreenDlg::paintEvent(QPaintEvent* event) {
 
 void CStartScreenDlg::timerEvent(QTimerEvent* event) {
   if (event->timerId() == timerId_ && timerId_ != 0) {
-    if (IntroStep == IntroButtonsDue) {
+    if (game_.intro().step == IntroButtonsDue) {
       ShowStartButtons();
-      IntroStep = IntroDone;
+      game_.intro().step = IntroDone;
     }
     IntroStepResult step;
     if (!canvas_.isNull()) {
       QPainter p(&canvas_);
-      step = StepIntro(p, Scene());
+      step = StepIntro(p, Scene(), game_.intro());
     }
     if (!step.changed.isEmpty()) {
       selfDrawn_ += step.changed;

@@ -23,29 +23,48 @@ GameRounds::GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screen
 void GameRounds::PlaySession(Session& s) {
   // Each session is a run of the game: seeded afresh, as the game seeds at each start.
   qb::ResetRandomForTesting(seed_ * 131u + static_cast<uint32_t>(session_++));
-  qb::NullGame game(player_, [] { return 0; });
+  size_t won = 0, companionCalls = 0, tips = 0;
+  // Time spent away from the card passes on the game's clock too, so the answers' times of
+  // day are the session's.
+  qb::NullGame* running = nullptr;
+  auto away = [&](Spent what, int64_t ms) {
+    s.Spend(what, ms);
+    running->clock.Advance(ms);
+  };
+  // The reward pages are spent while they are open, before the card after them is timed.
+  auto rewardsWon = [&] {
+    for (; won < running->host.wonRoundIndex.size(); ++won) {
+      s.RewardWon();
+      away(Spent::Dialogs, screens_.rewardWonMs);
+    }
+  };
+  qb::NullGame game(player_, [&] {
+    rewardsWon();
+    away(Spent::Dialogs, screens_.rewardChoiceMs);
+    return 0;
+  });
+  running = &game;
   // Start-up as the game window makes it: the companion on screen, its first countdown.
   qb::RoundState start = game.state();
   start.companionCountdown = qb::NextRandom() % 5 + 1;
   start.companionShown = true;
   game.flow().SetUp(start);
+  if (firstMidnight_) {
+    game.clock.start = *firstMidnight_;
+    game.clock.start.unixSeconds += static_cast<int64_t>(s.Day() * 86400);
+  }
 
-  size_t choices = 0, won = 0, companionCalls = 0, tips = 0;
-  // Whatever the last step of the core opened or asked for, in time spent.
+  // Whatever the last step of the core asked for after its answer, in time spent: a reward
+  // won with no round after it, the tip, the companion's pauses.
   auto noteScreens = [&] {
-    for (; choices < game.host.choiceRoundIndex.size(); ++choices)
-      s.Spend(Spent::Dialogs, screens_.rewardChoiceMs);
-    for (; won < game.host.wonRoundIndex.size(); ++won) {
-      s.RewardWon();
-      s.Spend(Spent::Dialogs, screens_.rewardWonMs);
-    }
-    for (; tips < game.view.tips.size(); ++tips) s.Spend(Spent::Tip, screens_.tipMs);
+    rewardsWon();
+    for (; tips < game.view.tips.size(); ++tips) away(Spent::Tip, screens_.tipMs);
     for (; companionCalls < game.companion.calls.size(); ++companionCalls) {
       const std::string& call = game.companion.calls[companionCalls];
       const bool reaction = call == "congratulate" || call.starts_with("mistake");
       // The window holds the game for the companion's reaction when the plan says so.
       if (reaction && withCompanion_ && game.flow().feedback().companionPausesGame)
-        s.Spend(Spent::Companion, qb::CompanionReactionPause);
+        away(Spent::Companion, qb::CompanionReactionPause);
     }
   };
   // One tick of the game timer, its time spent on the state it was in.
@@ -75,8 +94,10 @@ void GameRounds::PlaySession(Session& s) {
     const Answer answer = s.Ask(state.currentCard, kind, state.attempts == 0);
     game.clock.Advance(answer.ms);
     game.Answer(answer.right);
-    if (game.answers.answers.size() > recorded)
+    if (game.answers.answers.size() > recorded) {
       timings_.push_back({answer.ms, game.answers.answers.back().responseMs});
+      answers_.push_back(game.answers.answers.back());
+    }
     noteScreens();
   }
 }

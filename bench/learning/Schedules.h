@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/learning/Session.h"
 #include "core/PlayerRecord.h"
+#include "core/TimeStamp.h"
 
 namespace qblearn {
 
@@ -46,6 +48,12 @@ class GameRounds final : public Schedule {
   GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens = {});
   void PlaySession(Session& session) override;
   const qb::PlayerRecord& player() const { return player_; }
+  // The answers get times of day from the calendar: day 0 of the sessions is the local
+  // midnight `firstMidnight` (its offset the zone's). Without it they start on the null
+  // clock's day.
+  void SetCalendar(const qb::TimeStamp& firstMidnight) { firstMidnight_ = firstMidnight; }
+  // Every counted answer the core recorded, oldest first.
+  const std::vector<qb::AnswerRecord>& answers() const { return answers_; }
   // Every counted answer the core recorded, with the child's own time for it.
   struct Timed {
     int32_t childMs, recordedMs;
@@ -58,7 +66,9 @@ class GameRounds final : public Schedule {
   int session_ = 0;
   GameScreenTimes screens_;
   qb::PlayerRecord player_{};
+  std::optional<qb::TimeStamp> firstMidnight_;
   std::vector<Timed> timings_;
+  std::vector<qb::AnswerRecord> answers_;
 };
 
 // Plain flash cards: a typed answer (said or written), then the answer read.

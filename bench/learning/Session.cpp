@@ -46,16 +46,21 @@ void Session::Present(int fact) {
 void Session::Show(int fact) {
   Present(fact);
   child_.See(fact, Day());
+  shownLast_ = fact;
   notes_.takenIn.back() = child_.takenInThisSession();
 }
 
 Answer Session::Ask(int fact, CardKind kind, bool counted) {
   Present(fact);
   const double day = Day();
+  const bool echo = shownLast_ == fact;
+  shownLast_ = -1;
   const Answer answer = child_.Respond(fact, kind, day);
   Spend(Spent::Answering, answer.ms);
   if (counted) {
     ++notes_.countedAnswers;
+    // Shown whole just before, nothing between: read off the screen.
+    if (echo) ++notes_.echoAnswers;
     if (notes_.lastAnswerDay[fact] >= 0) notes_.gapDays.push_back(day - notes_.lastAnswerDay[fact]);
     notes_.lastAnswerDay[fact] = day;
   }

@@ -33,6 +33,7 @@ struct TimeBook {
 struct RunNotes {
   TimeBook time;
   int countedAnswers = 0;            // first answers to a card, as the game counts them
+  int echoAnswers = 0;               // of them, given straight after the fact was shown whole
   std::vector<double> gapDays;       // between consecutive answers to the same fact
   std::vector<int> newFactsSeen;     // per session: facts the schedule put up for the first time
   std::vector<int> takenIn;          // per session: facts the child took in
@@ -75,6 +76,7 @@ class Session {
   int64_t lengthMs_;
   double minutesBefore_;
   int64_t elapsedMs_ = 0;
+  int shownLast_ = -1;  // the fact the child saw whole last, when nothing came after it
 };
 
 }  // namespace qblearn

@@ -1,6 +1,7 @@
 // The four dialogs as windows: the start screen, the progress report, the program settings and the About box.
 #include "ui/GameDlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "tests/dialogs/ProgramWindows.h"
 #include "tests/support/TempDir.h"
 #include "ui/AboutDlg.h"
+#include "ui/ProgressChart.h"
 #include "ui/ProgressDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/StartIntro.h"
@@ -33,7 +35,7 @@ namespace {
 
 // The game window at 800 x 600, the intro not yet run.
 struct Game : qbtest::TestGame {
-  explicit Game(int playMusic = 1) : TestGame(QSize(800, 600), playMusic) { ResetIntroForTesting(); }
+  explicit Game(int playMusic = 1) : TestGame(QSize(800, 600), playMusic) {}
 };
 
 // Runs `act` on the modal dialog that the next exec() opens, from inside its loop.
@@ -63,18 +65,18 @@ struct StartScreen {
 TEST(StartScreen, FirstPaintDealsThenOneStepPerTickAndButtonsAfterStepSix) {
   StartScreen s;
   EXPECT_EQ(s.dialog.geometry(), QRect(0, 0, 800, 600));
-  EXPECT_EQ(cardsLeft, 15);  // the first paint dealt a card at once
+  EXPECT_EQ(s.game.window->intro().cardsLeft, 15);  // the first paint dealt a card at once
   for (int tick = 1; tick <= 15; ++tick) {
     s.Tick();  // its own repaint shows the card without running another step
-    EXPECT_EQ(cardsLeft, 15 - tick);
+    EXPECT_EQ(s.game.window->intro().cardsLeft, 15 - tick);
   }
   EXPECT_EQ(s.game.sounds->played.size(), 16u);
   for (int tick = 0; tick < 22; ++tick) s.Tick();  // pause, banner, pause, box, linger
-  EXPECT_EQ(IntroStep, IntroButtonsDue);
+  EXPECT_EQ(s.game.window->intro().step, IntroButtonsDue);
   EXPECT_FALSE(s.dialog.playGameButton()->isVisible());
   EXPECT_FALSE(s.dialog.settingsButton()->isVisible());
   s.Tick();
-  EXPECT_EQ(IntroStep, IntroDone);
+  EXPECT_EQ(s.game.window->intro().step, IntroDone);
   ASSERT_TRUE(s.dialog.playGameButton()->isVisible());
   ASSERT_TRUE(s.dialog.settingsButton()->isVisible());
   EXPECT_EQ(s.dialog.playGameButton()->geometry(), QRect(500, 510, 250, 75));
@@ -92,10 +94,10 @@ TEST(StartScreen, FirstPaintDealsThenOneStepPerTickAndButtonsAfterStepSix) {
 TEST(StartScreen, ARepaintClearsItsAreaAndRunsOneMoreStep) {
   StartScreen s;
   for (int tick = 0; tick < 5; ++tick) s.Tick();
-  ASSERT_EQ(cardsLeft, 10);
+  ASSERT_EQ(s.game.window->intro().cardsLeft, 10);
   s.dialog.update();
   QCoreApplication::processEvents();
-  EXPECT_EQ(cardsLeft, 9);
+  EXPECT_EQ(s.game.window->intro().cardsLeft, 9);
   // Only the card just dealt is left on the screen.
   const QImage& c = s.dialog.canvas();
   const QRgb background = c.pixel(799, 599) == qRgb(0, 0, 0) ? c.pixel(0, 0) : c.pixel(799, 599);
@@ -197,14 +199,18 @@ TEST(ProgressDialog, SpeedViewFromTheLogBesideThePlayerFile) {
   EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Speed view"));
   view->click();
   EXPECT_EQ(report.view(), ReportView::Speed);
-  EXPECT_EQ(view->text(), QStringLiteral("Mastery"));
-  EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Mastery view"));
+  EXPECT_EQ(view->text(), QStringLiteral("Over time"));
+  EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Over time view"));
 
-  // Tab reaches it; Space presses it.
+  // Tab reaches it; Space presses it, on to the "Over time" view and round to Mastery.
   report.doneButton()->setFocus();
   for (int i = 0; i < 8 && QApplication::focusWidget() != view; ++i)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), view);
+  QTest::keyClick(view, Qt::Key_Space);
+  EXPECT_EQ(report.view(), ReportView::OverTime);
+  EXPECT_EQ(view->text(), QStringLiteral("Mastery"));
+  EXPECT_EQ(view->accessibleName(), QStringLiteral("Show the Mastery view"));
   QTest::keyClick(view, Qt::Key_Space);
   EXPECT_EQ(report.view(), ReportView::Mastery);
   EXPECT_EQ(view->text(), QStringLiteral("Speed"));
@@ -219,26 +225,69 @@ TEST(ProgressDialog, SpeedViewFromTheLogBesideThePlayerFile) {
             "2.9 s\nfluent");
 }
 
+// The "Over time" view is drawn from the log up to today, and a screen reader finds its
+// chart as the summary in words, where the grid's cells are gone.
+TEST(ProgressDialog, OverTimeViewFromTheLogAndReadAsItsSummary) {
+  Game game;
+  qbtest::TempDir dir;
+  (*game).progress().KeepIn(dir.file("Player.plr"));
+  const TimeStamp now = LocalTimeStamp(std::time(nullptr));
+  for (const int daysAgo : {2, 2, 2, 0}) {
+    AnswerRecord answer;
+    answer.time = now;
+    answer.time.unixSeconds -= daysAgo * 86400;
+    answer.a = 4;
+    answer.b = 6;
+    answer.right = true;
+    answer.responseMs = 1500;
+    ASSERT_TRUE(AppendAnswer(dir.file("answers.csv"), answer));
+  }
+  CProgressDlg report(*game);
+  report.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
+  ASSERT_EQ(report.history().days.size(), 3u);
+  EXPECT_EQ(report.history().days.back().day, DayNumber(QDate::currentDate()));
+  const QString since =
+      QLocale::c().toString(QDate::currentDate().addDays(-2), QStringLiteral("d MMMM"));
+  EXPECT_EQ(report.ChartSummary(),
+            QStringLiteral("1 facts fluent on %1, 1 today. 1 facts mastered on %1, 1 today. "
+                           "2 sessions played since %1").arg(since));
+
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&report);
+  ASSERT_NE(window, nullptr);
+  QAccessibleInterface *chart = nullptr, *cell = nullptr;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child && child->role() == QAccessible::Chart) chart = child;
+    if (child && child->role() == QAccessible::StaticText && !cell) cell = child;
+  }
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(chart->state().invisible);  // the mastery view shows no chart
+  EXPECT_FALSE(cell->state().invisible);
+  report.ShowView(ReportView::OverTime);
+  EXPECT_EQ(chart->text(QAccessible::Name), report.ChartSummary());
+  EXPECT_FALSE(chart->state().invisible);
+  EXPECT_TRUE(cell->state().invisible);
+  EXPECT_EQ(window->indexOfChild(chart), window->childCount() - 1);
+}
+
 TEST(ProgressDialog, ProgramSettingsOpensOneSettingsDialogAtATime) {
   Game game;
   CProgressDlg report(*game);
   report.show();
-  settingsGuard = true;  // a settings dialog is open already: nothing happens
-  report.settingsButton()->click();
-  settingsGuard = false;
-
   int settingsDialogs = 0;
   OnNextModal([&](QWidget* modal) {
     auto* settings = qobject_cast<CSettingsDlg*>(modal);
     if (settings) ++settingsDialogs;
-    EXPECT_TRUE(settingsGuard);
+    EXPECT_TRUE(report.settingsOpen());
     report.OnProgramSettings();  // a second press while it is open
     EXPECT_EQ(QApplication::activeModalWidget(), modal);
     if (modal) modal->close();
   });
   report.settingsButton()->click();
   EXPECT_EQ(settingsDialogs, 1);
-  EXPECT_FALSE(settingsGuard);
+  EXPECT_FALSE(report.settingsOpen());
 }
 
 TEST(ProgressDialog, AboutShowsTheVersionAndTheThanks) {

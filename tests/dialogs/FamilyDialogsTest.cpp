@@ -79,7 +79,6 @@ struct ChoosingScreen {
   std::vector<int> chosen;
   bool allow = true;
   explicit ChoosingScreen(bool firstRun = false) {
-    ResetIntroForTesting();
     dialog.setFirstRun(firstRun);
     dialog.setPlayers({"Anna", "Ben", "Cleo"}, [this](int i) {
       chosen.push_back(i);

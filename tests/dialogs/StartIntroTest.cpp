@@ -19,16 +19,16 @@ struct Intro {
   SilentSounds sounds;
   std::vector<std::pair<int, int>>& played = sounds.played;
   QImage canvas{800, 600, QImage::Format_RGB32};
+  IntroState state;
 
   Intro() {
     BuildCardTable(cards, tips);
-    ResetIntroForTesting();
     ResetRandomForTesting(7);
     canvas.fill(kBackground);
   }
   IntroStepResult Step(bool firstRun = false) {
     QPainter p(&canvas);
-    return StepIntro(p, IntroScene{800, 600, cards, sounds, pens, firstRun});
+    return StepIntro(p, IntroScene{800, 600, cards, sounds, pens, firstRun}, state);
   }
 };
 
@@ -59,14 +59,14 @@ TEST(StartIntroTimeline, SixteenCardsBannerBoxThenButtonsDue) {
       EXPECT_EQ(intro.played.back(), std::make_pair(500, 11));
     }
     if (card) {
-      EXPECT_EQ(cardsLeft, 16 - call);
+      EXPECT_EQ(intro.state.cardsLeft, 16 - call);
       EXPECT_EQ(r.changed.size(), QSize(266, 150)) << call;
     }
     const int expectedStep = call < 16 ? 0 : call < 18 ? 1 : call < 19 ? 2 : call < 21 ? 3
                              : call < 22 ? 4 : call < 38 ? 5 : 6;
-    EXPECT_EQ(IntroStep, expectedStep) << call;
+    EXPECT_EQ(intro.state.step, expectedStep) << call;
   }
-  EXPECT_EQ(cardsLeft, 0);
+  EXPECT_EQ(intro.state.cardsLeft, 0);
 }
 
 TEST(StartIntroTimeline, FirstRunClosesSixteenCallsAfterThePrizeBox) {
@@ -83,7 +83,7 @@ TEST(StartIntroTimeline, FirstRunClosesSixteenCallsAfterThePrizeBox) {
   }
   EXPECT_EQ(boxCall, 22);
   EXPECT_EQ(closeCall, boxCall + 16);
-  EXPECT_EQ(IntroStep, IntroDone);  // the buttons never become due
+  EXPECT_EQ(intro.state.step, IntroDone);  // the buttons never become due
 }
 
 TEST(StartIntroTimeline, MissingPraiseSoundsStillPlayTheGroupsFirst) {
@@ -91,7 +91,7 @@ TEST(StartIntroTimeline, MissingPraiseSoundsStillPlayTheGroupsFirst) {
   SilentSounds none(0);
   for (int call = 1; call <= 22; ++call) {
     QPainter p(&intro.canvas);
-    StepIntro(p, IntroScene{800, 600, intro.cards, none, intro.pens, false});
+    StepIntro(p, IntroScene{800, 600, intro.cards, none, intro.pens, false}, intro.state);
   }
   EXPECT_EQ(none.played.back(), std::make_pair(500, 0));
 }

@@ -3,6 +3,7 @@
 // rate, and the game's times the benchmark counts are the ones the core spends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "bench/learning/Experiment.h"
@@ -168,6 +169,13 @@ TEST(GameRoundsSchedule, CountsTheCoresOwnTimes) {
     EXPECT_EQ(std::accumulate(player.timesAsked, player.timesAsked + qb::FactSlots, 0),
               notes.countedAnswers);
     EXPECT_EQ(static_cast<size_t>(notes.countedAnswers), game.timings().size());
+    // The answers counted as echoes are those the core marks as given just after the
+    // fact was shown whole.
+    const auto& answers = game.answers();
+    EXPECT_EQ(std::count_if(answers.begin(), answers.end(),
+                            [](const qb::AnswerRecord& a) { return a.shownFirst; }),
+              notes.echoAnswers);
+    EXPECT_GT(notes.echoAnswers, 0);
   }
 }
 

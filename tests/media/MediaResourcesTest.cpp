@@ -8,6 +8,7 @@
 #include <iterator>
 #include <thread>
 
+#include "media/AudioLoader.h"
 #include "media/Media.h"
 #include "media/MusicTrackPlayer.h"
 #include "platform/Resources.h"
@@ -20,7 +21,8 @@ namespace {
 TEST(GameSounds, CountElevenPraiseAndFourteenWrongSounds) {
   if (qb::ResourceIds(qb::ResourceKind::Wave).empty()) GTEST_SKIP() << "no sounds built in yet";
   qb::SettingsRecord settings{};
-  auto sounds = qb::MakeSoundEffects(settings);
+  qb::AudioLoader loader;
+  auto sounds = qb::MakeSoundEffects(settings, loader);
   sounds->CountSoundEffects();
   EXPECT_EQ(sounds->praiseSoundCount(), 11);
   EXPECT_EQ(sounds->wrongSoundCount(), 14);
@@ -33,7 +35,8 @@ TEST(GameMusic, TrackFilesHoldTheSongsInOrderUntilDeleted) {
   const std::string startDirectory = dir.path().string();
   qb::SettingsRecord settings{};
   settings.playMusic = 0;  // the files, not the sound, are what is checked here
-  auto music = qb::MakeMusicPlayer(settings, startDirectory);
+  qb::AudioLoader loader;
+  auto music = qb::MakeMusicPlayer(settings, startDirectory, loader);
   music->ExtractMusicTracks();
   ASSERT_EQ(music->trackCount(), static_cast<int>(ids.size()));
   EXPECT_EQ(ids.size(), 14u);
@@ -80,7 +83,8 @@ TEST(GamePlayers, TheSoundAskedForWhileTheSoundLayerLoadsIsHeard) {
   if (qb::ResourceIds(qb::ResourceKind::Wave).empty()) GTEST_SKIP() << "no sounds built in yet";
   DiskAudio audio;
   {
-    auto sounds = qb::MakeSoundEffects(audio.settings);
+    qb::AudioLoader loader;  // the run's device, closed with it: the file is whole after
+    auto sounds = qb::MakeSoundEffects(audio.settings, loader);
     sounds->CountSoundEffects();
     sounds->PlaySoundEffect(qb::DealSoundFirst, qb::DealSoundCount);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
@@ -93,7 +97,8 @@ TEST(GamePlayers, TheFirstSongIsHeardThroughTheLoadedSoundLayer) {
   DiskAudio audio;
   {
     const std::string startDirectory = audio.dir.path().string();  // the player keeps a reference
-    auto music = qb::MakeMusicPlayer(audio.settings, startDirectory);
+    qb::AudioLoader loader;
+    auto music = qb::MakeMusicPlayer(audio.settings, startDirectory, loader);
     music->ExtractMusicTracks();
     music->StartMusic(0);
     EXPECT_NE(static_cast<qb::MusicTrackPlayer&>(*music).musicDevice(), 0);

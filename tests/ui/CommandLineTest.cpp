@@ -101,6 +101,20 @@ TEST_F(ProgramRun, PrintsAndEndsWithoutStartingAnything) {
   }
 }
 
+// Like coreutils, the game fails when what it was asked to print cannot be written.
+TEST_F(ProgramRun, AHelpOrVersionThatCannotBeWrittenFails) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    process_.setStandardOutputFile(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(Run({QString::fromLatin1(option)})) << "the game started";
+    EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process_.exitCode(), 1);
+    const QByteArray err = process_.readAllStandardError();
+    EXPECT_TRUE(err.contains("quillbee: cannot write to standard output: No space left on device")) << err.data();
+    EXPECT_EQ(Entries(), before_);
+  }
+}
+
 // The check above would be empty if the game kept its files elsewhere: started without
 // options in the same place, it runs until ended and leaves its settings and the first
 // child's profile here, and nothing in the folder it was started in.

@@ -119,7 +119,6 @@ SpeedFacts SomeSpeeds() {
 // The start screen once its buttons are up, with "Play Game" or with the children's names.
 Findings StartScreen(bool family) {
   Game game;
-  ResetIntroForTesting();
   CStartScreenDlg start(*game.window);
   if (family) start.setPlayers({"Anna", "Ben", "Cleo"}, [](int) { return true; });
   start.setTickIntervalForTesting(3600 * 1000);
@@ -219,22 +218,42 @@ Findings RewardWon() {
   return cut;
 }
 
-Findings Report(bool speedView) {
+// Three weeks of play, most days, for the "Over time" view: its dates, counts and summary.
+ProgressHistory SomeHistory() {
+  std::vector<AnswerRecord> log;
+  for (int day = 0; day < 21; ++day) {
+    if (day % 7 >= 5) continue;
+    for (int i = 0; i < 30; ++i) {
+      AnswerRecord r;
+      r.time = {(20500 + day) * int64_t{86400} + 17 * 3600 + i * 20, 0};
+      r.a = (day * 3 + i) % 13, r.b = (i * 5) % 13, r.right = i % 4 != 0;
+      r.responseMs = 900 + 300 * (i % 7);
+      log.push_back(r);
+    }
+  }
+  return HistoryOfProgress(log, 3000, 20500 + 21);
+}
+
+Findings Report(ReportView view) {
   Game game;
   Findings cut;
   const SpeedFacts speeds = SomeSpeeds();
+  const ProgressHistory history = SomeHistory();
   for (int reward = 0; reward < RewardCount; reward += 3) {
     GameRecords r = game.records();
     FillRecord(r, reward);
     Add(cut, Painted([&](QPainter& p) {
-          PaintProgressReport(p, W, H, r.player, r.settings, r.cards,
-                              speedView ? &speeds : nullptr);
+          if (view == ReportView::OverTime)
+            PaintProgressOverTime(p, W, H, r.player, r.cards, history, 20500 + 21);
+          else
+            PaintProgressReport(p, W, H, r.player, r.settings, r.cards,
+                                view == ReportView::Speed ? &speeds : nullptr);
         }));
   }
   CProgressDlg report(*game.window);
   report.show();
   QCoreApplication::processEvents();
-  report.ShowView(speedView ? ReportView::Speed : ReportView::Mastery);
+  report.ShowView(view);
   Add(cut, CutWidgetTexts(report));
   report.hide();
   return cut;
@@ -358,8 +377,9 @@ const struct {
     {"the tips", Tips},
     {"the reward choice", RewardChoice},
     {"the reward won page", RewardWon},
-    {"the report's mastery view", [] { return Report(false); }},
-    {"the report's Speed view", [] { return Report(true); }},
+    {"the report's mastery view", [] { return Report(ReportView::Mastery); }},
+    {"the report's Speed view", [] { return Report(ReportView::Speed); }},
+    {"the report's Over time view", [] { return Report(ReportView::OverTime); }},
     {"the program settings", Settings},
     {"the About box", About},
     {"the PIN and message dialogs", PinAndMessages},

@@ -178,13 +178,12 @@ Shown SettingsPicture() {
 
 Shown StartScreenBanner() {
   Game game;
-  ResetIntroForTesting();
   CStartScreenDlg dialog(game.window);
   dialog.setTickIntervalForTesting(3600 * 1000);  // only the ticks sent here
   dialog.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(dialog.canvas().devicePixelRatio(), kScale);
-  while (IntroStep < IntroPauseBeforeBox) {
+  while (game.window.intro().step < IntroPauseBeforeBox) {
     QTimerEvent tick(dialog.timerId());
     QCoreApplication::sendEvent(&dialog, &tick);
   }

@@ -82,32 +82,37 @@ TEST(Translations, EveryTextOfEveryLanguageIsTranslatedWithItsPlaceholders) {
     ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
     QXmlStreamReader xml(&ts);
     QString context, source;
+    bool numerus = false;
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
       if (!xml.isStartElement()) continue;
       if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+      if (xml.name() == QLatin1String("message"))
+        numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
       if (xml.name() == QLatin1String("source")) source = xml.readElementText();
       if (xml.name() != QLatin1String("translation")) continue;
       SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
       EXPECT_TRUE(xml.attributes().value(QLatin1String("type")).isEmpty())
           << xml.attributes().value(QLatin1String("type")).toString().toStdString();
-      // A numerus message holds one form per plural of the language, each to be filled.
+      // A text that counts something has a form for each plural of the language, each whole.
       QStringList forms;
-      QString translation;
-      while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError() &&
-             !(xml.isEndElement() && xml.name() == QLatin1String("translation"))) {
-        if (xml.isCharacters()) translation += xml.text();
-        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+      if (numerus) {
+        while (xml.readNextStartElement()) {
+          EXPECT_EQ(xml.name(), QLatin1String("numerusform"));
           forms << xml.readElementText();
+        }
+        EXPECT_GE(forms.size(), 2);
+      } else {
+        forms << xml.readElementText();
       }
-      for (const QString& form : forms) {
-        EXPECT_FALSE(form.trimmed().isEmpty());
-        EXPECT_EQ(placeholders(form), placeholders(source));
-      }
-      if (!forms.isEmpty()) translation = forms.join(QLatin1Char('\n'));
-      EXPECT_FALSE(translation.trimmed().isEmpty());
-      EXPECT_EQ(placeholders(translation), placeholders(source));
-      if (context == QLatin1String("Rewards")) {
-        for (QChar c : translation) EXPECT_LE(c.unicode(), 0xFF) << translation.toStdString();
+      for (const QString& translation : forms) {
+        EXPECT_FALSE(translation.trimmed().isEmpty());
+        EXPECT_EQ(placeholders(translation), placeholders(source));
+        if (numerus) {
+          EXPECT_TRUE(translation.contains(QLatin1String("%n"))) << translation.toStdString();
+        }
+        if (context == QLatin1String("Rewards")) {
+          for (QChar c : translation) EXPECT_LE(c.unicode(), 0xFF) << translation.toStdString();
+        }
       }
       sources[file] << context + QLatin1Char('\n') + source;
     }
