@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,31 @@ bool ReadLock(const QByteArray& path, QByteArray& text, qint64& ageMs) {
   ::close(fd);
   text = QByteArray(buffer, got > 0 ? static_cast<qsizetype>(got) : 0);
   return true;
+}
+
+// Whether a process holds the lock file: QLockFile takes flock() on the file it made for as
+// long as it is locked, and the kernel lets it go with the process, however it ends.
+enum class Holding { Held, Free, Unknown };
+
+Holding HoldingOf(const QByteArray& path) {
+  const int fd = OpenRegularFile(path.toStdString(), O_RDONLY, nullptr, LongestLock, true);
+  if (fd < 0) return Holding::Unknown;
+  Holding holding = Holding::Unknown;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) holding = Holding::Free;
+  else if (errno == EWOULDBLOCK) holding = Holding::Held;
+  ::close(fd);  // lets go of the flock taken just now
+  return holding;
+}
+
+// The name this game's locks carry as their program: QLockFile writes the file name of the
+// executable of the process that made it.
+QByteArray OwnProgramName() {
+  char exe[4096];
+  const ssize_t got = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (got <= 0) return {};
+  QByteArray path(exe, static_cast<qsizetype>(got));
+  if (path.endsWith(" (deleted)")) path.chop(10);  // upgraded while it runs
+  return path.mid(path.lastIndexOf('/') + 1);
 }
 
 // Removes the name itself: a file or link is unlinked, an empty folder removed, and a
@@ -114,7 +140,14 @@ bool PlayLock::ClearStale() {
     holderHost_ = QString::fromUtf8(info.host);
     return false;
   }
-  // A dead process or one that is another program is left to QLockFile, which knows how.
+  // No process holds it, and it names another program than this game (a planted "1,
+  // systemd" would otherwise lock the child out for good, as process 1 is always alive):
+  // stale. A lock that names this game is left to QLockFile's judgement of its number, as
+  // on a file system that keeps no flock() a live game's lock is not held either.
+  if (HoldingOf(path) == Holding::Free && info.program != OwnProgramName()) {
+    RemoveName(path);
+    return true;
+  }
   return true;
 }
 

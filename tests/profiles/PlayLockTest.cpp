@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,6 +113,13 @@ TEST(PlayLock, ANameThatHoldsNoLiveGameIsStaleAndTakenOver) {
       {"empty file", [](const fs::path& lock, const fs::path&) { std::ofstream{lock}; }},
       {"garbage", [](const fs::path& lock, const fs::path&) { std::ofstream{lock} << "\x01\x02zz\n"; }},
       {"cut short after the number", [](const fs::path& lock, const fs::path&) { std::ofstream{lock} << "12345\n"; }},
+      {"a live process of this host that is another program",
+       [&](const fs::path& lock, const fs::path&) {
+         char exe[4096] = {};
+         const std::string parent = "/proc/" + std::to_string(getppid()) + "/exe";
+         ASSERT_GT(readlink(parent.c_str(), exe, sizeof exe - 1), 0);
+         std::ofstream{lock} << getppid() << "\n" << fs::path(exe).filename().string() << "\n" << host << "\n";
+       }},
       {"a dead process of this host",
        [&](const fs::path& lock, const fs::path&) { std::ofstream{lock} << "999999999\nquillbee\n" << host << "\n"; }},
       {"hard link", [](const fs::path& lock, const fs::path& aside) {
@@ -178,6 +186,9 @@ TEST(PlayLock, ALockBeingWrittenIsReadAgainUntilItsWritingIsDone) {
   ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
   const std::string program = std::filesystem::path(exe).filename().string();
   qb::PlayLock::SetWritingGraceForTesting(60000);
+  // As QLockFile does: the file is locked with flock() first, its lines written after.
+  const int held = open(path.c_str(), O_RDWR);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
   std::thread writer([&] {
     usleep(50 * 1000);
     std::ofstream(path, std::ios::app) << getpid() << '\n' << program << '\n'
@@ -185,6 +196,7 @@ TEST(PlayLock, ALockBeingWrittenIsReadAgainUntilItsWritingIsDone) {
   });
   EXPECT_EQ(lock.acquire(), Outcome::HeldElsewhere);
   writer.join();
+  close(held);
   qb::PlayLock::SetWritingGraceForTesting(2000);
 }
 
