@@ -44,11 +44,6 @@ void GameRounds::PlaySession(Session& s) {
     return 0;
   });
   running = &game;
-  // Start-up as the game window makes it: the companion on screen, its first countdown.
-  qb::RoundState start = game.state();
-  start.companionCountdown = qb::NextRandom() % 5 + 1;
-  start.companionShown = true;
-  game.flow().SetUp(start);
   if (firstMidnight_) {
     game.clock.start = *firstMidnight_;
     game.clock.start.unixSeconds += static_cast<int64_t>(s.Day() * 86400);
@@ -76,7 +71,7 @@ void GameRounds::PlaySession(Session& s) {
     noteScreens();
   };
 
-  game.Start();
+  game.Start();  // start-up as the game makes it: the companion's first turn, the first card
   noteScreens();
   while (!s.Over()) {
     // The timed states run out: the child sees the whole fact, or the right answer blink.
