@@ -36,8 +36,10 @@ std::string TranslatedAlternatives(std::string_view list) {
 }  // namespace
 
 CAgentCompanion::CAgentCompanion(CompanionHooks hooks, std::unique_ptr<ServiceLink> link)
-    : service_(std::move(link)), hooks_(std::move(hooks)) {
-  SeedRandomFromClock();
+    : service_(std::move(link)),
+      hooks_(std::move(hooks)),
+      random_(hooks_.random ? *hooks_.random : ownRandom_) {
+  random_.SeedFromClock();
   Create();
   praisePhrases_[0] = TranslatedAlternatives(PraisePhraseList0);
   praisePhrases_[1] = TranslatedAlternatives(PraisePhraseList1);
@@ -179,7 +181,7 @@ void CAgentCompanion::Hide() {
 
 void CAgentCompanion::Congratulate() {
   if (!Usable()) return;
-  praiseRoll_ = NextRandom() % 100 + 1;
+  praiseRoll_ = random_.Next() % 100 + 1;
   const PraiseScene scene = ChoosePraiseScene(praiseRoll_);
   MoveToPercent(scene.xPercent, scene.yPercent, CompanionMoveSpeed);
   Request(protocol::PlayRequest(scene.animation));
@@ -192,7 +194,7 @@ void CAgentCompanion::Congratulate() {
 
 void CAgentCompanion::ReactToMistake(const char* tipText) {
   if (!Usable()) return;
-  wrongAnswerRoll_ = NextRandom() % 100 + 1;
+  wrongAnswerRoll_ = random_.Next() % 100 + 1;
   const MistakeScene scene = ChooseMistakeScene(wrongAnswerRoll_);
   MoveToPercent(MistakeStandX, MistakeStandY, CompanionMoveSpeed);
   Request(protocol::PlayRequest(scene.animation));

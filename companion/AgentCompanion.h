@@ -101,6 +101,8 @@ class CAgentCompanion final : public Companion {
   int32_t wrongAnswerRoll_ = 0;
   std::unique_ptr<ServiceLink> service_;
   CompanionHooks hooks_;
+  Random ownRandom_;  // when the hooks bring none
+  Random& random_;
 
   struct BeingSaid {
     std::chrono::steady_clock::time_point giveUpAt;

@@ -8,6 +8,7 @@
 #include "companion/ServiceLink.h"
 #include "core/FreePlace.h"
 #include "core/Ports.h"
+#include "core/Random.h"
 
 namespace qb {
 
@@ -27,6 +28,9 @@ struct CompanionHooks {
   // The language the game's texts are in (an ISO 639 code such as "de"; empty for English):
   // the companion speaks it, and says its texts as the installed translation has them.
   std::string language;
+  // The run's generator, which the companion seeds from the clock when it is made and draws
+  // its scenes from. None: a generator of its own.
+  Random* random = nullptr;
 };
 
 // The round's reactions, and the screens the companion stands on, as the game window

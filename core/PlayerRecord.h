@@ -16,6 +16,13 @@ static_assert(std::endian::native == std::endian::little,
 inline constexpr int FactSlots = 250;        // per-fact arrays; cards 0..168 are used
 inline constexpr int RoundFactLimit = 25;    // facts a round can introduce
 inline constexpr int RoundBlockCount = 10;   // rounds the record has room for
+// A round's reward is a square puzzle with a piece for each fact the round can introduce.
+inline constexpr int PuzzleSide = [] {
+  int side = 0;
+  while ((side + 1) * (side + 1) <= RoundFactLimit) ++side;
+  return side;
+}();
+static_assert(PuzzleSide * PuzzleSide == RoundFactLimit, "the puzzle is square");
 inline constexpr int PlayerNameSize = 64;
 inline constexpr std::size_t PlayerRecordSize = 4148;
 

@@ -4,17 +4,8 @@
 #include <ctime>
 
 namespace qb {
-namespace {
 
-RandomClock pinnedClock = nullptr;
-
-uint32_t ClockNow() {
-  return pinnedClock ? pinnedClock() : static_cast<uint32_t>(std::time(nullptr));
-}
-
-}  // namespace
-
-void Random::SeedFromClock() { Seed(ClockNow()); }
+uint32_t Random::TimeOfDay() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 int Random::Next() {
   state_ = state_ * 1103515245u + 12345u;
@@ -39,22 +30,5 @@ int32_t Random::PickWithoutRepeat(int32_t first, int32_t count, int32_t& last) {
   last = value;
   return value;
 }
-
-Random& GameRandom() {
-  static Random random;
-  return random;
-}
-
-void SeedRandom(uint32_t seed) { GameRandom().Seed(seed); }
-void SeedRandomFromClock() { GameRandom().SeedFromClock(); }
-int NextRandom() { return GameRandom().Next(); }
-int32_t RandomBelow(int32_t n) { return GameRandom().Below(n); }
-int32_t PickWithoutRepeat(int32_t first, int32_t count, int32_t& last) {
-  return GameRandom().PickWithoutRepeat(first, count, last);
-}
-
-void SetRandomClockForTesting(RandomClock clock) { pinnedClock = clock; }
-
-void ResetRandomForTesting(uint32_t seed) { GameRandom() = Random::Seeded(seed); }
 
 }  // namespace qb

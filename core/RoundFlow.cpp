@@ -56,8 +56,8 @@ Rect RewardPanelRect(int32_t screenWidth) { return PanelRect(screenWidth, 5, 4);
 Rect NewCardRepaintRect(int32_t screenWidth) { return PanelRect(screenWidth, 4, 3); }
 
 RoundFlow::RoundFlow(PlayerRecord& player, const CardTable& cards, const TipTable& tips,
-                     RoundPorts ports)
-    : player_(player), cards_(cards), tips_(tips), ports_(std::move(ports)) {}
+                     Random& random, RoundPorts ports)
+    : player_(player), cards_(cards), tips_(tips), random_(random), ports_(std::move(ports)) {}
 
 void RoundFlow::ShowButtons(int first, int last, bool show) {
   for (int i = first; i <= last; ++i) ports_.view->ShowCommandButton(i, show);
@@ -98,7 +98,7 @@ void RoundFlow::ShowNextCard() {
   s.attempts = 0;
   shownFirst_ = false;
   s.currentCard = ports_.plan ? RoundChange{player_, *ports_.plan, ports_.host, ports_.progress}
-                                    .TakeNextCard(s, GameRandom())
+                                    .TakeNextCard(s, random_)
                               : 0;
   const FlashCard& card = Current();
   view.DrawButtonFace(ButtonQuestion, card.question, FaceRole::Question);
@@ -120,12 +120,12 @@ void RoundFlow::ShowNextCard() {
   ShowButtons(0, ButtonQuestion, true);
   view.ShowAnswerBox(false);
   view.ShowCommandButton(ButtonOk, false);
-  s.correctSlot = RandomBelow(AnswerChoiceCount);
+  s.correctSlot = random_.Below(AnswerChoiceCount);
   for (int k = 0; k < AnswerChoiceCount; ++k) {
     s.choiceCards[k] = s.currentCard;
     if (k != s.correctSlot) {
       for (;;) {
-        s.choiceCards[k] = RandomBelow(cards_.cardCount);
+        s.choiceCards[k] = random_.Below(cards_.cardCount);
         const char* candidate = cards_.cards[s.choiceCards[k]].answer;
         bool fits = std::strcmp(candidate, card.answer) != 0;
         for (int j = 0; fits && j < k; ++j) {
@@ -332,14 +332,14 @@ void RoundFlow::ReactWithCompanion(Reaction reaction, const char* tipText) {
   if (s.companionShown) {
     perform();
     if (s.companionCountdown == 0) {
-      s.companionCountdown = NextRandom() % 6 + 1;
+      s.companionCountdown = random_.Next() % 6 + 1;
       if (companion) companion->Hide();
       s.companionShown = false;
     } else {
       --s.companionCountdown;
     }
   } else if (s.companionCountdown == 0) {
-    s.companionCountdown = NextRandom() % 3 + 1;
+    s.companionCountdown = random_.Next() % 3 + 1;
     if (companion) companion->Show();
     perform();
     s.companionShown = true;

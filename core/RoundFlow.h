@@ -62,7 +62,10 @@ Rect NewCardRepaintRect(int32_t screenWidth);
 
 class RoundFlow {
  public:
-  RoundFlow(PlayerRecord& player, const CardTable& cards, const TipTable& tips, RoundPorts ports);
+  // Every random choice of the round (the plan's picks, the answer buttons, the
+  // companion's turns) is drawn from `random`.
+  RoundFlow(PlayerRecord& player, const CardTable& cards, const TipTable& tips, Random& random,
+            RoundPorts ports);
 
   void SetPorts(RoundPorts ports) { ports_ = std::move(ports); }
   void SetScreenSize(int32_t width, int32_t height) {
@@ -117,6 +120,7 @@ class RoundFlow {
   PlayerRecord& player_;
   const CardTable& cards_;
   const TipTable& tips_;
+  Random& random_;
   RoundPorts ports_;
   RoundState state_;
   AnswerTimer timer_;

@@ -100,8 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Script script = size > PlayerRecordSize ? Script(data + PlayerRecordSize, size - PlayerRecordSize)
                                           : Script(data, size);
 
-  ResetRandomForTesting(1);
-
   PlayerRecord player;
   ResetPlayerRecord(player);
   // A file that is no player record is not read at all: the child starts afresh.
@@ -111,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
 
   // Any int at all as the reward chosen, as a dialog that went wrong might return.
-  NullGame game(player, [&script] { return static_cast<int8_t>(script.Next()) / 8; });
+  NullGame game(player, [&script] { return static_cast<int8_t>(script.Next()) / 8; },
+                Random::Seeded(1));
   RoundFlow& flow = game.flow();
   game.Start();
   CheckRecord(game, player);

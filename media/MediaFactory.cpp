@@ -100,18 +100,20 @@ class LoadedSequencer final : public Sequencer {
 
 }  // namespace
 
-std::unique_ptr<SoundEffects> MakeSoundEffects(const SettingsRecord& settings, AudioLoader& audio) {
+std::unique_ptr<SoundEffects> MakeSoundEffects(const SettingsRecord& settings, AudioLoader& audio,
+                                               Random& random) {
   MediaSource waves = ResourceSource(ResourceKind::Wave);
   auto output = std::make_unique<LoadedSoundOutput>(audio, waves);
-  return std::make_unique<SoundEffectPlayer>(settings, std::move(waves), std::move(output));
+  return std::make_unique<SoundEffectPlayer>(settings, std::move(waves), std::move(output),
+                                             random);
 }
 
 std::unique_ptr<MusicPlayer> MakeMusicPlayer(const SettingsRecord& settings,
                                              const std::string& startDirectory,
-                                             AudioLoader& audio) {
+                                             AudioLoader& audio, Random& random) {
   return std::make_unique<MusicTrackPlayer>(settings, startDirectory,
                                             ResourceSource(ResourceKind::Midi),
-                                            std::make_unique<LoadedSequencer>(audio));
+                                            std::make_unique<LoadedSequencer>(audio), random);
 }
 
 }  // namespace qb

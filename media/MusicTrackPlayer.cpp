@@ -12,9 +12,10 @@ constexpr int PlayFailed = 2;
 
 MusicTrackPlayer::MusicTrackPlayer(const SettingsRecord& settings,
                                    const std::string& startDirectory, MediaSource songs,
-                                   std::unique_ptr<Sequencer> sequencer)
+                                   std::unique_ptr<Sequencer> sequencer, Random& random)
     : settings_(settings),
       startDirectory_(startDirectory),
+      random_(random),
       songs_(std::move(songs)),
       sequencer_(std::move(sequencer)) {}
 
@@ -39,7 +40,7 @@ void MusicTrackPlayer::ExtractMusicTracks() {
 
 // The last track is the celebration tune, never chosen at random.
 int MusicTrackPlayer::ChooseNextTrack() {
-  return PickWithoutRepeat(1, trackCount_ - 1, lastTrack_);
+  return random_.PickWithoutRepeat(1, trackCount_ - 1, lastTrack_);
 }
 
 void MusicTrackPlayer::StartMusic(int track) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Ports.h"
+#include "core/Random.h"
 #include "core/SettingsRecord.h"
 #include "media/MediaSource.h"
 #include "media/Sequencer.h"
@@ -16,9 +17,10 @@ namespace qb {
 class MusicTrackPlayer final : public MusicPlayer {
  public:
   // `settings` is read at every use (Play Music changes while the game runs);
-  // `startDirectory` names where the song files go. Both must outlive the player.
+  // `startDirectory` names where the song files go; a random track is drawn from `random`.
+  // The three must outlive the player.
   MusicTrackPlayer(const SettingsRecord& settings, const std::string& startDirectory,
-                   MediaSource songs, std::unique_ptr<Sequencer> sequencer);
+                   MediaSource songs, std::unique_ptr<Sequencer> sequencer, Random& random);
   ~MusicTrackPlayer() override;
 
   void ExtractMusicTracks() override;
@@ -38,6 +40,7 @@ class MusicTrackPlayer final : public MusicPlayer {
 
   const SettingsRecord& settings_;
   const std::string& startDirectory_;
+  Random& random_;
   MediaSource songs_;
   std::unique_ptr<Sequencer> sequencer_;
   std::vector<TrackFileId> written_;  // track n is written_[n - 1]

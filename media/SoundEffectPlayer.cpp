@@ -6,8 +6,8 @@
 namespace qb {
 
 SoundEffectPlayer::SoundEffectPlayer(const SettingsRecord& settings, MediaSource waves,
-                                     std::unique_ptr<SoundOutput> output)
-    : settings_(settings), waves_(std::move(waves)), output_(std::move(output)) {}
+                                     std::unique_ptr<SoundOutput> output, Random& random)
+    : settings_(settings), random_(random), waves_(std::move(waves)), output_(std::move(output)) {}
 
 void SoundEffectPlayer::CountSoundEffects() {
   praiseSoundCount_ = 0;
@@ -22,7 +22,7 @@ void SoundEffectPlayer::CountSoundEffects() {
 void SoundEffectPlayer::PlaySoundEffect(int firstId, int count) {
   // The pick happens with sounds off too, so switching them on again still avoids the
   // sound picked last; a group of one leaves the shared cell alone.
-  const int id = count >= 2 ? PickWithoutRepeat(firstId, count, lastSoundId_) : firstId;
+  const int id = count >= 2 ? random_.PickWithoutRepeat(firstId, count, lastSoundId_) : firstId;
   if (settings_.playSounds != 0 && output_) output_->Play(id);
 }
 

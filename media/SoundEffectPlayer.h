@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Ports.h"
+#include "core/Random.h"
 #include "core/SettingsRecord.h"
 #include "media/MediaSource.h"
 
@@ -19,9 +20,10 @@ class SoundOutput {
 
 class SoundEffectPlayer final : public SoundEffects {
  public:
-  // `settings` is read at every play, since the switches change while the game runs.
+  // `settings` is read at every play, since the switches change while the game runs; the
+  // sound of a group is drawn from `random`. Both must outlive the player.
   SoundEffectPlayer(const SettingsRecord& settings, MediaSource waves,
-                    std::unique_ptr<SoundOutput> output);
+                    std::unique_ptr<SoundOutput> output, Random& random);
 
   void CountSoundEffects() override;
   int praiseSoundCount() const override { return praiseSoundCount_; }
@@ -33,6 +35,7 @@ class SoundEffectPlayer final : public SoundEffects {
 
  private:
   const SettingsRecord& settings_;
+  Random& random_;
   MediaSource waves_;
   std::unique_ptr<SoundOutput> output_;
   int praiseSoundCount_ = 0;

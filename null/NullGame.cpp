@@ -5,12 +5,13 @@
 
 namespace qb {
 
-NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
+NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward, Random random)
     : host(player, std::move(chooseReward)),
       progress(player),
       player_(player),
+      random_(random),
       picker_(cards_),
-      flow_(player, cards_, tips_,
+      flow_(player, cards_, tips_, random_,
             RoundPorts{&view, &sounds, &music, &companion, &picker_, &progress, &clock, &answers,
                        [this](int32_t card) {
                          return readQuestionsAloud ? std::string(cards_.cards[card].question)
@@ -22,7 +23,7 @@ NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward)
 }
 
 void NullGame::Start() {
-  flow_.SetUp(RunStartState(GameRandom()));
+  flow_.SetUp(RunStartState(random_));
   NameUnnamedPlayer(player_);
   flow_.ShowNextCard();
 }

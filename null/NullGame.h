@@ -5,6 +5,7 @@
 #include "core/CardPicker.h"
 #include "core/CardTable.h"
 #include "core/PlayerRecord.h"
+#include "core/Random.h"
 #include "core/RoundFlow.h"
 #include "null/NullPorts.h"
 
@@ -16,14 +17,17 @@ void AnswerShownCard(RoundFlow& flow, RecordingView& view, const CardTable& card
 
 class NullGame {
  public:
-  // Plays on `player`; `chooseReward` answers each reward choice. The screen is 640 x 480.
-  NullGame(PlayerRecord& player, std::function<int()> chooseReward);
+  // Plays on `player`; `chooseReward` answers each reward choice; every random choice is
+  // drawn from `random`. The screen is 640 x 480.
+  NullGame(PlayerRecord& player, std::function<int()> chooseReward,
+           Random random = Random::Seeded(1));
   NullGame(const NullGame&) = delete;
   NullGame& operator=(const NullGame&) = delete;
 
   RoundFlow& flow() { return flow_; }
   const RoundState& state() const { return flow_.state(); }
   const CardTable& cards() const { return cards_; }
+  Random& random() { return random_; }
 
   // Starts the run as the game does: the companion's first turn, the record named, the
   // first card.
@@ -48,6 +52,7 @@ class NullGame {
 
  private:
   PlayerRecord& player_;
+  Random random_;
   CardTable cards_;
   TipTable tips_;
   CardPicker picker_;

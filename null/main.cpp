@@ -14,13 +14,13 @@
 int main(int argc, char** argv) {
   const uint32_t seed = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1;
   const int reviewsAfterTheEnd = 200;
-  qb::ResetRandomForTesting(seed);
 
   qb::PlayerRecord player;
   qb::ResetPlayerRecord(player);
   std::vector<int> everyReward;
   for (int i = 0; i < qb::RewardCount; ++i) everyReward.push_back(i);
-  qb::NullGame game(player, qb::Cycle(everyReward));  // the rewards in turn
+  // The rewards in turn.
+  qb::NullGame game(player, qb::Cycle(everyReward), qb::Random::Seeded(seed));
   game.Start();
 
   int cards_in_round = 0, reviews_in_round = 0, total = 0, after_end = 0;

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+#include "resources/ResourceNames.h"
+
 namespace qb {
 namespace {
 
@@ -23,17 +25,17 @@ struct Lettering {
 
 constexpr Lettering kLettering[] = {
     //: On the Quit button's picture, over a floppy disk and an open door.
-    {145, QT_TRANSLATE_NOOP("Pictures", "Save and Exit"), 226},
+    {QuitBitmap, QT_TRANSLATE_NOOP("Pictures", "Save and Exit"), 226},
     //: The first line of the sign over the picture when a card from an earlier round is asked.
-    {350, QT_TRANSLATE_NOOP("Pictures", "Review"), 340},
+    {ReviewBitmap, QT_TRANSLATE_NOOP("Pictures", "Review"), 340},
     //: The second line of the sign over the picture when a card from an earlier round is asked.
-    {350, QT_TRANSLATE_NOOP("Pictures", "Question"), 340},
+    {ReviewBitmap, QT_TRANSLATE_NOOP("Pictures", "Question"), 340},
     //: The first line printed on a cinema ticket (the reward "movie of your choice").
-    {311, QT_TRANSLATE_NOOP("Pictures", "ADMIT"), 96},
+    {CinemaTicketBitmap, QT_TRANSLATE_NOOP("Pictures", "ADMIT"), 96},
     //: The second line printed on a cinema ticket.
-    {311, QT_TRANSLATE_NOOP("Pictures", "ONE"), 96},
+    {CinemaTicketBitmap, QT_TRANSLATE_NOOP("Pictures", "ONE"), 96},
     //: Across the top of the page that shows the reward a child has won, in big letters.
-    {352, QT_TRANSLATE_NOOP("Pictures", "Congratulations!"), 908},
+    {RewardWonBitmap, QT_TRANSLATE_NOOP("Pictures", "Congratulations!"), 908},
 };
 
 QString Translated(const char* text) { return QCoreApplication::translate("Pictures", text); }

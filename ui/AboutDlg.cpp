@@ -5,11 +5,11 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/DialogWindow.h"
+#include "resources/ResourceNames.h"
 #include "ui/TemplateControls.h"
 
 namespace qb {
 
-inline constexpr int AboutTemplate = 100;
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
+#include "resources/ResourceNames.h"
 #include "ui/CommandButtons.h"
 #include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
@@ -20,11 +21,6 @@
 #include "ui/TipDlg.h"
 
 namespace qb {
-
-namespace {
-constexpr int QuitBitmap = 145;
-constexpr int AppIcon = 128;
-}  // namespace
 
 BoardView::BoardView(FullScreenPage& window, const LinedTextPens& pens, const RoundFlow& round,
                      const std::unique_ptr<Companion>& companion,

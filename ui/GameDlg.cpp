@@ -42,14 +42,15 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
                                        .initOnFirstShow = false}),
       setup_(std::move(setup)),
       ownAudio_(setup_.audio ? nullptr : std::make_unique<AudioLoader>()),
+      random_(setup_.randomClock),
       pens_(MakeLinedTextPens()),
       brushLightGrey_(QColor(220, 220, 220)),
       sounds_(setup_.sounds ? std::move(setup_.sounds)
-                            : MakeSoundEffects(records_.settings, audio())),
+                            : MakeSoundEffects(records_.settings, audio(), random_)),
       music_(setup_.music ? std::move(setup_.music)
-                          : MakeMusicPlayer(records_.settings, startDirectory_, audio())),
+                          : MakeMusicPlayer(records_.settings, startDirectory_, audio(), random_)),
       companion_(std::move(setup_.companion)),
-      round_(records_.player, records_.cards, records_.tips, RoundPorts{}),
+      round_(records_.player, records_.cards, records_.tips, random_, RoundPorts{}),
       board_(*this, pens_, round_, companion_, setup_.runTip,
              [this](int index) {
                round_.OnCommandButton(index);
@@ -169,11 +170,12 @@ void CGameDlg::OnInitDialog() {
   };
   hooks.servicePath = setup_.companionServicePath;
   hooks.language = Translations::textLanguage().toStdString();
+  hooks.random = &random_;
   companion_ = MakeCompanion(std::move(hooks), std::move(service));
   WireRound();
 
-  SeedRandomFromClock();
-  round_.SetUp(RunStartState(GameRandom()));
+  random_.SeedFromClock();
+  round_.SetUp(RunStartState(random_));
 
   // The greeting gives the chosen child's totals: before the start screen when the child
   // is known, else once a name on it is chosen.

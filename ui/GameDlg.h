@@ -68,6 +68,8 @@ struct GameSetup {
   // A companion for the round before any run (tests write down what it is asked); a run
   // makes its own at start-up.
   std::unique_ptr<Companion> companion;
+  // What the run's generator seeds from: the time of day; a test pins it to replay a run.
+  Random::Clock randomClock = &Random::TimeOfDay;
 
   static std::string DefaultCompanionServicePath();
 };
@@ -110,6 +112,9 @@ class CGameDlg : public FullScreenPage {
   void RunStartScreen(bool firstRun);
   // The start screen's intro, which plays once a run.
   IntroState& intro() { return intro_; }
+  // The run's one random generator: the round, the players, the companion and the intro
+  // draw from it.
+  Random& random() { return random_; }
   void RunSettingsDialog();
 
   // Holds the game for `ms` milliseconds without freezing the window: no tick is
@@ -175,6 +180,7 @@ class CGameDlg : public FullScreenPage {
   // The working directory once the player is taken: the music's track files go there.
   std::string startDirectory_;
   std::unique_ptr<AudioLoader> ownAudio_;  // when the setup gives none
+  Random random_;
   GameRecords records_;
   LinedTextPens pens_;
   QBrush brushLightGrey_;

@@ -8,15 +8,13 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
+#include "resources/ResourceNames.h"
 #include "ui/CoreTexts.h"
 
 namespace qb {
 
 namespace {
 
-constexpr int TitleBitmap = 144;
-constexpr int ReviewBitmap = 350;
-constexpr int PuzzleSide = 5;
 constexpr int WholeFactDivisor = 5;  // the fact's font is a fifth of the screen's height
 
 QFont DescriptionFont(Rect panel) {
@@ -100,7 +98,7 @@ Rect WholeFactRect(int32_t screenWidth, int32_t screenHeight) {
 void PaintBoard(QPainter& painter, const BoardState& s) {
   const Rect title = TitleRect(s.screenWidth, s.screenHeight);
   TransparentStretchBlt(painter, title.left, title.top, title.width(), title.height(),
-                        BitmapFor(painter, TitleBitmap, title), qRgb(255, 255, 255));
+                        BitmapFor(painter, TitleBannerBitmap, title), qRgb(255, 255, 255));
 
   const Rect panel = RewardPanelRect(s.screenWidth);
   DrawSunkenEdge(painter, Inflate(panel, 4));
@@ -111,7 +109,7 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
       round->rewardId >= FirstRewardBitmap && round->rewardId < FirstRewardBitmap + RewardCount;
   if (knownReward && !BitmapSize(round->rewardId).isEmpty()) {
     const QPen black = MakeSolidPen(Qt::black);
-    for (int i = 0; i < PuzzleSide * PuzzleSide; ++i) {
+    for (int i = 0; i < RoundFactLimit; ++i) {
       const Rect p = PieceRect(panel, i);
       if (i >= round->factCount) {
         CopyPiece(painter, round->rewardId, i, p);

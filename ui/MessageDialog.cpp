@@ -7,11 +7,11 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/DialogWindow.h"
+#include "resources/ResourceNames.h"
 
 namespace qb {
 namespace {
 
-inline constexpr int AboutTemplate = 100;
 inline constexpr int TextWidth = 300;  // pixels: a short sentence on one line, a longer on two
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/ProgramSettings.h"
+#include "resources/ResourceNames.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressChart.h"
@@ -23,7 +24,6 @@ namespace qb {
 
 namespace {
 
-inline constexpr int ProgressTemplate = 711;
 inline constexpr int IdDone = 1;
 inline constexpr int IdProgramSettings = 1000;
 inline constexpr int IdAbout = 1015;

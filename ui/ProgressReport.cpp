@@ -222,7 +222,10 @@ Rect ProgressPrizeBoxRect(int W, int H, int i) {
   return {W / 64, y, W * 15 / 64, y + H / 10};
 }
 
-int ProgressPrizeBoxCount(const CardTable& cards) { return (cards.cardCount + 24) / 25; }
+// A prize box for every round the cards fill.
+int ProgressPrizeBoxCount(const CardTable& cards) {
+  return (cards.cardCount + RoundFactLimit - 1) / RoundFactLimit;
+}
 
 QString ProgressTitleText(const PlayerRecord& player, ReportView view) {
   const QString name = ListedPlayerName(player);

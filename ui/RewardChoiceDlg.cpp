@@ -15,6 +15,10 @@
 namespace qb {
 
 namespace {
+// The rewards stand in a grid of four columns.
+constexpr int RewardColumns = 4;
+constexpr int RewardRows = (RewardCount + RewardColumns - 1) / RewardColumns;
+
 // The line at the top of the page, painted and named.
 QString PromptText() {
   return CRewardChoiceDlg::tr("Click the mouse on the reward you want to earn...");
@@ -24,8 +28,8 @@ QString PromptText() {
 ChoiceLayout ChoiceLayoutFor(int k, int32_t width, int32_t height) {
   const int32_t u = GridUnit(height);
   ChoiceLayout l;
-  GridCell(width, 4, k % 4, l.cell.left, l.cell.right, 0);
-  GridCell(height, 3, k / 4, l.cell.top, l.cell.bottom, 0);
+  GridCell(width, RewardColumns, k % RewardColumns, l.cell.left, l.cell.right, 0);
+  GridCell(height, RewardRows, k / RewardColumns, l.cell.top, l.cell.bottom, 0);
   l.button = Inflate(l.cell, -2 * u);
   l.face = Inflate(l.button, -u);
   const int32_t down = l.cell.height() - u;

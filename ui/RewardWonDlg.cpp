@@ -9,12 +9,12 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "resources/ResourceNames.h"
 #include "ui/GameDlg.h"
 
 namespace qb {
 
 namespace {
-constexpr int BackgroundBitmap = 352;
 }
 
 Rect RewardWonTitleRect(int32_t width, int32_t height) {
@@ -72,7 +72,7 @@ QString RewardWonText(const CGameDlg& game) {
 
 void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int32_t height) {
   PrepareExactPainter(painter);
-  DrawBitmap(painter, {0, 0, width, height}, BackgroundBitmap);
+  DrawBitmap(painter, {0, 0, width, height}, RewardWonBitmap);
   const QFont font = CreateGameFont(QStringLiteral("Kidprint"), height / 24, 700);
   const RewardWonLayout l = RewardWonLayoutFor(width, height);
 

@@ -19,6 +19,7 @@
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "core/Fluency.h"
+#include "resources/ResourceNames.h"
 #include "ui/CoreTexts.h"
 #include "ui/MessageDialog.h"
 #include "ui/PinDialogs.h"
@@ -28,7 +29,6 @@
 namespace qb {
 namespace {
 
-inline constexpr int SettingsTemplate = 131;
 inline constexpr int IdDone = 1;
 inline constexpr int IdRewardList = 4007;
 inline constexpr int IdPicture = 4013;

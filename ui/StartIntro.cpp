@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "core/Random.h"
 #include "platform/Drawing.h"
 #include "platform/Pictures.h"
 #include "ui/CoreTexts.h"
@@ -79,14 +78,14 @@ QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
   // At the canvas's device pixel ratio, so the card's text is as sharp as the canvas.
   QImage card = MakeScaledImage(size, DeviceScale(surface));
   card.fill(Qt::white);
-  const int k = RandomBelow(scene.cards.cardCount);
+  const int k = scene.random.Below(scene.cards.cardCount);
   {
     QPainter p(&card);
     DrawLinedText(p, FactText(scene.cards.cards[k]), Rect{0, 0, size.width(), size.height()}, 3,
                   StyleRuledBox, QColor(255, 255, 255), scene.pens);
   }
-  const int r1 = RandomBelow(10);
-  const int r2 = RandomBelow(10);
+  const int r1 = scene.random.Below(10);
+  const int r2 = scene.random.Below(10);
   const QPoint at = IntroCardPosition(scene.width, scene.height, r1, r2);
   surface.drawImage(at, card);
   return QRect(at, size);

@@ -3,6 +3,8 @@
 #include "core/CardTable.h"
 #include "core/Grid.h"
 #include "core/Ports.h"
+#include "core/Random.h"
+#include "resources/ResourceNames.h"
 #include "ui/LinedText.h"
 
 #include <QRect>
@@ -33,8 +35,6 @@ struct IntroState {
   int cardsLeft = IntroCardCount;  // cards still to deal
 };
 
-inline constexpr int TitleBannerBitmap = 144;
-inline constexpr int PrizeBoxBitmap = 351;
 
 // What one step draws with and on.
 struct IntroScene {
@@ -42,6 +42,7 @@ struct IntroScene {
   const CardTable& cards;
   SoundEffects& sounds;
   const LinedTextPens& pens;
+  Random& random;  // where the cards and their places are drawn from
   bool firstRun = false;
 };
 

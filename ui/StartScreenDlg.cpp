@@ -13,6 +13,7 @@
 #include "platform/Drawing.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "resources/ResourceNames.h"
 #include "ui/CompanionScreens.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressDlg.h"
@@ -23,7 +24,6 @@
 namespace qb {
 namespace {
 
-inline constexpr int StartTemplate = 132;
 inline constexpr int IdPlayGame = 1;
 inline constexpr int IdSettings = 1013;
 
@@ -55,7 +55,7 @@ void CStartScreenDlg::OnInitDialog() {
 IntroScene CStartScreenDlg::Scene() {
   // A family's first run waits for a name too: the screen never closes by itself then.
   return IntroScene{screenWidth(), screenHeight(), game_.records().cards, game_.sounds(),
-                    game_.linedTextPens(), firstRun_ && !asksWhoIsPlaying()};
+                    game_.linedTextPens(), game_.random(), firstRun_ && !asksWhoIsPlaying()};
 }
 
 void CStartScreenDlg::paintEvent(QPaintEvent* event) {

@@ -10,13 +10,12 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
+#include "resources/ResourceNames.h"
 #include "ui/CoreTexts.h"
 
 namespace qb {
 
 namespace {
-constexpr int TipTemplate = 139;
-constexpr int BoardBitmap = 138;
 constexpr int TextMargin = 30;
 // The raised frame round the dialog; the board and OK keep their places inside it.
 constexpr int FrameWidth = 2;
@@ -50,9 +49,9 @@ CTipDlg::CTipDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void PaintTip(QPainter& painter, const char* tipText) {
-  const QSize board = BitmapSize(BoardBitmap);
+  const QSize board = BitmapSize(TipBoardBitmap);
   if (board.isEmpty()) return;
-  DrawBitmap(painter, {0, 0, board.width(), board.height()}, BoardBitmap);
+  DrawBitmap(painter, {0, 0, board.width(), board.height()}, TipBoardBitmap);
   const Rect text{TextMargin, TextMargin, board.width() - TextMargin, board.height() - TextMargin};
   DrawTextInRect(painter, text, TipText(tipText),
                  CreateGameFont(QStringLiteral("Kidprint"), 28, 400), Qt::white, true, true);

@@ -22,7 +22,7 @@ GameRounds::GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screen
 
 void GameRounds::PlaySession(Session& s) {
   // Each session is a run of the game: seeded afresh, as the game seeds at each start.
-  qb::ResetRandomForTesting(seed_ * 131u + static_cast<uint32_t>(session_++));
+  const uint32_t seed = seed_ * 131u + static_cast<uint32_t>(session_++);
   size_t won = 0, companionCalls = 0, tips = 0;
   // Time spent away from the card passes on the game's clock too, so the answers' times of
   // day are the session's.
@@ -38,11 +38,14 @@ void GameRounds::PlaySession(Session& s) {
       away(Spent::Dialogs, screens_.rewardWonMs);
     }
   };
-  qb::NullGame game(player_, [&] {
-    rewardsWon();
-    away(Spent::Dialogs, screens_.rewardChoiceMs);
-    return 0;
-  });
+  qb::NullGame game(
+      player_,
+      [&] {
+        rewardsWon();
+        away(Spent::Dialogs, screens_.rewardChoiceMs);
+        return 0;
+      },
+      qb::Random::Seeded(seed));
   running = &game;
   if (firstMidnight_) {
     game.clock.start = *firstMidnight_;

@@ -28,11 +28,11 @@ std::vector<std::string> SplitAlternatives(const std::string& text) {
   return alternatives;
 }
 
-std::string PickAlternative(const std::string& text) {
+std::string PickAlternative(const std::string& text, Random& random) {
   const std::vector<std::string> alternatives = SplitAlternatives(text);
   if (alternatives.empty()) return std::string();
   if (alternatives.size() == 1) return alternatives.front();
-  return alternatives[static_cast<size_t>(RandomBelow(static_cast<int32_t>(alternatives.size())))];
+  return alternatives[static_cast<size_t>(random.Below(static_cast<int32_t>(alternatives.size())))];
 }
 
 }  // namespace qb::service

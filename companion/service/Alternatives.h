@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/Random.h"
+
 namespace qb::service {
 
 // The alternatives of `text`, each trimmed; blank ones are left out. A text without a
 // vertical bar is its own single alternative.
 std::vector<std::string> SplitAlternatives(const std::string& text);
 
-// One alternative chosen by the program's random generator ("" for a blank text).
-std::string PickAlternative(const std::string& text);
+// One alternative drawn from `random` ("" for a blank text).
+std::string PickAlternative(const std::string& text, Random& random);
 
 }  // namespace qb::service

@@ -62,8 +62,13 @@ std::string AnimationName(std::string_view name) {
   return entry ? entry->name : "";
 }
 
-Director::Director(Voice& voice, int screenWidth, int screenHeight, int frameSize)
-    : voice_(voice), screenWidth_(screenWidth), screenHeight_(screenHeight), frameSize_(frameSize) {
+Director::Director(Voice& voice, int screenWidth, int screenHeight, int frameSize,
+                   Random random)
+    : voice_(voice),
+      screenWidth_(screenWidth),
+      screenHeight_(screenHeight),
+      frameSize_(frameSize),
+      random_(random) {
   // Until it is told where to go the character waits near the upper left.
   state_.x = screenWidth / 20;
   state_.y = screenHeight / 10;
@@ -159,7 +164,7 @@ bool Director::Begin(const Request& request) {
       lengthMs_ = AnimationLength(current_.text);
       break;
     case RequestKind::Speak: {
-      const std::string said = PickAlternative(request.text);
+      const std::string said = PickAlternative(request.text, random_);
       performance.what = "speak " + said;
       if (!said.empty()) {
         state_.balloon = said;

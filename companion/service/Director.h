@@ -9,6 +9,7 @@
 #include "companion/service/Request.h"
 #include "companion/service/Voice.h"
 #include "core/FreePlace.h"
+#include "core/Random.h"
 
 namespace qb::service {
 
@@ -45,8 +46,11 @@ inline constexpr double GlidePixelsPerSecondPerSpeed = 300;
 
 class Director {
  public:
-  // screenWidth/Height bound every move so the frame (frameSize square) stays on screen.
-  Director(Voice& voice, int screenWidth, int screenHeight, int frameSize);
+  // screenWidth/Height bound every move so the frame (frameSize square) stays on screen;
+  // the alternative a text says is drawn from `random` (by default seeded from the clock
+  // at its first draw).
+  Director(Voice& voice, int screenWidth, int screenHeight, int frameSize,
+           Random random = Random());
 
   // Takes one request: show, hide, play, speak, move and say join the queue; language and
   // screen act at once; the others are the caller's to answer. Unknown animations are
@@ -86,6 +90,7 @@ class Director {
 
   Voice& voice_;
   int screenWidth_, screenHeight_, frameSize_;
+  Random random_;
   CharacterState state_;
   std::deque<Request> queue_;
   bool visibleAfterQueue_ = false;

@@ -68,12 +68,13 @@ int main(int argc, char** argv) {
 
   qb::SettingsRecord settings{};
   settings.playMusic = 1;
+  qb::Random random;  // the rotation's, seeded from the clock as in the game
   // Worst case first: a song asked for the moment the sequencer exists, while the
   // SoundFont is still loading.
   {
     start = Clock::now();
     qb::MusicTrackPlayer eager(settings, directory, qbtest::SourceOf(songs),
-                               std::make_unique<qb::FluidSequencer>(device, soundFont));
+                               std::make_unique<qb::FluidSequencer>(device, soundFont), random);
     std::printf("sequencer created: %.2f ms\n", MsSince(start));
     eager.ExtractMusicTracks();
     start = Clock::now();
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
   // As in the game: the start screen runs for seconds before the first song.
   start = Clock::now();
   qb::MusicTrackPlayer player(settings, directory, qbtest::SourceOf(songs),
-                              std::make_unique<qb::FluidSequencer>(device, soundFont));
+                              std::make_unique<qb::FluidSequencer>(device, soundFont), random);
   std::printf("sequencer created: %.2f ms\n", MsSince(start));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   start = Clock::now();

@@ -25,24 +25,24 @@ uint32_t PinnedClock() { return pinnedTime; }
 // A clock reading whose first roll of 1..100 after the companion seeds from it is `roll`.
 uint32_t ClockForRoll(int roll) {
   for (uint32_t t = 1;; ++t) {
-    qb::SeedRandom(t);
-    if (qb::NextRandom() % 100 + 1 == roll) return t;
+    qb::Random random;
+    random.Seed(t);
+    if (random.Next() % 100 + 1 == roll) return t;
   }
 }
 
 class CompanionTest : public ::testing::Test {
  protected:
-  ~CompanionTest() override { qb::SetRandomClockForTesting(nullptr); }
-
   std::unique_ptr<CAgentCompanion> Make(uint32_t clock = 1,
                                         std::unique_ptr<qbtest::RecordingLink> link = nullptr) {
     pinnedTime = clock;
-    qb::SetRandomClockForTesting(PinnedClock);
+    randoms.push_back(std::make_unique<qb::Random>(&PinnedClock));
     if (!link) link = std::make_unique<qbtest::RecordingLink>(script);
     qb::CompanionHooks hooks;
     hooks.readyTimeoutMs = readyTimeoutMs;
     hooks.pause = [this](int ms) { pauses.push_back(ms); };
     hooks.language = language;
+    hooks.random = randoms.back().get();
     if (withCallLater)
       hooks.callLater = [this](int ms, std::function<void()> callback) {
         later.push_back({ms, std::move(callback)});
@@ -65,6 +65,7 @@ class CompanionTest : public ::testing::Test {
   qbtest::LinkScript script;
   std::string language;  // the texts' language, as the game hands it over
   std::vector<int> pauses;
+  std::vector<std::unique_ptr<qb::Random>> randoms;  // each companion's, on the pinned clock
   size_t startRequests = 0;
   bool withCallLater = true;
   int readyTimeoutMs = 3000;
@@ -461,8 +462,9 @@ TEST_F(CompanionTest, TheConstructorSeedsTheGeneratorFromTheClock) {
   auto second = Make(4242);
   second->SetScreenArea(1024, 768);
   second->Congratulate();
-  qb::SeedRandom(4242);
-  EXPECT_EQ(first->lastPraiseRoll(), qb::NextRandom() % 100 + 1);
+  qb::Random expected;
+  expected.Seed(4242);
+  EXPECT_EQ(first->lastPraiseRoll(), expected.Next() % 100 + 1);
   EXPECT_EQ(second->lastPraiseRoll(), first->lastPraiseRoll());
 }
 

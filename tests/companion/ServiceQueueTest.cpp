@@ -93,10 +93,9 @@ TEST_F(ServiceQueue, ATextWithAlternativesIsSaidAsExactlyOneOfThem) {
   const std::string text = "You are a Math Master! | Awesome! | We're learning math today!";
   const std::set<std::string> choices = {"You are a Math Master!", "Awesome!", "We're learning math today!"};
   std::set<std::string> heard;
-  qb::ResetRandomForTesting(5);
-  for (int run = 0; run < 30; ++run) {
+  for (uint32_t run = 0; run < 30; ++run) {
     ListeningVoice listener;
-    Director fresh(listener, 1024, 768, 160);
+    Director fresh(listener, 1024, 768, 160, qb::Random::Seeded(5 + run));
     Feed(fresh, {"show 1"});
     fresh.Receive(ParseRequest("speak " + text));
     ASSERT_EQ(listener.said.size(), 1u);

@@ -47,10 +47,9 @@ std::ostream& operator<<(std::ostream& out, const Recorded& r) {
 class AnswerTiming : public ::testing::Test {
  protected:
   AnswerTiming()
-      : flow(player, cards, tips,
+      : flow(player, cards, tips, random,
              RoundPorts{&view, &sounds, &music, &companion, &plan, nullptr, &clock, &answers,
                         nullptr}) {
-    ResetRandomForTesting(3);
     BuildCardTable(cards, tips);
     ResetPlayerRecord(player);
     flow.SetScreenSize(1024, 768);
@@ -93,6 +92,7 @@ class AnswerTiming : public ::testing::Test {
   ScriptedClock clock;
   RecordingAnswers answers;
   ScriptedPlan plan{[] { return CardPick{CardIndex(6, 7), false}; }};
+  Random random = Random::Seeded(3);
   RoundFlow flow;
 };
 

@@ -36,13 +36,14 @@ struct PickerFixture : testing::Test {
   qb::RoundState state;
   qb::ScriptedHost host{player, qb::Cycle({4})};
   qb::RecordingProgress progress{player};
+  qb::Random random;
   qb::CardPicker picker{cards};
   qb::RoundChange change{player, picker, &host, &progress};
 
   void SetUp() override {
     qb::BuildCardTable(cards, tips);
     qb::ResetPlayerRecord(player);
-    qb::ResetRandomForTesting(1);
+    random = qb::Random::Seeded(1);
   }
   void Master(int card, int asked, int correct) {
     player.mastery[card] = 4;
@@ -51,7 +52,7 @@ struct PickerFixture : testing::Test {
   }
   int32_t Pick() {
     state.isReview = false;
-    return change.TakeNextCard(state, qb::GameRandom());
+    return change.TakeNextCard(state, random);
   }
   // Told exactly one change of round, with the record the pick left.
   void ExpectOneRoundChangeKept() {
@@ -110,11 +111,10 @@ TEST_F(PickerFixture, ReviewWeightsFavourFactsOftenMissed) {
     const int sum = static_cast<int>(c.cardForR.size());
     std::set<int> rSeen;
     for (uint32_t seed = 1; seed < 200; ++seed) {
-      qb::ResetRandomForTesting(seed);
-      const int r = qb::RandomBelow(sum);
+      const int r = qb::Random::Seeded(seed).Below(sum);
       rSeen.insert(r);
-      qb::ResetRandomForTesting(seed);
-      ASSERT_EQ(picker.PickReviewCard(player, qb::GameRandom()), c.cardForR[r]) << "r=" << r;
+      random = qb::Random::Seeded(seed);
+      ASSERT_EQ(picker.PickReviewCard(player, random), c.cardForR[r]) << "r=" << r;
     }
     EXPECT_EQ(static_cast<int>(rSeen.size()), sum);
   }
@@ -124,7 +124,7 @@ TEST_F(PickerFixture, NoMasteredFactMeansNoReview) {
   player.mastery[5] = 4;  // mastered but never asked
   player.mastery[6] = 3;
   player.timesAsked[6] = 9;
-  EXPECT_EQ(picker.PickReviewCard(player, qb::GameRandom()), -1);
+  EXPECT_EQ(picker.PickReviewCard(player, random), -1);
 }
 
 TEST_F(PickerFixture, TheOnlyFactInProgressAfterItselfBringsAReview) {
@@ -164,7 +164,7 @@ TEST_F(PickerFixture, NoOtherCardToAskReturnsTheSameCard) {
     player.roundIndex = 3;  // the block is empty: nothing left to credit
     state.previousCard = 0;
     state.isReview = true;
-    EXPECT_EQ(change.TakeNextCard(state, qb::GameRandom()), 0);
+    EXPECT_EQ(change.TakeNextCard(state, random), 0);
     EXPECT_FALSE(state.isReview);
     EXPECT_EQ(state.previousCard, 0);
   }
@@ -174,7 +174,7 @@ TEST_F(PickerFixture, NoOtherCardToAskReturnsTheSameCard) {
 TEST_F(PickerFixture, AFreshRecordsFirstPickOnlyChoosesTheReward) {
   for (uint32_t seed = 1; seed <= 30; ++seed) {
     qb::ResetPlayerRecord(player);
-    qb::ResetRandomForTesting(seed);
+    random = qb::Random::Seeded(seed);
     host.events.clear();
     progress.events.clear();
     state = {};
@@ -205,7 +205,7 @@ TEST_F(PickerFixture, TheRewardChoiceIsKeptWithinTheRewards) {
     qb::ResetPlayerRecord(player);
     qb::ScriptedHost h(player, qb::Cycle({choice}));
     qb::CardPicker p(cards);
-    qb::RoundChange{player, p, &h, nullptr}.TakeNextCard(state, qb::GameRandom());
+    qb::RoundChange{player, p, &h, nullptr}.TakeNextCard(state, random);
     EXPECT_EQ(player.rounds[0].rewardId, stored) << choice;
   }
 }

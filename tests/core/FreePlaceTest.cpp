@@ -29,17 +29,17 @@ std::optional<Rect> NearestByTrying(int32_t w, int32_t h, int32_t fw, int32_t fh
 }
 
 TEST(FreePlace, AgreesWithTryingEveryPlaceOnScreensOfRandomRectangles) {
-  qb::SeedRandom(12);
+  qb::Random random = qb::Random::Seeded(12);
   const int32_t w = 64, h = 48, fw = 12, fh = 9;
   for (int trial = 0; trial < 400; ++trial) {
     std::vector<Rect> inUse;
-    const int count = qb::RandomBelow(7);
+    const int count = random.Below(7);
     for (int i = 0; i < count; ++i) {
-      const int32_t left = qb::RandomBelow(w + 10) - 5, top = qb::RandomBelow(h + 10) - 5;
-      inUse.push_back({left, top, left + qb::RandomBelow(30), top + qb::RandomBelow(24)});
+      const int32_t left = random.Below(w + 10) - 5, top = random.Below(h + 10) - 5;
+      inUse.push_back({left, top, left + random.Below(30), top + random.Below(24)});
     }
     // Wanted places on and off the screen, as a stand in percentages can lie off it.
-    const int32_t wx = qb::RandomBelow(w + 40) - 20, wy = qb::RandomBelow(h + 40) - 20;
+    const int32_t wx = random.Below(w + 40) - 20, wy = random.Below(h + 40) - 20;
     SCOPED_TRACE(trial);
     const std::optional<Rect> found = qb::FreePlace(w, h, fw, fh, inUse, wx, wy);
     const std::optional<Rect> tried = NearestByTrying(w, h, fw, fh, inUse, wx, wy);

@@ -82,10 +82,9 @@ class Trace {
 // question for a while before answering, and plays on for 150 review questions after the
 // last round; on odd seeds the questions are read aloud.
 std::string PlayWholeGame(uint32_t seed) {
-  qb::ResetRandomForTesting(seed);
   qb::PlayerRecord player;
   qb::ResetPlayerRecord(player);
-  qb::NullGame game(player, qb::Cycle({3, 0, 11, 7, 5}));
+  qb::NullGame game(player, qb::Cycle({3, 0, 11, 7, 5}), qb::Random::Seeded(seed));
   game.readQuestionsAloud = seed % 2 == 1;
   Trace trace(game);
   game.Start();

@@ -174,8 +174,7 @@ TEST(Repair, EveryDamagedFilePlaysOnSafely) {
     SCOPED_TRACE(c.name);
     qb::PlayerRecord r;
     ASSERT_TRUE(ReadThroughFile(Damaged(c), r));
-    qb::ResetRandomForTesting(2024);
-    qb::NullGame game(r, qb::Cycle({3, 99, -4}));
+    qb::NullGame game(r, qb::Cycle({3, 99, -4}), qb::Random::Seeded(2024));
     game.Start();
     for (int n = 0; n < 400; ++n) {
       ASSERT_TRUE(game.TickUntilAnswering());

@@ -20,13 +20,12 @@ using namespace qb;
 class RoundFlowTest : public ::testing::Test {
  protected:
   RoundFlowTest()
-      : flow(player, cards, tips,
+      : flow(player, cards, tips, random,
              RoundPorts{&view, &sounds, &music, &companion, &plan, &progress, nullptr, nullptr,
                         [this](int32_t card) {
                           return readAloud ? std::string(cards.cards[card].question)
                                            : std::string();
                         }}) {
-    ResetRandomForTesting(7);
     BuildCardTable(cards, tips);
     ResetPlayerRecord(player);
     flow.SetScreenSize(1024, 768);
@@ -77,6 +76,7 @@ class RoundFlowTest : public ::testing::Test {
     return CardPick{card, nextIsReview};
   }};
   bool readAloud = false;  // questions are read aloud, in the words on the card
+  Random random = Random::Seeded(7);
   RoundFlow flow;
 };
 
@@ -124,7 +124,7 @@ TEST_F(RoundFlowTest, TypedCardShowsBoxQuitQuestionAndOk) {
 TEST_F(RoundFlowTest, FourChoicesCarryFourDifferentAnswerTexts) {
   const int32_t card = CardIndex(3, 4);
   for (int seed = 0; seed < 200; ++seed) {
-    ResetRandomForTesting(seed);
+    random = Random::Seeded(seed);
     view.faces.clear();
     Present(card, 2);
     std::set<std::string> texts;
@@ -360,7 +360,7 @@ TEST_F(RoundFlowTest, CompanionRotation) {
   };
   for (const Case& c : cases) {
     for (int seed = 0; seed < 20; ++seed) {
-      ResetRandomForTesting(seed);
+      random = Random::Seeded(seed);
       Adjust([&](RoundState& s) {
         s.companionShown = c.shown;
         s.companionCountdown = c.countdown;

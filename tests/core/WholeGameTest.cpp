@@ -43,10 +43,9 @@ void PlayReviews(qb::NullGame& game, const qb::PlayerRecord& p) {
 TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
   for (uint32_t seed : {1u, 7u, 20240601u}) {
     SCOPED_TRACE(seed);
-    qb::ResetRandomForTesting(seed);
     qb::PlayerRecord player;
     qb::ResetPlayerRecord(player);
-    qb::NullGame game(player, qb::Cycle({0, 5, 11, 2}));
+    qb::NullGame game(player, qb::Cycle({0, 5, 11, 2}), qb::Random::Seeded(seed));
     const qb::ScriptedHost& host = game.host;
     game.Start();
 

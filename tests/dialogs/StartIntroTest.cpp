@@ -20,15 +20,15 @@ struct Intro {
   std::vector<std::pair<int, int>>& played = sounds.played;
   QImage canvas{800, 600, QImage::Format_RGB32};
   IntroState state;
+  Random random = Random::Seeded(7);
 
   Intro() {
     BuildCardTable(cards, tips);
-    ResetRandomForTesting(7);
     canvas.fill(kBackground);
   }
   IntroStepResult Step(bool firstRun = false) {
     QPainter p(&canvas);
-    return StepIntro(p, IntroScene{800, 600, cards, sounds, pens, firstRun}, state);
+    return StepIntro(p, IntroScene{800, 600, cards, sounds, pens, random, firstRun}, state);
   }
 };
 
@@ -91,7 +91,8 @@ TEST(StartIntroTimeline, MissingPraiseSoundsStillPlayTheGroupsFirst) {
   SilentSounds none(0);
   for (int call = 1; call <= 22; ++call) {
     QPainter p(&intro.canvas);
-    StepIntro(p, IntroScene{800, 600, intro.cards, none, intro.pens, false}, intro.state);
+    StepIntro(p, IntroScene{800, 600, intro.cards, none, intro.pens, intro.random, false},
+              intro.state);
   }
   EXPECT_EQ(none.played.back(), std::make_pair(500, 0));
 }
@@ -99,10 +100,10 @@ TEST(StartIntroTimeline, MissingPraiseSoundsStillPlayTheGroupsFirst) {
 TEST(StartIntroDealing, CardLandsOpaqueWhereTheRandomDrawsSay) {
   Intro intro;
   // The draws of one card, in order: the card, then r1, then r2.
-  ResetRandomForTesting(99);
-  RandomBelow(169);
-  const int r1 = RandomBelow(10), r2 = RandomBelow(10);
-  ResetRandomForTesting(99);
+  Random draws = Random::Seeded(99);
+  draws.Below(169);
+  const int r1 = draws.Below(10), r2 = draws.Below(10);
+  intro.random = Random::Seeded(99);
   const IntroStepResult r = intro.Step();
   const QPoint at = IntroCardPosition(800, 600, r1, r2);
   EXPECT_EQ(r.changed, QRect(at, QSize(266, 150)));

@@ -66,14 +66,14 @@ TEST(KillWhileSaving, EveryKillLeavesTheOldOrTheNewFileByteForByte) {
 
   constexpr int Kills = 400;
   constexpr int LatestKillMicroseconds = 20000;
-  ResetRandomForTesting(20240611);
+  Random random = Random::Seeded(20240611);
   int seen[2] = {0, 0};
   int leftovers = 0;
   for (int kill = 0; kill < Kills; ++kill) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever(playerPath, store, players, settings);
-    usleep(static_cast<useconds_t>(RandomBelow(LatestKillMicroseconds)));
+    usleep(static_cast<useconds_t>(random.Below(LatestKillMicroseconds)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

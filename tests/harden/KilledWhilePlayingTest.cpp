@@ -100,7 +100,7 @@ TEST(KilledWhilePlaying, EachRestartHasEveryCountedAnswerButAtMostTheOneInFlight
   ASSERT_EQ(BrokenPlayRule(nearlyDone), "");
   const std::string playerPath = dir.file("Player.plr");
   ASSERT_EQ(WritePlayerFile(playerPath, nearlyDone, PlayerRecordSize, true), 0);
-  ResetRandomForTesting(20261218);
+  Random random = Random::Seeded(20261218);
 
   std::vector<char> before = qbtest::ReadFileBytes(playerPath);  // what the last kill left
   std::set<int> killedAtTheChoiceOf;  // rounds (by roundIndex) a kill ended at their reward choice
@@ -124,7 +124,7 @@ TEST(KilledWhilePlaying, EachRestartHasEveryCountedAnswerButAtMostTheOneInFlight
       const std::size_t kept = s.find("\nkept ");
       return choiceUp(s) || (kept != std::string::npos && s.find('\n', kept + 1) != std::string::npos);
     });
-    if (!atAChoice) qbtest::Listen(game.out, said, RandomBelow(LatestKillMs), choiceUp);
+    if (!atAChoice) qbtest::Listen(game.out, said, random.Below(LatestKillMs), choiceUp);
     if (atAChoice) killedAtTheChoiceOf.insert(roundAtStart);
     if (sig == SIGQUIT) {
       EXPECT_FALSE(Catches(game.pid, SIGQUIT)) << "SIGQUIT keeps its default action";

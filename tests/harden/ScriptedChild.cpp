@@ -61,7 +61,7 @@ void ScriptedChild::Act() {
     ++rewardChoices;
     if (onRewardChoice) onRewardChoice();
     if (!timer_.isActive()) return;
-    const int k = RandomBelow(choice->offeredCount());
+    const int k = game_.random().Below(choice->offeredCount());
     QTest::mouseClick(choice->choiceButton(k), Qt::LeftButton);
   } else if (auto* tip = qobject_cast<CTipDlg*>(top)) {
     ++tips;
@@ -90,23 +90,23 @@ void ScriptedChild::PlayCard() {
     return;
   }
 
-  if (RandomBelow(100) < habits_.peekPercent) {
+  if (game_.random().Below(100) < habits_.peekPercent) {
     ++peeks;
     QTest::mouseClick(game_.commandButton(ButtonQuestion), Qt::LeftButton);
     return;
   }
-  const bool right = RandomBelow(100) < habits_.rightPercent;
+  const bool right = game_.random().Below(100) < habits_.rightPercent;
   ++answers;
   answeredRight_ = right;
   if (state == StateTyping) {
     const int answer = std::stoi(game_.records().cards.cards[round.currentCard].answer);
-    const int typed = right ? answer : answer + 1 + RandomBelow(20);
+    const int typed = right ? answer : answer + 1 + game_.random().Below(20);
     QLineEdit* box = game_.answerBox();
     box->clear();
     QTest::keyClicks(box, QString::number(typed));
     QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
   } else {
-    const int slot = right ? round.correctSlot : (round.correctSlot + 1 + RandomBelow(3)) % 4;
+    const int slot = right ? round.correctSlot : (round.correctSlot + 1 + game_.random().Below(3)) % 4;
     QTest::mouseClick(game_.commandButton(slot), Qt::LeftButton);
   }
 }

@@ -69,8 +69,6 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
   ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path().string())));
   setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
   SetScreenSizeForTesting(QSize(640, 480));
-  SetRandomClockForTesting(&TickingClock);
-  ResetRandomForTesting(7);
 
   // Not a first run; five rewards on offer.
   SettingsRecord settings{};
@@ -90,6 +88,7 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
     GameSetup setup;
     setup.onlyFile = QStringLiteral("Player.plr");  // the working directory's, with no profiles
     setup.companionServicePath.clear();              // no companion, so no pauses
+    setup.randomClock = &TickingClock;
     CGameDlg game(std::move(setup));
     game.gameTimer().setInterval(0);    // the timed states pass as fast as the loop turns
     qbtest::ScriptedChild child(game, {70, 5});
@@ -145,7 +144,6 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
   RecordProperty("cards", total);
   RecordProperty("residentStartKiB", static_cast<int>(start.residentKiB));
   RecordProperty("residentEndKiB", static_cast<int>(end.residentKiB));
-  SetRandomClockForTesting(nullptr);
   SetScreenSizeForTesting({});
 }
 

@@ -22,7 +22,8 @@ TEST(GameSounds, CountElevenPraiseAndFourteenWrongSounds) {
   if (qb::ResourceIds(qb::ResourceKind::Wave).empty()) GTEST_SKIP() << "no sounds built in yet";
   qb::SettingsRecord settings{};
   qb::AudioLoader loader;
-  auto sounds = qb::MakeSoundEffects(settings, loader);
+  qb::Random random;
+  auto sounds = qb::MakeSoundEffects(settings, loader, random);
   sounds->CountSoundEffects();
   EXPECT_EQ(sounds->praiseSoundCount(), 11);
   EXPECT_EQ(sounds->wrongSoundCount(), 14);
@@ -36,7 +37,8 @@ TEST(GameMusic, TrackFilesHoldTheSongsInOrderUntilDeleted) {
   qb::SettingsRecord settings{};
   settings.playMusic = 0;  // the files, not the sound, are what is checked here
   qb::AudioLoader loader;
-  auto music = qb::MakeMusicPlayer(settings, startDirectory, loader);
+  qb::Random random;
+  auto music = qb::MakeMusicPlayer(settings, startDirectory, loader, random);
   music->ExtractMusicTracks();
   ASSERT_EQ(music->trackCount(), static_cast<int>(ids.size()));
   EXPECT_EQ(ids.size(), 14u);
@@ -84,7 +86,8 @@ TEST(GamePlayers, TheSoundAskedForWhileTheSoundLayerLoadsIsHeard) {
   DiskAudio audio;
   {
     qb::AudioLoader loader;  // the run's device, closed with it: the file is whole after
-    auto sounds = qb::MakeSoundEffects(audio.settings, loader);
+    qb::Random random;
+    auto sounds = qb::MakeSoundEffects(audio.settings, loader, random);
     sounds->CountSoundEffects();
     sounds->PlaySoundEffect(qb::DealSoundFirst, qb::DealSoundCount);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
@@ -98,7 +101,8 @@ TEST(GamePlayers, TheFirstSongIsHeardThroughTheLoadedSoundLayer) {
   {
     const std::string startDirectory = audio.dir.path().string();  // the player keeps a reference
     qb::AudioLoader loader;
-    auto music = qb::MakeMusicPlayer(audio.settings, startDirectory, loader);
+    qb::Random random;
+    auto music = qb::MakeMusicPlayer(audio.settings, startDirectory, loader, random);
     music->ExtractMusicTracks();
     music->StartMusic(0);
     EXPECT_NE(static_cast<qb::MusicTrackPlayer&>(*music).musicDevice(), 0);

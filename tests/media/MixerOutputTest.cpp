@@ -153,7 +153,9 @@ TEST_P(SoundsSwitch, DecidesWhetherAPraiseSoundIsHeard) {
     settings.playSounds = on ? 1 : 0;
     auto device = std::make_shared<qb::AudioDevice>();
     ASSERT_TRUE(device->Ready());
-    qb::SoundEffectPlayer sounds(settings, praise, std::make_unique<qb::WaveBank>(device, praise));
+    qb::Random random = qb::Random::Seeded(1);
+    qb::SoundEffectPlayer sounds(settings, praise, std::make_unique<qb::WaveBank>(device, praise),
+                                 random);
     sounds.CountSoundEffects();
     ASSERT_EQ(sounds.praiseSoundCount(), count);
     for (int i = 0; i < 3; ++i) {
@@ -227,9 +229,11 @@ TEST(Music, ASongIsHeard) {
     settings.playMusic = 1;
     const std::string directory = output.dir.path().string();
     auto device = std::make_shared<qb::AudioDevice>();
+    qb::Random random = qb::Random::Seeded(1);
     qb::MusicTrackPlayer music(settings, directory,
                                qbtest::SourceOf({{650, FirstSong()}, {663, MakeSong({72})}}),
-                               std::make_unique<qb::FluidSequencer>(device, qb::FindSoundFont()));
+                               std::make_unique<qb::FluidSequencer>(device, qb::FindSoundFont()),
+                               random);
     music.ExtractMusicTracks();
     music.StartMusic(0);
     EXPECT_NE(music.musicDevice(), 0);
@@ -385,7 +389,9 @@ TEST(NoAudioDevice, SoundsAndSongsAreSilentlyNotHeard) {
   settings.playMusic = 1;
   qb::MediaSource waves = qbtest::SourceOf({{500, MakeWave(WaveCoding::Pcm16, 22050, 1, 0.1)},
                                             {501, MakeWave(WaveCoding::Pcm16, 22050, 1, 0.1)}});
-  qb::SoundEffectPlayer sounds(settings, waves, std::make_unique<qb::WaveBank>(device, waves));
+  qb::Random random = qb::Random::Seeded(1);
+  qb::SoundEffectPlayer sounds(settings, waves, std::make_unique<qb::WaveBank>(device, waves),
+                               random);
   sounds.CountSoundEffects();
   sounds.PlaySoundEffect(500, sounds.praiseSoundCount());
   const int first = sounds.lastSoundId();
@@ -395,7 +401,8 @@ TEST(NoAudioDevice, SoundsAndSongsAreSilentlyNotHeard) {
 
   qb::MusicTrackPlayer music(settings, directory,
                              qbtest::SourceOf({{650, MakeSong({60})}, {651, MakeSong({62})}}),
-                             std::make_unique<qb::FluidSequencer>(device, qb::FindSoundFont()));
+                             std::make_unique<qb::FluidSequencer>(device, qb::FindSoundFont()),
+                             random);
   music.ExtractMusicTracks();
   EXPECT_EQ(music.trackCount(), 2);
   music.StartMusic(0);

@@ -61,6 +61,7 @@ struct Music {
   std::string startDirectory = dir.path().string();
   qb::SettingsRecord settings{};
   FakeSequencer* sequencer = nullptr;
+  qb::Random random = qb::Random::Seeded(1);  // the rotation's; a test may seed it anew
   std::unique_ptr<qb::MusicTrackPlayer> player;
 
   explicit Music(int songs, std::string directory = {}) {
@@ -77,7 +78,7 @@ struct Music {
     auto fake = std::make_unique<FakeSequencer>();
     sequencer = fake.get();
     player = std::make_unique<qb::MusicTrackPlayer>(settings, startDirectory, std::move(source),
-                                                    std::move(fake));
+                                                    std::move(fake), random);
   }
   std::string Track(int n) const { return qb::TrackPath(startDirectory, n); }
   // The open song plays to its end and the next tick comes.
@@ -298,8 +299,8 @@ TEST(StartMusic, BeforeTheSongsAreWrittenThereIsNothingToOpen) {
 
 TEST(PollMusic, TheRotationNeverPicksTheCelebrationTuneNorRepeats) {
   for (uint32_t seed : {1u, 99u}) {
-    qb::ResetRandomForTesting(seed);
     Music music(14);
+    music.random = qb::Random::Seeded(seed);
     music.player->ExtractMusicTracks();
     music.player->StartMusic(0);
     for (int i = 0; i < 300; ++i) {
@@ -321,8 +322,8 @@ TEST(PollMusic, TheRotationNeverPicksTheCelebrationTuneNorRepeats) {
 }
 
 TEST(StartMusic, TheCelebrationTuneLoopsWhileForcedThenAFreshTrackStartsAtOnce) {
-  qb::ResetRandomForTesting(8);
   Music music(14);
+  music.random = qb::Random::Seeded(8);
   music.player->ExtractMusicTracks();
   music.player->StartMusic(0);
   const int beforeReward = music.sequencer->opened.back();

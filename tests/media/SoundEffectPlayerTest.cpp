@@ -18,9 +18,11 @@ struct Recorder : qb::SoundOutput {
 struct Sounds {
   qb::SettingsRecord settings{};
   std::vector<int> played;
+  qb::Random random;
   qb::SoundEffectPlayer player;
-  explicit Sounds(qb::MediaSource waves = {})
-      : player(settings, std::move(waves), std::make_unique<Recorder>(&played)) {
+  explicit Sounds(qb::MediaSource waves = {}, uint32_t seed = 1)
+      : random(qb::Random::Seeded(seed)),
+        player(settings, std::move(waves), std::make_unique<Recorder>(&played), random) {
     settings.playSounds = 1;
   }
 };
@@ -69,8 +71,7 @@ TEST(CountSoundEffects, CountsAFullTableAndStartsFromZeroEachTime) {
 // Consecutive picks of a group, checked over several seeds of the one generator.
 TEST(PlaySoundEffect, NeverRepeatsAndReachesEveryMember) {
   for (uint32_t seed : {1u, 7u, 12345u}) {
-    qb::ResetRandomForTesting(seed);
-    Sounds sounds;
+    Sounds sounds({}, seed);
     for (int i = 0; i < 400; ++i) sounds.player.PlaySoundEffect(500, 11);
     ASSERT_EQ(sounds.played.size(), 400u);
     std::set<int> seen(sounds.played.begin(), sounds.played.end());
@@ -85,8 +86,7 @@ TEST(PlaySoundEffect, NeverRepeatsAndReachesEveryMember) {
 }
 
 TEST(PlaySoundEffect, AGroupOfTwoAlternates) {
-  qb::ResetRandomForTesting(3);
-  Sounds sounds;
+  Sounds sounds({}, 3);
   for (int i = 0; i < 50; ++i) sounds.player.PlaySoundEffect(700, 2);
   ASSERT_EQ(sounds.played.size(), 50u);
   for (size_t i = 0; i < sounds.played.size(); ++i) {
@@ -98,8 +98,7 @@ TEST(PlaySoundEffect, AGroupOfTwoAlternates) {
 }
 
 TEST(PlaySoundEffect, GroupsOfNoneOrOnePlayTheFirstIdAndLeaveTheCell) {
-  qb::ResetRandomForTesting(5);
-  Sounds sounds;
+  Sounds sounds({}, 5);
   sounds.player.PlaySoundEffect(551, 14);
   const int picked = sounds.player.lastSoundId();
   sounds.player.PlaySoundEffect(500, 0);
@@ -112,8 +111,7 @@ TEST(PlaySoundEffect, GroupsOfNoneOrOnePlayTheFirstIdAndLeaveTheCell) {
 TEST(PlaySoundEffect, TheLastPickIsSharedAcrossGroups) {
   int repeats = 0;
   for (uint32_t seed = 1; seed <= 60; ++seed) {
-    qb::ResetRandomForTesting(seed);
-    Sounds sounds;
+    Sounds sounds({}, seed);
     sounds.player.PlaySoundEffect(500, 2);
     sounds.player.PlaySoundEffect(551, 2);
     EXPECT_EQ(sounds.player.lastSoundId(), sounds.played[1]);
@@ -126,8 +124,7 @@ TEST(PlaySoundEffect, TheLastPickIsSharedAcrossGroups) {
 }
 
 TEST(PlaySoundEffect, WithSoundsOffNothingPlaysButThePickIsRemembered) {
-  qb::ResetRandomForTesting(11);
-  Sounds sounds;
+  Sounds sounds({}, 11);
   sounds.settings.playSounds = 0;
   std::vector<int> picks;
   for (int i = 0; i < 20; ++i) {
@@ -149,11 +146,11 @@ TEST(PlaySoundEffect, WithSoundsOffNothingPlaysButThePickIsRemembered) {
 
 // The generator's own picker, which the music rotation uses with a cell of its own.
 TEST(PickWithoutRepeat, SeededPicksStayInRangeAndNeverRepeat) {
-  qb::ResetRandomForTesting(42);
+  qb::Random random = qb::Random::Seeded(42);
   int32_t cell = 0;
   int32_t previous = 0;
   for (int i = 0; i < 300; ++i) {
-    const int32_t value = qb::PickWithoutRepeat(1, 13, cell);
+    const int32_t value = random.PickWithoutRepeat(1, 13, cell);
     ASSERT_GE(value, 1);
     ASSERT_LE(value, 13);
     ASSERT_NE(value, previous);
@@ -162,11 +159,11 @@ TEST(PickWithoutRepeat, SeededPicksStayInRangeAndNeverRepeat) {
   }
   for (int32_t count : {0, 1}) {
     cell = 77;
-    EXPECT_EQ(qb::PickWithoutRepeat(9, count, cell), 9);
+    EXPECT_EQ(random.PickWithoutRepeat(9, count, cell), 9);
     EXPECT_EQ(cell, 77);
   }
   cell = 4;
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(qb::PickWithoutRepeat(4, 2, cell), i % 2 == 0 ? 5 : 4);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(random.PickWithoutRepeat(4, 2, cell), i % 2 == 0 ? 5 : 4);
 }
 
 }  // namespace

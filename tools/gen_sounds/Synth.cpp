@@ -147,11 +147,16 @@ void Pluck(Track& t, double start, double freq, double amp, double length, doubl
   }
 }
 
-void SeedNoise(uint32_t seed) { SeedRandom(seed); }
+namespace {
+// The noise's generator: the game's kind, reseeded for each recipe.
+Random noise;
+}  // namespace
+
+void SeedNoise(uint32_t seed) { noise.Seed(seed); }
 
 double Noise() {
-  const double hi = NextRandom();
-  const double lo = NextRandom();
+  const double hi = noise.Next();
+  const double lo = noise.Next();
   return (hi * 32768.0 + lo) / (32768.0 * 32768.0) * 2.0 - 1.0;
 }
 
