@@ -60,24 +60,33 @@ QString ProfileText::SetAside(const QString& name, const QString& aside) {
             "starts afresh.").arg(name, aside);
 }
 
+namespace {
+
+// What a name that is no plain file of the game's own means, then what follows from it.
+QString NotAFileOfItsOwn(const QString& path, const QString& consequence) {
+  return ProfileText::tr("%1 cannot be used: it is a link, a file with other names, or no file "
+                         "at all.").arg(path) + u' ' + consequence;
+}
+
+QString KeptUntilTheEnd() { return ProfileText::tr("This game's progress is kept only until it ends."); }
+
+}  // namespace
+
 QString ProfileText::ProgressFileUnusable(const QString& path) {
-  return tr("%1 cannot be used: it is a link, a file with other names, or no file at all. "
-            "This game's progress is kept only until it ends.").arg(path);
+  return NotAFileOfItsOwn(path, KeptUntilTheEnd());
 }
 
 QString ProfileText::FamilyFolderUnusable(const QString& path) {
-  return tr("The family's folder %1 cannot be used, as it is not a folder. This game's "
-            "progress is kept only until it ends.").arg(path);
+  return tr("The family's folder %1 cannot be used, as it is not a folder.").arg(path) + u' ' +
+         KeptUntilTheEnd();
 }
 
 QString ProfileText::SettingsFileUnusable(const QString& path) {
-  return tr("%1 cannot be used: it is a link, a file with other names, or no file at all. "
-            "The settings are not saved.").arg(path);
+  return NotAFileOfItsOwn(path, tr("The settings are not saved."));
 }
 
 QString ProfileText::AnswerLogUnusable(const QString& path) {
-  return tr("%1 cannot be used: it is a link, a file with other names, or no file at all. "
-            "This game's answers are not logged.").arg(path);
+  return NotAFileOfItsOwn(path, tr("This game's answers are not logged."));
 }
 
 QString ProfileText::SaveFailed() {

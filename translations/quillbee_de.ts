@@ -282,24 +282,28 @@
         <translation>Die Fortschrittsdatei von %1 war beschädigt. Sie wurde als %2 beiseitegelegt, und %1 beginnt von vorn.</translation>
     </message>
     <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. This game&apos;s progress is kept only until it ends.</source>
-        <translation>%1 kann nicht verwendet werden: Es ist ein Verweis, eine Datei mit weiteren Namen oder gar keine Datei. Der Fortschritt dieses Spiels bleibt nur erhalten, bis es endet.</translation>
-    </message>
-    <message>
-        <source>The family&apos;s folder %1 cannot be used, as it is not a folder. This game&apos;s progress is kept only until it ends.</source>
-        <translation>Der Ordner der Familie %1 kann nicht verwendet werden, da er kein Ordner ist. Der Fortschritt dieses Spiels bleibt nur erhalten, bis es endet.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. The settings are not saved.</source>
-        <translation>%1 kann nicht verwendet werden: Es ist ein Verweis, eine Datei mit weiteren Namen oder gar keine Datei. Die Einstellungen werden nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. This game&apos;s answers are not logged.</source>
-        <translation>%1 kann nicht verwendet werden: Es ist ein Verweis, eine Datei mit weiteren Namen oder gar keine Datei. Die Antworten dieses Spiels werden nicht aufgezeichnet.</translation>
-    </message>
-    <message>
         <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
         <translation>Der Fortschritt konnte nicht gespeichert werden: Vielleicht ist die Festplatte voll. Das Spiel geht weiter und speichert nach der nächsten Antwort erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 kann nicht verwendet werden: Es ist ein Verweis, eine Datei mit weiteren Namen oder gar keine Datei.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>Der Fortschritt dieses Spiels bleibt nur erhalten, bis es endet.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>Der Ordner der Familie %1 kann nicht verwendet werden, da er kein Ordner ist.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Die Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Die Antworten dieses Spiels werden nicht aufgezeichnet.</translation>
     </message>
 </context>
 <context>

@@ -282,24 +282,28 @@
         <translation>El archivo de progreso de %1 estaba dañado. Se ha apartado como %2 y %1 empieza de nuevo.</translation>
     </message>
     <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. This game&apos;s progress is kept only until it ends.</source>
-        <translation>%1 no se puede usar: es un enlace, un archivo con otros nombres o no es un archivo. El progreso de esta partida solo se conserva hasta que termine.</translation>
-    </message>
-    <message>
-        <source>The family&apos;s folder %1 cannot be used, as it is not a folder. This game&apos;s progress is kept only until it ends.</source>
-        <translation>La carpeta de la familia %1 no se puede usar porque no es una carpeta. El progreso de esta partida solo se conserva hasta que termine.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. The settings are not saved.</source>
-        <translation>%1 no se puede usar: es un enlace, un archivo con otros nombres o no es un archivo. Los ajustes no se guardan.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. This game&apos;s answers are not logged.</source>
-        <translation>%1 no se puede usar: es un enlace, un archivo con otros nombres o no es un archivo. Las respuestas de esta partida no se registran.</translation>
-    </message>
-    <message>
         <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
         <translation>No se pudo guardar el progreso: puede que el disco esté lleno. La partida continúa y vuelve a guardar tras la próxima respuesta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 no se puede usar: es un enlace, un archivo con otros nombres o no es un archivo.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>El progreso de esta partida solo se conserva hasta que termine.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>La carpeta de la familia %1 no se puede usar porque no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Los ajustes no se guardan.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Las respuestas de esta partida no se registran.</translation>
     </message>
 </context>
 <context>

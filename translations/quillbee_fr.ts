@@ -282,24 +282,28 @@
         <translation>Le fichier de progression de %1 était endommagé. Il a été mis de côté sous le nom %2, et %1 recommence à zéro.</translation>
     </message>
     <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. This game&apos;s progress is kept only until it ends.</source>
-        <translation>%1 est inutilisable : c&apos;est un lien, un fichier qui porte d&apos;autres noms, ou pas un fichier du tout. La progression de cette partie n&apos;est conservée que jusqu&apos;à sa fin.</translation>
-    </message>
-    <message>
-        <source>The family&apos;s folder %1 cannot be used, as it is not a folder. This game&apos;s progress is kept only until it ends.</source>
-        <translation>Le dossier de la famille %1 est inutilisable, car ce n&apos;est pas un dossier. La progression de cette partie n&apos;est conservée que jusqu&apos;à sa fin.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. The settings are not saved.</source>
-        <translation>%1 est inutilisable : c&apos;est un lien, un fichier qui porte d&apos;autres noms, ou pas un fichier du tout. Les réglages ne sont pas enregistrés.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: it is a link, a file with other names, or no file at all. This game&apos;s answers are not logged.</source>
-        <translation>%1 est inutilisable : c&apos;est un lien, un fichier qui porte d&apos;autres noms, ou pas un fichier du tout. Les réponses de cette partie ne sont pas consignées.</translation>
-    </message>
-    <message>
         <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
         <translation>La progression n&apos;a pas pu être enregistrée : le disque est peut-être plein. La partie continue et enregistre de nouveau après la prochaine réponse.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 est inutilisable : c&apos;est un lien, un fichier qui porte d&apos;autres noms, ou pas un fichier du tout.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>La progression de cette partie n&apos;est conservée que jusqu&apos;à sa fin.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>Le dossier de la famille %1 est inutilisable, car ce n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Les réglages ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Les réponses de cette partie ne sont pas consignées.</translation>
     </message>
 </context>
 <context>
