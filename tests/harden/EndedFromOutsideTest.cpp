@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -133,18 +134,27 @@ TEST(EndedFromOutside, AGameStuckOnItsUIThreadStillEndsBySigterm) {
   ASSERT_GT(game.pid, 0);
   const std::string said = WaitForOutput(game.out, "ready", std::chrono::seconds(60));
   ASSERT_NE(said.find("ready"), std::string::npos) << said;
+  auto asked = [&] {
+    PlayerRecord saved{};
+    if (ReadPlayerFile(dir.file("Player.plr"), saved, PlayerRecordSize) != 0) return -1;
+    int count = 0;
+    for (int k = 0; k < FactSlots; ++k) count += saved.timesAsked[k];
+    return count;
+  };
+  // The saver thread has the play's answers on disk (a loaded machine may take a while).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (asked() < Cards - 1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const int before = asked();
+  ASSERT_GE(before, Cards - 1);
   kill(game.pid, SIGTERM);
   const int status = WaitForEnd(game.pid, std::chrono::seconds(30));
   close(game.out);
   ASSERT_NE(status, -1) << "the stuck game outlived SIGTERM";
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
-  // The answers saved during play are there, in a whole record.
-  PlayerRecord saved{};
-  ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), saved, PlayerRecordSize), 0);
-  int asked = 0;
-  for (int k = 0; k < FactSlots; ++k) asked += saved.timesAsked[k];
-  EXPECT_GE(asked, Cards - 1);
+  // What was saved before is there, in a whole record.
+  EXPECT_GE(asked(), before);
 }
 
 // Ended while the reward choice after the first round is open: the next start shows the
