@@ -12,10 +12,9 @@ ProgressSaving::ProgressSaving(const PlayerRecord& player, std::function<GameSta
     : player_(player), gameState_(std::move(gameState)), kept_(std::move(kept)) {}
 
 PlayerRecord ProgressSaving::RecordToSave() const {
-  // Saved while the round dialogs are open (at the end, only a signal or the session's
-  // end can), the round is saved as it stood before they opened.
+  // Saved while the round dialogs are open, a finished round is saved credited.
   PlayerRecord record = player_;
-  SettleRoundStart(record, gameState_ ? gameState_() : StateChoosing);
+  CreditWonRound(record, gameState_ ? gameState_() : StateChoosing);
   return record;
 }
 

@@ -31,7 +31,8 @@ class ProgressSaving final : public ProgressKeeper, public AnswerRecorder {
   // Whether a file is named and the last save has not been made.
   bool keeping() const { return !playerFilePath_.empty() && !finished_ && !inMemoryOnly_; }
 
-  // The record as it is saved: a round start cut short is not yet credited (SettleRoundStart).
+  // The record as it is saved: a finished round is credited from the moment it is won
+  // (CreditWonRound).
   PlayerRecord RecordToSave() const;
   // Hands RecordToSave to the saver thread and returns at once.
   void Save();

@@ -157,8 +157,9 @@ TEST(EndedFromOutside, AGameStuckOnItsUIThreadStillEndsBySigterm) {
   EXPECT_GE(asked(), before);
 }
 
-// Ended while the reward choice after the first round is open: the next start shows the
-// reward won page and the reward choice again, and the new round gets the next block.
+// Ended while the reward choice after the first round is open: the round's credit is on disk
+// already, so the next start shows the reward choice again but not the reward won page, and
+// the new round gets the next block: credited once.
 TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterTheRestart) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
@@ -172,26 +173,23 @@ TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterT
   ASSERT_NE(WaitForEnd(first.pid, std::chrono::seconds(30)), -1);
   close(first.out);
 
-  // In memory the first round was already credited; saved, it is not yet.
+  // Saved as it was held: the first round credited, the next block empty until the choice.
   PlayerRecord held{}, saved{};
   ASSERT_EQ(qbtest::ReadFileBytes(dir.file("expected.plr")).size(), PlayerRecordSize);
   ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
   ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), saved, PlayerRecordSize), 0);
   EXPECT_EQ(held.roundIndex, 1);
-  EXPECT_EQ(saved.roundIndex, 0);
   EXPECT_EQ(saved.rounds[0].factCount, 25);
   EXPECT_EQ(saved.rounds[1].factCount, 0);
-  PlayerRecord uncredited = held;
-  uncredited.roundIndex = 0;
-  EXPECT_EQ(std::memcmp(&uncredited, &saved, sizeof saved), 0);
+  EXPECT_EQ(std::memcmp(&held, &saved, sizeof saved), 0);
 
   qbtest::DrivenProcess second = Start(dir.path(), "wait");
   ASSERT_GT(second.pid, 0);
   const std::string again = WaitForOutput(second.out, "ready", std::chrono::seconds(60));
-  ASSERT_NE(again.find(" 1 won"), std::string::npos) << again;
   kill(second.pid, SIGTERM);
   ASSERT_NE(WaitForEnd(second.pid, std::chrono::seconds(30)), -1);
   close(second.out);
+  EXPECT_NE(again.find(" 0 won"), std::string::npos) << again;
 
   PlayerRecord after{};
   ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), after, PlayerRecordSize), 0);
