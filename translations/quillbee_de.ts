@@ -189,6 +189,10 @@
         <source>About...</source>
         <translation>Über...</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Übungsplan:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -424,6 +428,18 @@ Zeigen der Aufgabe
 zählen hier nicht.</translation>
     </message>
     <message>
+        <source>Spaced practice</source>
+        <translation>Verteiltes Üben</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>gemeisterte Aufgaben: %1 von %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>heute fällige Aufgaben: %1</translation>
+    </message>
+    <message>
         <source>Progress over time: %1</source>
         <translation>Verlauf: %1</translation>
     </message>
@@ -590,6 +606,11 @@ zählen hier nicht.</translation>
         <source>Your answer</source>
         <translation>Deine Antwort</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, Chance, sie zu wissen: %2 %</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -753,6 +774,30 @@ zählen hier nicht.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>PIN setzen...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Verteiltes Üben</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Übungsplan</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Über den Übungsplan</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Bis zu 25 neue Aufgaben je Runde, jede durch richtige Antworten hintereinander gelernt.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Wenige neue Aufgaben am Tag, jede kurz vor dem Vergessen wieder gefragt.</translation>
     </message>
 </context>
 <context>

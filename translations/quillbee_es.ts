@@ -189,6 +189,10 @@
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Plan de práctica:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -425,6 +429,18 @@ después de ver la operación
 no cuentan.</translation>
     </message>
     <message>
+        <source>Spaced practice</source>
+        <translation>Práctica espaciada</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>dominadas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>para repasar hoy: %1</translation>
+    </message>
+    <message>
         <source>Progress over time: %1</source>
         <translation>Evolución: %1</translation>
     </message>
@@ -591,6 +607,11 @@ no cuentan.</translation>
         <source>Your answer</source>
         <translation>Tu respuesta</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, probabilidad de recordarla: %2 %</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -754,6 +775,30 @@ no cuentan.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>Crear PIN...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Práctica espaciada</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Plan de práctica</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Acerca del plan de práctica</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Hasta 25 operaciones nuevas por ronda, cada una aprendida con respuestas correctas seguidas.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Unas pocas operaciones nuevas al día, cada una preguntada otra vez justo antes de olvidarla.</translation>
     </message>
 </context>
 <context>

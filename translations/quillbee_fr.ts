@@ -189,6 +189,10 @@
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Plan d&apos;exercice&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -425,6 +429,18 @@ après que le calcul a été
 montré ne comptent pas.</translation>
     </message>
     <message>
+        <source>Spaced practice</source>
+        <translation>Pratique espacée</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>calculs maîtrisés&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>calculs à revoir aujourd&apos;hui&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Progress over time: %1</source>
         <translation>Évolution&#xa0;: %1</translation>
     </message>
@@ -591,6 +607,11 @@ montré ne comptent pas.</translation>
         <source>Your answer</source>
         <translation>Ta réponse</translation>
     </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, chance de s&apos;en souvenir&#xa0;: %2&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>Tips</name>
@@ -754,6 +775,30 @@ montré ne comptent pas.</translation>
     <message>
         <source>Set PIN...</source>
         <translation>Définir...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Manches</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Pratique espacée</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Plan d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>À propos du plan d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Jusqu&apos;à 25 nouveaux calculs par manche, chacun appris par des réponses justes d&apos;affilée.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Quelques nouveaux calculs par jour, chacun redemandé juste avant d&apos;être oublié.</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
                PaceTicks();
              }),
       dialogs_(*this, setup_.runRewardChoice, setup_.runRewardWon),
-      plan_(std::make_unique<CardPicker>(records_.cards)),
+      plan_(MakePlan()),
       progress_(records_.player, [this] { return round_.state().gameState; },
                 [this](const PlayerRecord& record) { Q_EMIT progressKept(record); }),
       choice_(setup_.onlyFile,
@@ -92,8 +92,13 @@ CGameDlg::~CGameDlg() {
 void CGameDlg::SetRecords(const GameRecords& records) {
   records_ = records;
   // The plan remembers that the last round of the record it had was credited.
-  plan_ = std::make_unique<CardPicker>(records_.cards);
+  plan_ = MakePlan();
   WireRound();
+}
+
+std::unique_ptr<PracticePlan> CGameDlg::MakePlan() const {
+  if (setup_.makePlan) return setup_.makePlan(records_.cards);
+  return std::make_unique<CardPicker>(records_.cards);
 }
 
 void CGameDlg::WireRound() {
@@ -303,8 +308,9 @@ void CGameDlg::PaceTicks() {
 void CGameDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const GameRecords& r = records_;
+  const PuzzleView shown = puzzle();
   PaintMain(painter, BoardState{r.player, r.settings, r.cards, round_.state(), screenWidth(),
-                                screenHeight(), brushLightGrey_, pens_});
+                                screenHeight(), brushLightGrey_, pens_, &shown});
 }
 
 // RoundView

@@ -21,6 +21,7 @@
 #include "core/PlayerRecord.h"
 #include "core/Ports.h"
 #include "core/RoundFlow.h"
+#include "core/SpacedPlan.h"
 #include "core/SettingsRecord.h"
 #include "media/AudioLoader.h"
 #include "profiles/PlayerChoice.h"
@@ -68,6 +69,9 @@ struct GameSetup {
   // A companion for the round before any run (tests write down what it is asked); a run
   // makes its own at start-up.
   std::unique_ptr<Companion> companion;
+  // Makes the practice plan on the run's cards, afresh for each record. Empty: the
+  // flash-card plan (CardPicker).
+  std::function<std::unique_ptr<PracticePlan>(const CardTable& cards)> makePlan;
   // What the run's generator seeds from: the time of day; a test pins it to replay a run.
   Random::Clock randomClock = &Random::TimeOfDay;
 
@@ -125,6 +129,10 @@ class CGameDlg : public FullScreenPage {
 
   // The round flow; the painting reads its state.
   RoundFlow& roundFlow() { return round_; }
+  // The practice plan the child follows (Rounds unless their settings say otherwise, from
+  // when the player is taken), and the reward puzzle it shows.
+  const PracticePlan& plan() const { return *plan_; }
+  PuzzleView puzzle() const { return plan_->Puzzle(records_.player); }
 
   // The command buttons and the answer box (created by start-up).
   Rect buttonRect(int index) const { return board_.buttonRect(index); }
@@ -158,10 +166,13 @@ class CGameDlg : public FullScreenPage {
 
  private:
   AudioLoader& audio() { return setup_.audio ? *setup_.audio : *ownAudio_; }
+  std::unique_ptr<PracticePlan> MakePlan() const;
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
-  // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder.
+  // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder,
+  // and the child's practice plan from the settings beside their player file.
   void ReadTakenPlayer(const std::string& directory, const std::string& fileName);
+  void ChoosePlan();
   // The start screen's choice; the chosen child is greeted.
   bool ChoosePlayer(int index);
   void GreetPlayer();
@@ -191,6 +202,7 @@ class CGameDlg : public FullScreenPage {
   BoardView board_;  // the buttons and the answer box: the round's view
   RoundDialogs dialogs_;
   std::unique_ptr<PracticePlan> plan_;  // what a round is and which card comes next
+  std::unique_ptr<SpacedPuzzleStore> puzzleStore_;  // spaced practice's, beside the player file
   ProgressSaving progress_;
   SystemClock clock_;
   QTimer gameTimer_;

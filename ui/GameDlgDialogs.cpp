@@ -1,6 +1,8 @@
 // The game window's way into the start screen and the program settings.
 #include "ui/GameDlg.h"
 
+#include <QFile>
+
 #include "profiles/ParentPin.h"
 #include "ui/CompanionScreens.h"
 #include "ui/PinDialogs.h"
@@ -36,6 +38,9 @@ void CGameDlg::RunSettingsDialog() {
     CSettingsDlg dialog(settings, this);
     dialog.setPlayingProfile(choice_.player().profile().id,
                              [this](const QString& name) { TakeNewName(name); });
+    // One file played alone (--player-file): its practice plan is the one to choose.
+    if (choice_.player().profile().id.isEmpty() && !progress_.playerFilePath().empty())
+      dialog.setPlayingFile(QFile::decodeName(progress_.playerFilePath().c_str()));
     dialog.exec();
   }
   const bool musicNow = settings.playMusic != 0;

@@ -1,4 +1,4 @@
-// The game window's part in who plays: the record read once a player is taken (a damaged one set aside), the greeting, the refused start, what the parent is told and a new name.
+// The game window's part in who plays: the record read once a player is taken (a damaged one set aside) and its plan, the greeting, the refused start, what the parent is told and a new name.
 #include <QCoreApplication>
 #include <QFile>
 #include <utility>
@@ -6,7 +6,10 @@
 #include "companion/Companion.h"
 #include "core/RegularFile.h"
 #include "core/Statistics.h"
+#include "core/AnswerLog.h"
+#include "platform/ProgramSettings.h"
 #include "profiles/ParentPin.h"
+#include "profiles/PlayerSettings.h"
 #include "profiles/PlayerName.h"
 #include "profiles/ProfileText.h"
 #include "ui/GameDlg.h"
@@ -47,6 +50,20 @@ void CGameDlg::ReadTakenPlayer(const std::string& directory, const std::string& 
     notices_ << ProfileText::ProgressFileUnusable(shownPath);
   }
   SetRecords(records);
+  ChoosePlan();
+}
+
+void CGameDlg::ChoosePlan() {
+  const std::string& playerFilePath = progress_.playerFilePath();
+  const PlayerSettings settings =
+      PlayerSettings::ForPlayerFile(QFile::decodeName(playerFilePath.c_str()));
+  if (settings.plan() != PlanChoice::Spaced) return;  // SetRecords made the rounds' plan
+  // Worked out again from the whole answer log at each start; the puzzle is kept beside.
+  puzzleStore_ = std::make_unique<PlayerPuzzleStore>(settings);
+  const std::vector<AnswerRecord> log = ReadAnswerLog(AnswerLogPathFor(playerFilePath)).records;
+  plan_ = std::make_unique<SpacedPlan>(
+      clock_, *puzzleStore_, ProgramSettings::ForCurrentUser().fluencySeconds() * 1000, log);
+  WireRound();
 }
 
 bool CGameDlg::ConfirmTakeOver(const QString& name, const QString& host) {

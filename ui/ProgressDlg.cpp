@@ -2,14 +2,20 @@
 #include "ui/ProgressDlg.h"
 
 #include <QDate>
+#include <QFile>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolTip>
+#include <cmath>
+#include <ctime>
 
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/ProgramSettings.h"
+#include "profiles/PlayerSettings.h"
 #include "resources/ResourceNames.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
@@ -69,8 +75,44 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
 
 void CProgressDlg::Judge() {
   speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  Forecast();
   history_ = HistoryOfProgress(answers_, speed_.thresholdSeconds * 1000, today_,
-                               game_.records().player.mastery);
+                               shownRecord().mastery);
+}
+
+void CProgressDlg::Forecast() {
+  const std::string& file = game_.progress().playerFilePath();
+  plan_ = file.empty() ? PlanChoice::Rounds
+                       : PlayerSettings::ForPlayerFile(QFile::decodeName(file.c_str())).plan();
+  forecast_ = ForecastRecall(answers_, ProgramSettings::ForCurrentUser().fluencySeconds() * 1000,
+                             LocalTimeStamp(std::time(nullptr)));
+  spaced_ = {forecast_.masteredCount, forecast_.dueTodayCount};
+  spacedRecord_ = game_.records().player;
+  for (int k = 0; k < TableFactCount; ++k) {
+    spacedRecord_.mastery[k] = forecast_.mastered[k]      ? MasteryMastered
+                               : forecast_.recall[k] >= 0 ? MasteryTyped - 1
+                               : forecast_.seen[k]        ? MasteryIntroduced
+                                                          : MasteryNew;
+  }
+}
+
+const PlayerRecord& CProgressDlg::shownRecord() const {
+  return plan_ == PlanChoice::Spaced ? spacedRecord_ : game_.records().player;
+}
+
+bool CProgressDlg::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip || view_ == ReportView::OverTime) return FullScreenPage::event(e);
+  const auto* help = static_cast<QHelpEvent*>(e);
+  for (int a = 0; a <= 12; ++a) {
+    for (int b = 0; b <= 12; ++b) {
+      if (!ToQRect(ProgressCellRect(screenWidth(), screenHeight(), a, b)).contains(help->pos())) continue;
+      QToolTip::showText(help->globalPos(), FactCellName(CardIndex(a, b)), this);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  e->ignore();
+  return true;
 }
 
 void CProgressDlg::ShowView(ReportView view) {
@@ -111,17 +153,20 @@ void CProgressDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const GameRecords& r = game_.records();
   if (view_ == ReportView::OverTime) {
-    PaintProgressOverTime(p, screenWidth(), screenHeight(), r.player, r.cards, history_, today_);
+    PaintProgressOverTime(p, screenWidth(), screenHeight(), shownRecord(), r.cards, history_, today_,
+                          spacedReport());
     return;
   }
-  PaintProgressReport(p, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
-                      view_ == ReportView::Speed ? &speed_ : nullptr);
+  PaintProgressReport(p, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
+                      view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
 }
 
 QString CProgressDlg::FactCellName(int card) const {
   const PlayerRecord& player = game_.records().player;
   if (card < 0 || card >= FactSlots) return {};
-  return ReportCellName(card, player.timesAsked[card], player.timesCorrect[card]);
+  const QString name = ReportCellName(card, player.timesAsked[card], player.timesCorrect[card]);
+  if (card >= TableFactCount || forecast_.recall[card] < 0) return name;
+  return RecallChanceName(name, static_cast<int>(std::lround(forecast_.recall[card] * 100)));
 }
 
 void CProgressDlg::OnProgramSettings() {
@@ -129,7 +174,7 @@ void CProgressDlg::OnProgramSettings() {
   settingsOpen_ = true;
   game_.RunSettingsDialog();
   settingsOpen_ = false;
-  // The descriptions of the prizes or the fluency threshold may have changed.
+  // The descriptions of the prizes, the fluency threshold or the child's plan may have changed.
   Judge();
   update();
 }
@@ -151,12 +196,12 @@ void CProgressDlg::OnPrint() {
   if (dialog.exec() != QDialog::Accepted) return;
   const GameRecords& r = game_.records();
   if (view_ == ReportView::OverTime) {
-    PrintProgressOverTime(printer, screenWidth(), screenHeight(), r.player, r.cards, history_,
-                          today_);
+    PrintProgressOverTime(printer, screenWidth(), screenHeight(), shownRecord(), r.cards, history_,
+                          today_, spacedReport());
     return;
   }
-  PrintProgressReport(printer, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
-                      view_ == ReportView::Speed ? &speed_ : nullptr);
+  PrintProgressReport(printer, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
+                      view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
 }
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "ui/CoreTexts.h"
 #include "ui/MessageDialog.h"
 #include "ui/PinDialogs.h"
+#include "profiles/PlayerSettings.h"
 #include "ui/TemplateControls.h"
 #include "ui/TextRoom.h"
 
@@ -49,6 +51,9 @@ inline constexpr int IdRemovePin = 4030;
 inline constexpr int IdFluencyLabel = 4031;
 inline constexpr int IdFluency = 4032;
 inline constexpr int IdReadAloud = 4033;
+inline constexpr int IdPlanLabel = 4034;
+inline constexpr int IdPlan = 4035;
+inline constexpr int IdPlanDescription = 4036;
 inline constexpr int CheckMarkNotOffered = 1054;
 inline constexpr int CheckMarkOffered = 1055;
 inline constexpr int RowHeight = 20;
@@ -145,6 +150,8 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   renameButton_ = controls.getOrMake<QPushButton>(IdRenamePlayer, this);
   removeButton_ = controls.getOrMake<QPushButton>(IdRemovePlayer, this);
   playerMessage_ = controls.getOrMake<QLabel>(IdPlayerMessage, this);
+  planBox_ = controls.getOrMake<QComboBox>(IdPlan, this);
+  planDescription_ = controls.getOrMake<QLabel>(IdPlanDescription, this);
   pinState_ = controls.getOrMake<QLabel>(IdPinState, this);
   setPinButton_ = controls.getOrMake<QPushButton>(IdSetPin, this);
   removePinButton_ = controls.getOrMake<QPushButton>(IdRemovePin, this);
@@ -152,6 +159,7 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   readAloudBox_ = controls.getOrMake<QCheckBox>(IdReadAloud, this);
   if (auto* label = controls.get<QLabel>(IdNameLabel)) label->setBuddy(nameEdit_);
   if (auto* label = controls.get<QLabel>(IdFluencyLabel)) label->setBuddy(fluencyBox_);
+  if (auto* label = controls.get<QLabel>(IdPlanLabel)) label->setBuddy(planBox_);
 
   checkMarks_[0] = LoadBitmap(CheckMarkNotOffered);
   checkMarks_[1] = LoadBitmap(CheckMarkOffered);
@@ -192,6 +200,14 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   connect(addButton_, &QPushButton::clicked, this, [this] { OnAddPlayer(); });
   connect(renameButton_, &QPushButton::clicked, this, [this] { OnRenamePlayer(); });
   connect(removeButton_, &QPushButton::clicked, this, [this] { OnRemovePlayer(); });
+  // Item i is PlanChoice i.
+  planBox_->addItem(tr("Rounds"));
+  planBox_->addItem(tr("Spaced practice"));
+  planBox_->setItemData(0, RoundsPlanLine(), Qt::ToolTipRole);
+  planBox_->setItemData(1, SpacedPlanLine(), Qt::ToolTipRole);
+  planBox_->setAccessibleName(tr("Practice plan"));
+  planDescription_->setAccessibleName(tr("About the practice plan"));
+  connect(planBox_, &QComboBox::activated, this, [this](int index) { OnPlanChosen(index); });
   ListPlayers({});
 
   // The parent's PIN.
@@ -220,7 +236,8 @@ void CSettingsDlg::SetTabOrder() {
   // Down the rewards' side, then down the right-hand side, then Done.
   QWidget* const order[] = {rewardList_,   offerBox_,      descriptionEdit_, soundsBox_,
                             musicBox_,     playerList_,    nameEdit_,        addButton_,
-                            renameButton_, removeButton_,  setPinButton_,    removePinButton_,
+                            renameButton_, removeButton_,  planBox_,         setPinButton_,
+                            removePinButton_,
                             fluencyBox_,   readAloudBox_,  doneButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -229,6 +246,19 @@ void CSettingsDlg::setPlayingProfile(const QString& id,
                                      std::function<void(const QString&)> renamed) {
   playingId_ = id;
   renamedPlaying_ = std::move(renamed);
+}
+
+QString CSettingsDlg::RoundsPlanLine() {
+  return tr("Up to 25 new facts a round, each learnt by right answers in a row.");
+}
+
+QString CSettingsDlg::SpacedPlanLine() {
+  return tr("A few new facts a day, each one asked again just before it is forgotten.");
+}
+
+void CSettingsDlg::setPlayingFile(const QString& playerFile) {
+  playingFile_ = playerFile;
+  ShowPlan();
 }
 
 CSettingsDlg::~CSettingsDlg() {
@@ -310,6 +340,7 @@ void CSettingsDlg::ListPlayers(const QString& selectId) {
   if (select >= 0) nameEdit_->setText(playerList_->item(select)->text());
   renameButton_->setEnabled(select >= 0);
   removeButton_->setEnabled(select >= 0);
+  ShowPlan();
 }
 
 QString CSettingsDlg::selectedPlayerId() const {
@@ -323,6 +354,32 @@ void CSettingsDlg::OnPlayerSelected() {
   renameButton_->setEnabled(item != nullptr);
   removeButton_->setEnabled(item != nullptr);
   SayAboutPlayers({});
+  ShowPlan();
+}
+
+QString CSettingsDlg::planPlayerFile() const {
+  const QString id = selectedPlayerId();
+  if (id.isEmpty()) return playingFile_;
+  const std::optional<Profile> profile = profiles_.find(id);
+  return profile ? profile->playerFile() : QString();
+}
+
+void CSettingsDlg::ShowPlan() {
+  const QString file = planPlayerFile();
+  const PlanChoice plan =
+      file.isEmpty() ? PlanChoice::Rounds : PlayerSettings::ForPlayerFile(file).plan();
+  const QSignalBlocker quiet(planBox_);
+  planBox_->setCurrentIndex(static_cast<int>(plan));
+  planBox_->setEnabled(!file.isEmpty());
+  planDescription_->setText(plan == PlanChoice::Spaced ? SpacedPlanLine() : RoundsPlanLine());
+  FitControlText(*planDescription_);
+}
+
+void CSettingsDlg::OnPlanChosen(int index) {
+  const QString file = planPlayerFile();
+  if (file.isEmpty()) return;
+  PlayerSettings::ForPlayerFile(file).setPlan(index == 1 ? PlanChoice::Spaced : PlanChoice::Rounds);
+  ShowPlan();
 }
 
 void CSettingsDlg::SayAboutPlayers(const QString& text) {

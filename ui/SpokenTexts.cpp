@@ -47,6 +47,12 @@ QString ReportCellName(int card, int asked, int right) {
       .arg(right);
 }
 
+QString RecallChanceName(const QString& cellName, int percent) {
+  //: %1 is a report cell's name ("7 times 8: asked 3, right 2"), %2 the predicted chance, in
+  //: percent, that the child recalls the fact now.
+  return Tr(QT_TRANSLATE_NOOP("Speech", "%1, chance of recall %2%")).arg(cellName).arg(percent);
+}
+
 QString QuitName() { return Tr(QT_TRANSLATE_NOOP("Speech", "Save and exit")); }
 QString AnswerBoxName() { return Tr(QT_TRANSLATE_NOOP("Speech", "Your answer")); }
 

@@ -12,6 +12,9 @@ QString QuestionName(int card);
 QString SpokenQuestion(int card);
 // A cell of the progress report: "7 times 8: asked 3, right 2".
 QString ReportCellName(int card, int asked, int right);
+// A report cell's name with the predicted chance of recalling its fact: "7 times 8: asked 3,
+// right 2, chance of recall 84%".
+QString RecallChanceName(const QString& cellName, int percent);
 // The Quit button: "Save and exit".
 QString QuitName();
 // The answer box: "Your answer".

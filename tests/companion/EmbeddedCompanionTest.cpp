@@ -307,7 +307,13 @@ class ChildWatchingTheBee : public QObject {
   bool answered_ = false;
 };
 
-TEST(EmbeddedCompanion, InTheRealGameTheBeeIsInsideEachPageItStandsOn) {
+// The game's screen is given back in TearDown.
+class EmbeddedCompanionInTheGame : public ::testing::Test {
+ protected:
+  void TearDown() override { SetScreenSizeForTesting({}); }
+};
+
+TEST_F(EmbeddedCompanionInTheGame, TheBeeIsInsideEachPageItStandsOn) {
   if (const char* why = qbtest::DesktopMissing()) GTEST_SKIP() << why;
   qbtest::TempDir dir;
   PlayerRecord record{};
@@ -321,7 +327,6 @@ TEST(EmbeddedCompanion, InTheRealGameTheBeeIsInsideEachPageItStandsOn) {
   EXPECT_EQ(game.RunGame(), 1);
   EXPECT_EQ(child.seen, (std::vector<std::string>{"bee on start screen", "bee on reward won page",
                                                   "bee on board"}));
-  SetScreenSizeForTesting({});
 }
 
 }  // namespace

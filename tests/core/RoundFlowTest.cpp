@@ -80,11 +80,19 @@ class RoundFlowTest : public ::testing::Test {
   RoundFlow flow;
 };
 
+// A timed state's end is counted on the wrapping tick counter: the cases around the wrap.
 TEST(TickArithmetic, AddTicksWrapsAtOneBillion) {
-  EXPECT_EQ(AddTicks(5, 20), 25);
-  EXPECT_EQ(AddTicks(TickWrap - 10, 20), 10);
-  EXPECT_EQ(AddTicks(TickWrap - 20, 20), 0);
-  EXPECT_EQ(AddTicks(TickWrap - 21, 20), TickWrap - 1);
+  struct Case {
+    const char* what;
+    int32_t from, plus, end;
+  } cases[] = {
+      {"far from the wrap", 5, TimedStateTicks, 5 + TimedStateTicks},
+      {"the last tick before the wrap", TickWrap - 21, 20, TickWrap - 1},
+      {"just onto the wrap", TickWrap - 20, 20, 0},
+      {"across the wrap", TickWrap - 10, 20, 10},
+      {"from the last tick", TickWrap - 1, 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AddTicks(c.from, c.plus), c.end) << c.what;
 }
 
 TEST(TypedAnswers, LeadingDecimalIntegerDecides) {

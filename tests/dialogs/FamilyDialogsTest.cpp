@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 
 #include "platform/ProgramSettings.h"
 #include "profiles/ParentPin.h"
+#include "profiles/PlayerSettings.h"
 #include "tests/dialogs/ProgramWindows.h"
+#include "tests/support/FileBytes.h"
 #include "tests/profiles/ProfilesTestSupport.h"
 #include "ui/MessageDialog.h"
 #include "ui/PinDialogs.h"
@@ -460,6 +463,40 @@ TEST(ParentsPin, WithoutOneNothingIsAsked) {
   EXPECT_FALSE(prompted);
 }
 
+TEST(PlayersSection, EachChildHasAPracticePlanKeptBesideTheirPlayerFile) {
+  SettingsOnScreen s;
+  const Profile anna = ProfileStore::ForCurrentUser().add(QStringLiteral("Anna")).profile;
+  const Profile ben = ProfileStore::ForCurrentUser().add(QStringLiteral("Ben")).profile;
+  const std::vector<char> annaRecord = qbtest::ReadFileBytes(anna.playerFile().toStdString());
+  s.Open();
+  EXPECT_FALSE(s.dialog->planBox()->isEnabled());  // nobody selected, no file played
+  s.Select("Anna");
+  ASSERT_TRUE(s.dialog->planBox()->isEnabled());
+  EXPECT_EQ(s.dialog->planBox()->currentText(), QStringLiteral("Rounds"));
+  EXPECT_EQ(s.dialog->planDescription()->text(), CSettingsDlg::RoundsPlanLine());
+  QTest::keyClick(s.dialog->planBox(), Qt::Key_Down);
+  EXPECT_EQ(s.dialog->planDescription()->text(), CSettingsDlg::SpacedPlanLine());
+  EXPECT_EQ(PlayerSettings::ForPlayerFile(anna.playerFile()).plan(), PlanChoice::Spaced);
+  EXPECT_TRUE(QFile::exists(anna.playerFile() + QStringLiteral(".conf")));
+  EXPECT_EQ(qbtest::ReadFileBytes(anna.playerFile().toStdString()), annaRecord);  // the record is untouched
+  // Ben keeps his own plan; a child added now starts with Rounds.
+  s.Select("Ben");
+  EXPECT_EQ(s.dialog->planBox()->currentIndex(), 0);
+  EXPECT_EQ(PlayerSettings::ForPlayerFile(ben.playerFile()).plan(), PlanChoice::Rounds);
+  s.Type(QStringLiteral("Cleo"));
+  s.dialog->addButton()->click();
+  EXPECT_EQ(s.dialog->planBox()->currentText(), QStringLiteral("Rounds"));
+  s.Select("Anna");
+  EXPECT_EQ(s.dialog->planBox()->currentText(), QStringLiteral("Spaced practice"));
+  // The one file a command line names keeps its plan beside it.
+  const QString file = s.homes.data.file("elsewhere.plr");
+  s.dialog->playerList()->setCurrentRow(-1);
+  s.dialog->setPlayingFile(file);
+  ASSERT_TRUE(s.dialog->planBox()->isEnabled());
+  QTest::keyClick(s.dialog->planBox(), Qt::Key_Down);
+  EXPECT_EQ(PlayerSettings(file + QStringLiteral(".conf")).plan(), PlanChoice::Spaced);
+}
+
 // ---- fluency, reading aloud, and the dialog as a whole ----
 
 TEST(SettingsDialogControls, FluencyAndReadingAloudAreKeptInTheProgramSettings) {
@@ -498,8 +535,9 @@ TEST(SettingsDialogControls, EveryControlIsReachedWithTabHasANameAndTheDialogFit
       s.dialog->rewardList(),   s.dialog->offerBox(),     s.dialog->descriptionEdit(),
       s.dialog->soundsBox(),    s.dialog->musicBox(),     s.dialog->playerList(),
       s.dialog->nameEdit(),     s.dialog->addButton(),    s.dialog->renameButton(),
-      s.dialog->removeButton(), s.dialog->setPinButton(), s.dialog->removePinButton(),
-      s.dialog->fluencyBox(),   s.dialog->readAloudBox(), s.dialog->doneButton()};
+      s.dialog->removeButton(), s.dialog->planBox(),      s.dialog->setPinButton(),
+      s.dialog->removePinButton(), s.dialog->fluencyBox(), s.dialog->readAloudBox(),
+      s.dialog->doneButton()};
   for (QWidget* c : controls) {
     EXPECT_TRUE(reached.contains(c)) << c->objectName().toStdString();
     EXPECT_FALSE(AccessibleName(c).isEmpty()) << c->objectName().toStdString();

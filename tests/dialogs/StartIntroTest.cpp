@@ -32,15 +32,40 @@ struct Intro {
   }
 };
 
-TEST(StartIntroGeometry, On800x600) {
-  EXPECT_EQ(IntroCardSize(800, 600), QSize(266, 150));
-  struct Case { int r1, r2, x, y; };
-  for (const Case c : {Case{0, 0, 66, 37}, Case{1, 2, 112, 119}, Case{9, 9, 480, 406}})
-    EXPECT_EQ(IntroCardPosition(800, 600, c.r1, c.r2), QPoint(c.x, c.y)) << c.r1 << "," << c.r2;
-  EXPECT_EQ(IntroBannerRect(800, 600), (Rect{25, 87, 775, 212}));
-  EXPECT_EQ(IntroPrizeBoxRect(800, 600), (Rect{212, 212, 587, 587}));
-  EXPECT_EQ(PlayGameButtonRect(800, 600), (Rect{500, 510, 750, 585}));
-  EXPECT_EQ(SettingsButtonRect(800, 600), (Rect{50, 510, 250, 585}));
+bool Inside(Rect inner, Rect outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// What the intro's geometry must do on any screen: every dealt card, the banner, the box
+// and the buttons on the screen; the banner above the box; the two buttons side by side
+// under it, Settings on the left.
+TEST(StartIntroGeometry, EverythingLiesOnTheScreenInItsPlace) {
+  for (const QSize size : {QSize(640, 480), QSize(800, 600), QSize(1024, 768),
+                           QSize(2560, 1440)}) {
+    const int W = size.width(), H = size.height();
+    SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
+    const Rect screen{0, 0, W, H};
+    const QSize card = IntroCardSize(W, H);
+    EXPECT_GT(card.width(), W / 4);
+    EXPECT_GT(card.height(), H / 5);
+    for (int r1 = 0; r1 < 10; ++r1)
+      for (int r2 = 0; r2 < 10; ++r2) {
+        const QPoint at = IntroCardPosition(W, H, r1, r2);
+        ASSERT_TRUE(Inside({at.x(), at.y(), at.x() + card.width(), at.y() + card.height()},
+                           screen))
+            << r1 << "," << r2;
+      }
+    EXPECT_LT(IntroCardPosition(W, H, 0, 0).x(), IntroCardPosition(W, H, 9, 0).x());
+    EXPECT_LT(IntroCardPosition(W, H, 0, 0).y(), IntroCardPosition(W, H, 0, 9).y());
+    const Rect banner = IntroBannerRect(W, H), box = IntroPrizeBoxRect(W, H);
+    const Rect play = PlayGameButtonRect(W, H), settings = SettingsButtonRect(W, H);
+    for (const Rect r : {banner, box, play, settings}) EXPECT_TRUE(Inside(r, screen));
+    EXPECT_LE(banner.bottom, box.top);
+    EXPECT_LT(settings.right, play.left);
+    EXPECT_EQ(settings.top, play.top);
+    EXPECT_EQ(settings.bottom, play.bottom);
+  }
 }
 
 // Which call of StepIntro did what, with a sound per dealt card, the banner and the box.

@@ -61,7 +61,13 @@ int64_t Sum(const int32_t (&values)[FactSlots]) {
 uint32_t gClock = 1700000000;
 uint32_t TickingClock() { return gClock++; }  // a new seed at every start, the same in every run
 
-TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
+// The screen is given back in TearDown, however the case ends.
+class Soak : public ::testing::Test {
+ protected:
+  void TearDown() override { SetScreenSizeForTesting({}); }
+};
+
+TEST_F(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
   const int target = EnvInt("QB_SOAK_CARDS", 300);
   const int perSession = EnvInt("QB_SOAK_SESSION", 100);
   qbtest::TempDir dir;
@@ -144,7 +150,6 @@ TEST(Soak, ASimulatedChildPlaysThroughTheRealWindowAndRestarts) {
   RecordProperty("cards", total);
   RecordProperty("residentStartKiB", static_cast<int>(start.residentKiB));
   RecordProperty("residentEndKiB", static_cast<int>(end.residentKiB));
-  SetScreenSizeForTesting({});
 }
 
 }  // namespace

@@ -65,6 +65,16 @@ int PeakOf(const std::string& file) {
   return peak;
 }
 
+// Polls until SDL's disk driver has written a sample louder than `peak` to `file`, for at
+// most 20 seconds: the sound is heard. Whether it was.
+bool WaitUntilHeard(const std::string& file, int peak) {
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+    if (PeakOf(file) > peak) return true;
+  return PeakOf(file) > peak;
+}
+
 // As the game would be run: SDL's disk driver writes what would be heard into a file. Each
 // case is a process of its own, so the device and its file are the case's alone.
 struct DiskAudio {
@@ -90,9 +100,8 @@ TEST(GamePlayers, TheSoundAskedForWhileTheSoundLayerLoadsIsHeard) {
     auto sounds = qb::MakeSoundEffects(audio.settings, loader, random);
     sounds->CountSoundEffects();
     sounds->PlaySoundEffect(qb::DealSoundFirst, qb::DealSoundCount);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(WaitUntilHeard(audio.file, 2000));
   }
-  EXPECT_GT(PeakOf(audio.file), 2000);
 }
 
 TEST(GamePlayers, TheFirstSongIsHeardThroughTheLoadedSoundLayer) {
@@ -106,10 +115,9 @@ TEST(GamePlayers, TheFirstSongIsHeardThroughTheLoadedSoundLayer) {
     music->ExtractMusicTracks();
     music->StartMusic(0);
     EXPECT_NE(static_cast<qb::MusicTrackPlayer&>(*music).musicDevice(), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_TRUE(WaitUntilHeard(audio.file, 1000));
     music->DeleteMusicTracks();
   }
-  EXPECT_GT(PeakOf(audio.file), 1000);
 }
 
 }  // namespace

@@ -64,6 +64,24 @@ double Seconds(const std::vector<int16_t>& samples) {
   return static_cast<double>(samples.size()) * 2 / BytesPerFrame / Rate;
 }
 
+// Polls `done` until it holds, for at most 20 seconds; whether it came to hold.
+bool WaitUntil(const std::function<bool()>& done) {
+  for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(10ms))
+    if (done()) return true;
+  return done();
+}
+
+// The disk driver writes the output as it is mixed, so the file is the device's own clock:
+// these wait for it, not for the wall clock.
+double OutputSeconds(const DiskOutput& output) { return Seconds(output.Samples()); }
+bool WaitForOutput(const DiskOutput& output, double seconds) {
+  return WaitUntil([&] { return OutputSeconds(output) >= seconds; });
+}
+bool WaitUntilHeard(const DiskOutput& output, int peak) {
+  return WaitUntil([&] { return Peak(output.Samples()) > peak; });
+}
+
 std::string SourceDir() {
   const char* dir = std::getenv("QB_SOURCE_DIR");
   return dir ? dir : QB_MEDIA_TEST_SOURCE_DIR;
@@ -104,9 +122,8 @@ TEST_P(EachEncoding, IsHeard) {
     ASSERT_TRUE(device->Ready());
     qb::WaveBank bank(device, qbtest::SourceOf({{601, MakeWave(c.coding, c.rate, c.channels, 0.3)}}));
     bank.Play(601);
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(WaitUntilHeard(output, 6000)) << c.name;
   }
-  EXPECT_GT(Peak(output.Samples()), 6000) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,9 +175,13 @@ TEST_P(SoundsSwitch, DecidesWhetherAPraiseSoundIsHeard) {
                                  random);
     sounds.CountSoundEffects();
     ASSERT_EQ(sounds.praiseSoundCount(), count);
+    // Three sounds, 0.3 s apart on the device's clock.
     for (int i = 0; i < 3; ++i) {
       sounds.PlaySoundEffect(qb::PraiseSoundFirst, sounds.praiseSoundCount());
-      std::this_thread::sleep_for(300ms);
+      ASSERT_TRUE(WaitForOutput(output, 0.3 * (i + 1)));
+    }
+    if (on) {
+      EXPECT_TRUE(WaitUntilHeard(output, 2000));
     }
   }
   const std::vector<int16_t> samples = output.Samples();
@@ -179,24 +200,26 @@ INSTANTIATE_TEST_SUITE_P(SoundEffects, SoundsSwitch, ::testing::Bool(),
 
 TEST(SoundEffects, ANewSoundCutsOffTheOneStillPlaying) {
   DiskOutput output;
+  double cut = 0;  // where on the output the second sound was asked for
   {
     auto device = std::make_shared<qb::AudioDevice>();
     qb::WaveBank bank(device, qbtest::SourceOf({{500, MakeWave(WaveCoding::Pcm16, 44100, 1, 3.0)},
                                                 {501, MakeWave(WaveCoding::Pcm16, 44100, 1, 0.1)}}));
     bank.Play(500);
-    std::this_thread::sleep_for(300ms);
-    bank.Play(501);
-    std::this_thread::sleep_for(1000ms);
+    ASSERT_TRUE(WaitForOutput(output, 0.3));
+    cut = OutputSeconds(output);
+    bank.Play(501);  // a tenth of a second
+    ASSERT_TRUE(WaitForOutput(output, cut + 1.0));
   }
   const std::vector<int16_t> samples = output.Samples();
-  ASSERT_GT(Seconds(samples), 1.2);
-  EXPECT_GT(Peak(samples, 0, 0.3), 6000);
+  EXPECT_GT(Peak(samples, 0, cut), 6000);
   // The three-second tone would still sound here had it not been cut off.
-  EXPECT_EQ(Peak(samples, 0.8, 1.2), 0);
+  EXPECT_EQ(Peak(samples, cut + 0.5, cut + 0.9), 0);
 }
 
 TEST(SoundEffects, AnUndecodableSoundIsSilentAndTheOthersStillPlay) {
   DiskOutput output;
+  double good = 0;  // where on the output the good sound was asked for
   {
     qb::MediaBytes broken = MakeWave(WaveCoding::Pcm16, 44100, 1, 0.2);
     broken[20] = 0x99;  // format tag 0x7F99: an encoding no decoder knows
@@ -206,13 +229,14 @@ TEST(SoundEffects, AnUndecodableSoundIsSilentAndTheOthersStillPlay) {
                                                 {552, MakeWave(WaveCoding::Pcm16, 44100, 1, 0.2)}}));
     bank.Play(551);
     bank.Play(553);  // not a resource at all
-    std::this_thread::sleep_for(400ms);
+    ASSERT_TRUE(WaitForOutput(output, 0.4));
+    good = OutputSeconds(output);
     bank.Play(552);
-    std::this_thread::sleep_for(400ms);
+    EXPECT_TRUE(WaitUntilHeard(output, 6000));
   }
   const std::vector<int16_t> samples = output.Samples();
-  EXPECT_EQ(Peak(samples, 0, 0.3), 0);
-  EXPECT_GT(Peak(samples, 0.3), 6000);
+  EXPECT_EQ(Peak(samples, 0, good), 0);
+  EXPECT_GT(Peak(samples, good), 6000);
 }
 
 // The song the program starts with when it exists, otherwise a built one.
@@ -237,10 +261,9 @@ TEST(Music, ASongIsHeard) {
     music.ExtractMusicTracks();
     music.StartMusic(0);
     EXPECT_NE(music.musicDevice(), 0);
-    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(WaitUntilHeard(output, 1000));
     music.DeleteMusicTracks();
   }
-  EXPECT_GT(Peak(output.Samples()), 1000);
 }
 
 TEST(Music, AShortSongReportsStoppedOnlyAfterItsEnd) {
@@ -252,21 +275,24 @@ TEST(Music, AShortSongReportsStoppedOnlyAfterItsEnd) {
   const int song = sequencer.Open(path);
   ASSERT_NE(song, 0);
   ASSERT_TRUE(sequencer.Play(song));
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(sequencer.IsStopped(song));
-  while (!sequencer.IsStopped(song) && std::chrono::steady_clock::now() - start < 5s) {
-    std::this_thread::sleep_for(20ms);
-  }
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_TRUE(sequencer.IsStopped(song));
-  EXPECT_GE(elapsed, 400ms);
-  EXPECT_LT(elapsed, 3s);
+  ASSERT_TRUE(WaitUntil([&] { return sequencer.IsStopped(song); }));
+  // On the device's clock: the output held the whole half-second song from its first
+  // note when the end was reported, and not much more.
+  const std::vector<int16_t> samples = output.Samples();
+  size_t first = 0;
+  while (first < samples.size() && std::abs(int{samples[first]}) <= 1000) ++first;
+  ASSERT_LT(first, samples.size()) << "the song was never heard";
+  const double playing = Seconds(samples) - static_cast<double>(first) * 2 / BytesPerFrame / Rate;
+  EXPECT_GE(playing, 0.4);
+  EXPECT_LT(playing, 3.0);
   sequencer.Close(song);
   EXPECT_FALSE(sequencer.IsStopped(song)) << "a closed device never looks finished";
 }
 
 TEST(Music, StoppingSilencesAtOnce) {
   DiskOutput output;
+  double stopped = 0;  // where on the output the song was stopped
   {
     auto device = std::make_shared<qb::AudioDevice>();
     qb::FluidSequencer sequencer(device, qb::FindSoundFont());
@@ -274,17 +300,15 @@ TEST(Music, StoppingSilencesAtOnce) {
     ASSERT_TRUE(qb::WriteTrackFile(path, MakeSong(std::vector<int>(20, 64), 1.0)));
     const int song = sequencer.Open(path);
     ASSERT_TRUE(sequencer.Play(song));
-    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(WaitUntilHeard(output, 1000));
     sequencer.Stop(song);
     sequencer.Close(song);
-    std::this_thread::sleep_for(500ms);
+    stopped = OutputSeconds(output);
+    ASSERT_TRUE(WaitForOutput(output, stopped + 0.5));
   }
   const std::vector<int16_t> samples = output.Samples();
-  const double end = Seconds(samples);
-  ASSERT_GT(end, 1.0);
-  // The output starts with the device, before the SoundFont is in: only its end is timed.
-  EXPECT_GT(Peak(samples, 0, end - 0.5), 1000);
-  EXPECT_EQ(Peak(samples, end - 0.3), 0) << "the ten-second song would still sound";
+  // What was mixed ahead before the stop may still sound for a moment, then nothing.
+  EXPECT_EQ(Peak(samples, stopped + 0.2), 0) << "the twenty-second song would still sound";
 }
 
 // Nothing of the synthesizer exists before the first song, nor after Release; the next
@@ -309,16 +333,8 @@ TEST(Music, TheSynthesizerIsMadeForTheFirstSongAndFreedOnRelease) {
     ASSERT_TRUE(sequencer.Play(again));
     sequencer.WaitForSynth();
     EXPECT_TRUE(sequencer.hasSynth());
-    std::this_thread::sleep_for(1000ms);
+    EXPECT_TRUE(WaitUntilHeard(output, 1000)) << "the song opened after the release is heard";
   }
-  EXPECT_GT(Peak(output.Samples()), 1000) << "the song opened after the release is heard";
-}
-
-bool WaitUntil(const std::function<bool()>& done) {
-  for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
-       std::this_thread::sleep_for(10ms))
-    if (done()) return true;
-  return done();
 }
 
 // An idle game keeps no device mixing silence, and the first sound after it is not lost:
@@ -335,9 +351,8 @@ TEST(IdleDevice, ClosesWhenQuietAndTheNextSoundStillPlays) {
     bank.Play(500);
     EXPECT_TRUE(device->isOpen());
     EXPECT_EQ(device->openings(), 2);
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(WaitUntilHeard(output, 6000));
   }
-  EXPECT_GT(Peak(output.Samples()), 6000);
 }
 
 TEST(IdleDevice, MusicKeepsItOpenUntilReleased) {
@@ -349,7 +364,7 @@ TEST(IdleDevice, MusicKeepsItOpenUntilReleased) {
   const int song = sequencer.Open(path);
   ASSERT_TRUE(sequencer.Play(song));
   sequencer.WaitForSynth();
-  std::this_thread::sleep_for(800ms);  // eight times the idle time
+  ASSERT_TRUE(WaitForOutput(output, 0.8));  // eight times the idle time, on the device's clock
   EXPECT_TRUE(device->isOpen());
   EXPECT_EQ(device->openings(), 1);
   sequencer.Release();

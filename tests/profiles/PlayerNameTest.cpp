@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstring>
+#include <ostream>
 
 #include "profiles/PlayerName.h"
 
@@ -13,10 +14,14 @@ namespace {
 using qb::ProfileError;
 
 struct NameCase {
+  const char* label;      // the case's name in the test's name
   const char* typed;      // UTF-8
   ProfileError error;
   const char* kept;       // the name as kept, when accepted
 };
+
+// The case by its label in test output, not as the bytes of its pointers.
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
 
 class NameRules : public ::testing::TestWithParam<NameCase> {};
 
@@ -39,30 +44,35 @@ const std::string Fits = ThirtyOneZhe + "7";
 const std::string OneByteOver = ThirtyOneZhe + "\xD0\x96";
 
 INSTANTIATE_TEST_SUITE_P(Names, NameRules, ::testing::Values(
-    NameCase{"Ann", ProfileError::None, "Ann"},
-    NameCase{"  Mary   Jane \t", ProfileError::None, "Mary Jane"},
-    NameCase{"Zo\xC3\xAB", ProfileError::None, "Zo\xC3\xAB"},
-    NameCase{"Zoe\xCC\x88", ProfileError::None, "Zo\xC3\xAB"},   // e + combining diaeresis, composed
-    NameCase{"\xD0\x90\xD0\xBD\xD1\x8F", ProfileError::None, "\xD0\x90\xD0\xBD\xD1\x8F"},  // Аня
-    NameCase{"\xE5\xB0\x8F\xE6\x98\x8E", ProfileError::None, "\xE5\xB0\x8F\xE6\x98\x8E"},  // 小明
-    NameCase{"Anne-Marie O'Neil", ProfileError::None, "Anne-Marie O'Neil"},
-    NameCase{"Sam 2", ProfileError::None, "Sam 2"},
-    NameCase{Fits.c_str(), ProfileError::None, Fits.c_str()},
-    NameCase{"", ProfileError::NameEmpty, ""},
-    NameCase{"   \t ", ProfileError::NameEmpty, ""},
-    NameCase{OneByteOver.c_str(), ProfileError::NameTooLong, ""},
-    NameCase{"abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij1234",
+    NameCase{"Plain", "Ann", ProfileError::None, "Ann"},
+    NameCase{"BlanksTidied", "  Mary   Jane \t", ProfileError::None, "Mary Jane"},
+    NameCase{"AccentedLetter", "Zo\xC3\xAB", ProfileError::None, "Zo\xC3\xAB"},
+    // e and a combining diaeresis, composed into one letter
+    NameCase{"AccentComposed", "Zoe\xCC\x88", ProfileError::None, "Zo\xC3\xAB"},
+    NameCase{"Cyrillic", "\xD0\x90\xD0\xBD\xD1\x8F", ProfileError::None,  // Аня
+             "\xD0\x90\xD0\xBD\xD1\x8F"},
+    NameCase{"Chinese", "\xE5\xB0\x8F\xE6\x98\x8E", ProfileError::None,  // 小明
+             "\xE5\xB0\x8F\xE6\x98\x8E"},
+    NameCase{"HyphenAndApostrophe", "Anne-Marie O'Neil", ProfileError::None, "Anne-Marie O'Neil"},
+    NameCase{"Digit", "Sam 2", ProfileError::None, "Sam 2"},
+    NameCase{"SixtyThreeBytesFit", Fits.c_str(), ProfileError::None, Fits.c_str()},
+    NameCase{"Empty", "", ProfileError::NameEmpty, ""},
+    NameCase{"OnlyBlanks", "   \t ", ProfileError::NameEmpty, ""},
+    NameCase{"SixtyFourBytesOfCyrillic", OneByteOver.c_str(), ProfileError::NameTooLong, ""},
+    NameCase{"SixtyFourLatinBytes",
+             "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij1234",
              ProfileError::NameTooLong, ""},
-    NameCase{"ann/../bob", ProfileError::NameBadCharacter, ""},
-    NameCase{"ann\\bob", ProfileError::NameBadCharacter, ""},
-    NameCase{"..", ProfileError::NameBadCharacter, ""},
-    NameCase{"Ann.plr", ProfileError::NameBadCharacter, ""},
-    NameCase{"Ann*", ProfileError::NameBadCharacter, ""},
-    NameCase{"Ann:1", ProfileError::NameBadCharacter, ""},
-    NameCase{"--", ProfileError::NameBadCharacter, ""},
-    NameCase{"Ann\xE2\x80\x8B", ProfileError::NameBadCharacter, ""},   // zero-width space
-    NameCase{"Ann\x7F", ProfileError::NameBadCharacter, ""},
-    NameCase{"\xF0\x9F\x90\x9D", ProfileError::NameBadCharacter, ""}));  // an emoji bee
+    NameCase{"Slashes", "ann/../bob", ProfileError::NameBadCharacter, ""},
+    NameCase{"Backslash", "ann\\bob", ProfileError::NameBadCharacter, ""},
+    NameCase{"DotDot", "..", ProfileError::NameBadCharacter, ""},
+    NameCase{"FileExtension", "Ann.plr", ProfileError::NameBadCharacter, ""},
+    NameCase{"Star", "Ann*", ProfileError::NameBadCharacter, ""},
+    NameCase{"Colon", "Ann:1", ProfileError::NameBadCharacter, ""},
+    NameCase{"OnlyDashes", "--", ProfileError::NameBadCharacter, ""},
+    NameCase{"ZeroWidthSpace", "Ann\xE2\x80\x8B", ProfileError::NameBadCharacter, ""},
+    NameCase{"DeleteCharacter", "Ann\x7F", ProfileError::NameBadCharacter, ""},
+    NameCase{"Emoji", "\xF0\x9F\x90\x9D", ProfileError::NameBadCharacter, ""}),  // a bee
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST(NameKey, IgnoresCapitalsAndHowALetterWasComposed) {
   EXPECT_EQ(qb::PlayerNameKey(QStringLiteral("ANN")), qb::PlayerNameKey(QStringLiteral("ann")));

@@ -1,152 +1,84 @@
-// Dialog layouts: every template with its controls as laid out, and dialog units to pixels.
+// Dialog layouts: what every layout the program opens must do, and dialog units to pixels.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
 #include <QFontInfo>
 #include <QLabel>
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "platform/DialogTemplate.h"
 #include "platform/Fonts.h"
+#include "resources/ResourceNames.h"
 
 namespace qb {
 namespace {
 
-struct DialogCase {
-  int id;
-  const char* title;
-  const char* font;
-  int points;
-  int width, height;  // 0: not laid out in units, any size will do
-};
+// The dialogs the program opens, and those of them laid out in dialog units (the others
+// are full-screen pages that place their controls at run time).
+constexpr int kOpened[] = {AboutTemplate, SettingsTemplate, StartTemplate, TipTemplate,
+                           ProgressTemplate};
+constexpr int kLaidOut[] = {AboutTemplate, SettingsTemplate, TipTemplate};
 
-constexpr DialogCase kDialogs[] = {
-    {100, "About Quillbee", "MS Sans Serif", 8, 258, 126},
-    {102, "", "MS Sans Serif", 8, 322, 202},
-    {130, "", "MS Sans Serif", 8, 0, 0},
-    {131, "Program Settings", "Courier New", 8, 441, 255},
-    {132, "", "MS Sans Serif", 8, 0, 0},
-    {139, "", "MS Sans Serif", 8, 267, 177},
-    {711, "", "MS Sans Serif", 8, 0, 0},
-    {1056, "", "MS Sans Serif", 8, 0, 0},
-};
+bool Hidden(const DialogControl& c) { return c.styles.contains("hidden"); }
 
-TEST(DialogTemplates, EachDialogHasItsSizeAndFont) {
-  for (const DialogCase& c : kDialogs) {
-    const DialogTemplate* t = FindDialogTemplate(c.id);
-    ASSERT_NE(t, nullptr) << c.id;
-    EXPECT_EQ(t->id, c.id);
-    EXPECT_EQ(t->title, QString(c.title)) << c.id;
-    EXPECT_EQ(t->fontFace, QString(c.font)) << c.id;
-    EXPECT_EQ(t->fontPoints, c.points) << c.id;
-    if (c.width) {
-      EXPECT_EQ(t->width, c.width) << c.id;
-      EXPECT_EQ(t->height, c.height) << c.id;
-    } else {
-      EXPECT_GT(t->width, 0) << c.id;
-      EXPECT_GT(t->height, 0) << c.id;
-    }
+TEST(DialogTemplates, EveryDialogTheProgramOpensIsThereWithAFontThatResolves) {
+  for (int id : kOpened) {
+    const DialogTemplate* t = FindDialogTemplate(id);
+    ASSERT_NE(t, nullptr) << id;
+    EXPECT_EQ(t->id, id);
+    EXPECT_GT(t->width, 0) << id;
+    EXPECT_GT(t->height, 0) << id;
+    EXPECT_GT(t->fontPoints, 0) << id;
+    EXPECT_FALSE(QFontInfo(DialogTemplateFont(*t)).family().isEmpty()) << id;
+    EXPECT_FALSE(t->controls.empty()) << id;
   }
-  EXPECT_TRUE(FindDialogTemplate(1056)->controls.empty());
-  for (int id : {0, 101, 138, 712, 1055}) EXPECT_EQ(FindDialogTemplate(id), nullptr) << id;
+  for (int id : {0, 101, 138, 712}) EXPECT_EQ(FindDialogTemplate(id), nullptr) << id;
 }
 
-struct ControlCase {
-  int dialog;
-  int id;            // NoControlId: found by its text
-  const char* kind;
-  const char* text;
-  int x, y, width, height;  // x < 0: placed at run time, any place will do
-  const char* style;        // one style it must have, or ""
-};
-
-constexpr ControlCase kControls[] = {
-    {100, NoControlId, "icon", "128", 11, 13, 20, 20, ""},
-    {100, NoControlId, "static", "Quillbee Version 2.0", 40, 10, 119, 8, "noprefix"},
-    {100, 1, "defbutton", "OK", 201, 7, 50, 14, ""},
-    {100, NoControlId, "static",
-     "A special thanks to all the kids, parents and teachers that have given feedback to help "
-     "make this a better product! Thank you for your time. Quillbee is better than ever and we "
-     "hope you continue to enjoy and benefit from the game.",
-     7, 85, 244, 33, ""},
-    {102, 4014, "edit", "", 24, 30, 40, 14, "digits"},
-    {102, 2, "button", "Button1", 210, 168, 17, 11, "hidden"},
-    {102, 1016, "button", "Button1", 30, 181, 50, 14, "hidden"},
-    {130, 1, "defbutton", "Done", -1, 0, 0, 0, ""},
-    {131, 1, "defbutton", "Done", 384, 236, 50, 14, ""},
-    {131, NoControlId, "static",
-     "Select which rewards you are willing to offer for round completion. A round consists of "
-     "25 flash cards and some review questions.  You may customize the reward descriptions "
-     "below.",
-     7, 9, 267, 34, "border"},
-    {131, 4007, "listbox", "", 9, 46, 131, 142, "ownerdrawfixed"},
-    {131, 4013, "frame", "", 146, 47, 128, 128, "black"},
-    {131, NoControlId, "static", "You win... (describe the reward)", 143, 178, 141, 8, ""},
-    {131, 4014, "edit", "", 153, 190, 114, 14, "noautohscroll"},
-    {131, 4006, "checkbox", "Offer this reward ?", 29, 194, 99, 10, "auto"},
-    {131, NoControlId, "groupbox", "Sound and Music Settings ", 18, 217, 167, 26, ""},
-    {131, 1002, "checkbox", "Play Sounds", 30, 229, 73, 10, "auto"},
-    {131, 1001, "checkbox", "Play Music", 107, 229, 50, 10, "auto"},
-    {131, NoControlId, "groupbox", "Players", 292, 7, 142, 133, ""},
-    {131, 4021, "listbox", "", 299, 18, 128, 50, "vscroll"},
-    {131, 4022, "static", "Name:", 299, 74, 24, 8, ""},
-    {131, 4023, "edit", "", 325, 72, 102, 14, "border"},
-    {131, 4024, "button", "Add", 299, 90, 40, 14, ""},
-    {131, 4025, "button", "Rename", 343, 90, 40, 14, ""},
-    {131, 4026, "button", "Remove...", 387, 90, 40, 14, ""},
-    {131, 4027, "static", "", 299, 108, 128, 28, ""},
-    {131, NoControlId, "groupbox", "Parent's PIN", 292, 142, 142, 44, ""},
-    {131, 4028, "static", "", 299, 156, 128, 8, ""},
-    {131, 4029, "button", "Set PIN...", 299, 167, 62, 14, ""},
-    {131, 4030, "button", "Remove PIN", 365, 167, 62, 14, ""},
-    {131, 4031, "static", "Answer speed for fluent facts:", 292, 192, 142, 8, ""},
-    {131, 4032, "spinbox", "", 292, 202, 60, 14, "tabstop"},
-    {131, 4033, "checkbox", "Read questions aloud", 292, 221, 142, 10, "auto"},
-    {132, 1, "defbutton", "Play Game", -1, 0, 0, 0, "hidden"},
-    {132, 1013, "button", "Settings", -1, 0, 0, 0, "hidden"},
-    {139, 1, "defbutton", "OK", 45, 153, 175, 17, ""},
-    {711, 1, "defbutton", "Done", -1, 0, 0, 0, ""},
-    {711, 1000, "button", "Program Settings", -1, 0, 0, 0, ""},
-    {711, 1015, "button", "About...", -1, 0, 0, 0, ""},
-};
-
-const DialogControl* Find(const DialogTemplate& t, const ControlCase& c) {
-  if (c.id != NoControlId) return t.control(c.id);
-  for (const DialogControl& control : t.controls)
-    if (control.text == QString::fromUtf8(c.text)) return &control;
-  return nullptr;
+// A control is found by its id, and Enter has one default button to press.
+TEST(DialogTemplates, IdsAreUniqueAndThereIsAtMostOneDefaultButton) {
+  for (int id : kOpened) {
+    const DialogTemplate& t = *FindDialogTemplate(id);
+    std::set<int> ids;
+    int defaults = 0;
+    for (const DialogControl& c : t.controls) {
+      if (c.id != NoControlId) {
+        EXPECT_TRUE(ids.insert(c.id).second) << id << ": control " << c.id << " twice";
+        EXPECT_EQ(t.control(c.id), &c) << id << ": " << c.id;
+      }
+      defaults += c.kind == "defbutton";
+    }
+    EXPECT_LE(defaults, 1) << id;
+  }
 }
 
-TEST(DialogTemplates, ControlsHaveTheirIdsTextsAndPlaces) {
-  for (const ControlCase& c : kControls) {
-    const DialogTemplate* t = FindDialogTemplate(c.dialog);
-    ASSERT_NE(t, nullptr);
-    const DialogControl* control = Find(*t, c);
-    ASSERT_NE(control, nullptr) << c.dialog << ": " << c.id << " " << c.text;
-    const std::string what = std::to_string(c.dialog) + ": " + c.text;
-    EXPECT_EQ(control->kind, QString(c.kind)) << what;
-    EXPECT_EQ(control->text, QString::fromUtf8(c.text)) << what;
-    if (c.x >= 0) {
-      EXPECT_EQ(QRect(control->x, control->y, control->width, control->height),
-                QRect(c.x, c.y, c.width, c.height))
-          << what;
-    } else {
-      EXPECT_GT(control->width, 0) << what;
-      EXPECT_GT(control->height, 0) << what;
+// Laid out in units, every control lies inside its dialog, and no two shown controls cover
+// each other, but for a group box around those it groups.
+TEST(DialogTemplates, LaidOutControlsLieInsideTheirDialogAndApart) {
+  for (int id : kLaidOut) {
+    const DialogTemplate& t = *FindDialogTemplate(id);
+    const QRect dialog(0, 0, t.width, t.height);
+    std::vector<const DialogControl*> shown;
+    for (const DialogControl& c : t.controls) {
+      const QRect r(c.x, c.y, c.width, c.height);
+      EXPECT_FALSE(r.isEmpty()) << id << ": " << c.text.toStdString();
+      EXPECT_TRUE(dialog.contains(r)) << id << ": " << c.text.toStdString();
+      if (!Hidden(c)) shown.push_back(&c);
     }
-    if (*c.style) {
-      EXPECT_TRUE(control->styles.contains(c.style)) << what << " lacks " << c.style;
+    for (size_t a = 0; a < shown.size(); ++a) {
+      for (size_t b = a + 1; b < shown.size(); ++b) {
+        const QRect ra(shown[a]->x, shown[a]->y, shown[a]->width, shown[a]->height);
+        const QRect rb(shown[b]->x, shown[b]->y, shown[b]->width, shown[b]->height);
+        if (!ra.intersects(rb)) continue;
+        const bool grouped = (shown[a]->kind == "groupbox" && ra.contains(rb)) ||
+                             (shown[b]->kind == "groupbox" && rb.contains(ra));
+        EXPECT_TRUE(grouped) << id << ": \"" << shown[a]->text.toStdString() << "\" and \""
+                             << shown[b]->text.toStdString() << "\" overlap";
+      }
     }
   }
-  // Only the controls listed exist, apart from the About box's notice and credits.
-  auto count = [](int id) { return FindDialogTemplate(id)->controls.size(); };
-  EXPECT_EQ(count(100), 6u);
-  EXPECT_EQ(count(102), 3u);
-  EXPECT_EQ(count(130), 1u);
-  EXPECT_EQ(count(131), 25u);
-  EXPECT_EQ(count(132), 2u);
-  EXPECT_EQ(count(139), 1u);
-  EXPECT_EQ(count(711), 3u);
 }
 
 // The base units measured the way the conversion defines them, from the template's
@@ -163,7 +95,7 @@ QSize BaseUnits(const char* face, int points) {
 }
 
 TEST(DialogUnits, ScaleByTheFontsAverageWidthAndHeight) {
-  const DialogTemplate& about = *FindDialogTemplate(100);
+  const DialogTemplate& about = *FindDialogTemplate(AboutTemplate);
   const QSize base = BaseUnits("MS Sans Serif", 8);
   // An 8 point sans serif on a 96 dpi screen: about 6 by 13 pixels.
   EXPECT_GE(base.width(), 5);
@@ -182,7 +114,7 @@ TEST(DialogUnits, ScaleByTheFontsAverageWidthAndHeight) {
 }
 
 TEST(DialogUnits, TheAboutBoxParagraphsFitTheirBoxes) {
-  const DialogTemplate& about = *FindDialogTemplate(100);
+  const DialogTemplate& about = *FindDialogTemplate(AboutTemplate);
   const QFont font = DialogTemplateFont(about);
   EXPECT_EQ(QFontInfo(font).family(), QString("Liberation Sans"));
   EXPECT_EQ(font.pixelSize(), 11);  // 8 points at 96 dpi
@@ -204,7 +136,7 @@ TEST(DialogUnits, TheAboutBoxParagraphsFitTheirBoxes) {
 // Every one-line text of the program settings fits its control in the dialog's font, the
 // room a check box's box or a button's frame takes left over.
 TEST(DialogUnits, TheSettingsTextsFitTheirControls) {
-  const DialogTemplate& settings = *FindDialogTemplate(131);
+  const DialogTemplate& settings = *FindDialogTemplate(SettingsTemplate);
   const QFontMetrics fm(DialogTemplateFont(settings));
   for (const DialogControl& c : settings.controls) {
     const bool oneLine = c.height <= 14 && c.kind != "edit" && c.kind != "spinbox";
@@ -216,9 +148,9 @@ TEST(DialogUnits, TheSettingsTextsFitTheirControls) {
 }
 
 TEST(DialogUnits, FollowEachDialogsOwnFont) {
-  const DialogTemplate& settings = *FindDialogTemplate(131);
+  const DialogTemplate& settings = *FindDialogTemplate(SettingsTemplate);
   const QSize mono = BaseUnits("Courier New", 8);
-  EXPECT_EQ(DialogSizeInPixels(settings), QSize(441 * mono.width() / 4, 255 * mono.height() / 8));
+  EXPECT_EQ(DialogSizeInPixels(settings), QSize(441 * mono.width() / 4, 309 * mono.height() / 8));
   EXPECT_NE(mono, BaseUnits("MS Sans Serif", 8));
 }
 

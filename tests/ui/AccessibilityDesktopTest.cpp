@@ -18,13 +18,35 @@ namespace {
 using namespace qb;
 
 std::vector<std::pair<QObject*, QAccessible::Event>>* heard = nullptr;
-void Listen(QAccessibleEvent* event) {
+void Hear(QAccessibleEvent* event) {
   if (heard) heard->emplace_back(event->object(), event->type());
 }
 
+// What a case listens to and the screen it uses are given back in TearDown.
+class ScreenReader : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (listening_) QAccessible::installUpdateHandler(before_);
+    heard = nullptr;
+    SetScreenSizeForTesting({});
+  }
+  // Writes down every accessibility event from now on into `events`, which outlives the
+  // windows of the case (they send events as they go).
+  void Listen() {
+    heard = &events;
+    before_ = QAccessible::installUpdateHandler(&Hear);
+    listening_ = true;
+  }
+  std::vector<std::pair<QObject*, QAccessible::Event>> events;
+
+ private:
+  QAccessible::UpdateHandler before_ = nullptr;
+  bool listening_ = false;
+};
+
 // Each new card is news on the question card, even the same fact twice in a row; the
 // answer box, where a typed card has the focus, carries the question too.
-TEST(ScreenReader, EachNewQuestionIsAnnouncedOnTheCard) {
+TEST_F(ScreenReader, EachNewQuestionIsAnnouncedOnTheCard) {
   if (const char* why = qbtest::AccessibilityBusMissing()) GTEST_SKIP() << why;
   // Qt finds the bus a moment after it starts; only then does it hand out events.
   if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
@@ -35,9 +57,7 @@ TEST(ScreenReader, EachNewQuestionIsAnnouncedOnTheCard) {
   game.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
 
-  std::vector<std::pair<QObject*, QAccessible::Event>> events;
-  heard = &events;
-  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Listen);
+  Listen();
   QObject* card = game.commandButton(ButtonQuestion);
   auto newsOnTheCard = [&] {
     int n = 0;
@@ -53,9 +73,6 @@ TEST(ScreenReader, EachNewQuestionIsAnnouncedOnTheCard) {
   for (int i = 0; i < TimedStateTicks; ++i) game.roundFlow().OnTick();  // no new card: no news
   EXPECT_EQ(newsOnTheCard(), 2);
   EXPECT_EQ(game.answerBox()->accessibleDescription(), QStringLiteral("7 times 8"));
-  QAccessible::installUpdateHandler(before);
-  heard = nullptr;
-  SetScreenSizeForTesting({});
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 // What a screen reader finds: every control's name and role, and the report's painted cells.
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "core/MemoryModel.h"
+#include "tests/support/TempDir.h"
 
 #include "core/SettingsRecord.h"
 #include "platform/BitmapButton.h"
@@ -122,6 +131,49 @@ TEST_F(Accessibility, EachReportCellIsAChildNamedByItsFactAndCounts) {
   EXPECT_EQ(cells[CardIndex(7, 8)]->rect(), QRect(report.mapToGlobal(painted.topLeft()), painted.size()));
   const QPoint middle = cells[CardIndex(7, 8)]->rect().center();
   EXPECT_EQ(window->childAt(middle.x(), middle.y()), cells[CardIndex(7, 8)]);
+  report.hide();
+}
+
+// In spaced practice the report names the plan's view of each fact: a cell of a fact recalled
+// before also says its chance of recall now, to a screen reader and in its tooltip.
+TEST_F(Accessibility, ACellOfAFactRecalledSaysItsChanceOfRecall) {
+  qbtest::TempDir dir;
+  const std::time_t threeDaysAgo = std::time(nullptr) - 3 * 86400;
+  {
+    std::ofstream log(dir.file("answers.csv"));
+    AnswerRecord seen;
+    seen.time = LocalTimeStamp(threeDaysAgo);
+    seen.a = 7;
+    seen.b = 8;
+    seen.right = true;
+    seen.responseMs = 1600;
+    seen.shownFirst = true;  // shown whole: it says nothing yet
+    AnswerRecord recalled = seen;
+    recalled.time.unixSeconds += 30;
+    recalled.shownFirst = false;
+    log << AnswerLogHeader << '\n' << FormatAnswerLine(seen) << '\n' << FormatAnswerLine(recalled) << '\n';
+    std::ofstream(dir.file("Player.plr.conf")) << "[Practice]\nPlan=spaced\n";
+  }
+  game.progress().KeepIn(dir.file("Player.plr"));
+  CProgressDlg report(game);
+  report.show();
+  EXPECT_EQ(report.plan(), PlanChoice::Spaced);
+  const MemoryModel model;
+  const int percent = static_cast<int>(std::lround(
+      100 * model.Retrievability(model.First(MemoryGrade::Good).stability, 3 - 30.0 / 86400)));
+  const QString sevenEights =
+      QStringLiteral("7 times 8: asked 3, right 2, chance of recall %1%").arg(percent);
+  EXPECT_EQ(report.FactCellName(fact), sevenEights);
+  EXPECT_EQ(report.FactCellName(CardIndex(12, 0)), QStringLiteral("12 times 0: asked 0, right 0"));
+  // The grid shows the plan's states: 7 x 8 learning, the facts never answered not yet seen.
+  EXPECT_EQ(report.shownRecord().mastery[fact], 2);
+  EXPECT_EQ(report.shownRecord().mastery[CardIndex(12, 0)], 0);
+
+  const QPoint middle = ToQRect(ProgressCellRect(1024, 768, 7, 8)).center();
+  QHelpEvent hover(QEvent::ToolTip, middle, report.mapToGlobal(middle));
+  QCoreApplication::sendEvent(&report, &hover);
+  EXPECT_EQ(QToolTip::text(), sevenEights);
+  QToolTip::hideText();
   report.hide();
 }
 

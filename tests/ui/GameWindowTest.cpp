@@ -12,15 +12,19 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "companion/Companion.h"
 #include "core/AnswerLog.h"
 #include "core/SettingsStore.h"
+#include "core/SpacedPlan.h"
+#include "null/NullPorts.h"
 #include "platform/BitmapButton.h"
 #include "platform/ProgramSettings.h"
 #include "platform/Screen.h"
+#include "profiles/PlayerSettings.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/QuietCompanion.h"
@@ -36,8 +40,29 @@ namespace {
 
 using namespace qb;
 
-TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+// The reward panel's pulse flips every fifth tick.
+constexpr int PulseTicks = 5;
+
+// A 1024 x 768 screen for each case, given back in TearDown whatever the case did.
+class GameWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { SetScreenSizeForTesting(QSize(1024, 768)); }
+  void TearDown() override {
+    SetScreenSizeForTesting({});
+    if (!configHome_.isNull()) qputenv("XDG_CONFIG_HOME", configHome_);
+  }
+  // The program settings under `dir` for this case alone.
+  void ConfigHomeIn(const qbtest::TempDir& dir) {
+    configHome_ = qgetenv("XDG_CONFIG_HOME");
+    if (configHome_.isNull()) configHome_ = "";
+    setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  }
+
+ private:
+  QByteArray configHome_;
+};
+
+TEST_F(GameWindow, PauseDropsClicksAndCountsNoTicks) {
   CGameDlg game;
   game.CreateCommandButtons();
   RoundState celebrating = game.roundFlow().state();
@@ -58,9 +83,8 @@ TEST(GameWindow, PauseDropsClicksAndCountsNoTicks) {
 
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
-  QTest::qWait(350);
-  EXPECT_GT(game.roundFlow().state().tickCount, ticksBefore);
-  SetScreenSizeForTesting({});
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return game.roundFlow().state().tickCount > ticksBefore; }, 5000));
 }
 
 GameState StateOf(CGameDlg& game) { return game.roundFlow().state().gameState; }
@@ -69,8 +93,7 @@ using qbtest::PressKey;
 using qbtest::RoundOfOneFact;
 
 // After a wrong typed answer and the whole fact, the child types again at once.
-TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
   CGameDlg game;
   RoundOfOneFact(game, 3);  // typed, and 7 x 8 has no tip
   game.show();
@@ -91,18 +114,18 @@ TEST(GameWindow, TypedCardTakesTypingAgainAfterTheWholeFact) {
   QTest::mouseClick(game.commandButton(ButtonOk), Qt::LeftButton);
   EXPECT_EQ(StateOf(game), StateCelebrating);
   EXPECT_EQ(game.records().player.mastery[CardIndex(7, 8)], 1);
-  SetScreenSizeForTesting({});
 }
 
 // The round dialogs open from inside a tick (the celebration's end); the game timer must
 // keep ticking in them, since the music is polled on every tick.
-TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   CGameDlg* window = nullptr;
   int32_t ticksDuringWon = -1, ticksDuringChoice = -1;
+  // The ticks counted while a dialog is open, once two have come or the wait gave up.
   const auto ticksWhileOpen = [&] {
     const int32_t before = window->roundFlow().state().tickCount;
-    QTest::qWait(450);
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return window->roundFlow().state().tickCount - before >= 2; }, 5000));
     return window->roundFlow().state().tickCount - before;
   };
   GameSetup setup;
@@ -123,14 +146,12 @@ TEST(GameWindow, RoundDialogsOpenedByATickStillGetTicks) {
   EXPECT_GE(ticksDuringWon, 2);
   EXPECT_GE(ticksDuringChoice, 2);
   EXPECT_EQ(game.records().player.rounds[1].rewardId, 303);
-  SetScreenSizeForTesting({});
 }
 
 // A card waiting with the music off needs the timer only for the pulse: it fires twice a
 // second and counts five ticks each time, the pulse flipping at each; an answer brings the
 // single ticks back at once, and with the music on they never leave.
-TEST(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
   for (const bool music : {false, true}) {
     SCOPED_TRACE(music ? "music on" : "music off");
     CGameDlg game;
@@ -147,7 +168,9 @@ TEST(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
     if (music) {
       const int32_t start = s.tickCount;
       ASSERT_TRUE(QTest::qWaitFor([&] { return s.tickCount != start && s.pulseDivider == 0; }, 5000));
-      QTest::qWait(300);
+      // A whole pulse after the flip, where batching would have begun, ticks stay single.
+      const int32_t flip = s.tickCount;
+      ASSERT_TRUE(QTest::qWaitFor([&] { return s.tickCount - flip >= PulseTicks; }, 5000));
       EXPECT_EQ(game.gameTimer().interval(), single);
       continue;
     }
@@ -168,12 +191,35 @@ TEST(GameWindow, AWaitingCardWithTheMusicOffTicksInFives) {
     EXPECT_EQ(StateOf(game), StateCelebrating);
     EXPECT_EQ(game.gameTimer().interval(), single);
   }
-  SetScreenSizeForTesting({});
+}
+
+// The window plays the practice plan it is given, each record's afresh, with its timings.
+TEST_F(GameWindow, PlaysThePlanItIsGivenWithThePlansTimings) {
+  int plansMade = 0;
+  GameSetup setup;
+  setup.makePlan = [&](const CardTable&) -> std::unique_ptr<PracticePlan> {
+    ++plansMade;
+    auto plan = std::make_unique<ScriptedPlan>([] { return CardPick{CardIndex(7, 8), false}; });
+    plan->timings.celebrationTicks = 3;
+    return plan;
+  };
+  CGameDlg game(std::move(setup));
+  RoundOfOneFact(game, 2);  // a new record: a new plan
+  EXPECT_EQ(plansMade, 2);
+  game.roundFlow().ShowNextCard();
+  ASSERT_EQ(StateOf(game), StateChoosing);
+  const int right = game.roundFlow().state().correctSlot;
+  QTest::mouseClick(game.commandButton(right), Qt::LeftButton);
+  ASSERT_EQ(StateOf(game), StateCelebrating);
+  for (int i = 0; i < 2; ++i) game.roundFlow().OnTick();
+  EXPECT_EQ(StateOf(game), StateCelebrating);
+  game.roundFlow().OnTick();
+  EXPECT_EQ(StateOf(game), StateTyping);  // the plan's card again, learnt well enough to type
+  EXPECT_EQ(game.roundFlow().state().currentCard, CardIndex(7, 8));
 }
 
 // Keys 1 to 4, on the top row and on the keypad, answer with the buttons in reading order.
-TEST(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
   CGameDlg game;
   RoundOfOneFact(game, 2);
   const QRect topLeft = game.commandButton(0)->geometry();
@@ -213,13 +259,11 @@ TEST(GameWindow, AnswerKeysPressTheAnswersInReadingOrder) {
       }
     }
   }
-  SetScreenSizeForTesting({});
 }
 
 // Keys count only where clicks do: not during a companion's pause, the whole fact, the
 // celebration, nor for answer buttons a typed card does not show.
-TEST(GameWindow, KeysWhileTheRoundIgnoresClicksAreDropped) {
-  SetScreenSizeForTesting(QSize(1024, 768));
+TEST_F(GameWindow, KeysWhileTheRoundIgnoresClicksAreDropped) {
   CGameDlg game;
   const int32_t fact = CardIndex(7, 8);
   auto asked = [&] { return game.records().player.timesAsked[fact]; };
@@ -254,7 +298,6 @@ TEST(GameWindow, KeysWhileTheRoundIgnoresClicksAreDropped) {
   for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) PressKey(&game, key);
   EXPECT_EQ(StateOf(game), StateTyping);
   EXPECT_EQ(game.records().player.timesAsked[fact], 0);
-  SetScreenSizeForTesting({});
 }
 
 TEST(SpokenQuestion, TheFactorsInEnglishWords) {
@@ -280,12 +323,10 @@ class ListeningCompanion final : public qbtest::QuietCompanion {
 };
 
 // The program settings decide at each new card whether its question is read aloud.
-TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
+TEST_F(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-  setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
-  SetScreenSizeForTesting(QSize(1024, 768));
+  ConfigHomeIn(dir);
   std::vector<std::string> said;
   GameSetup setup;
   setup.companion = std::make_unique<ListeningCompanion>(said);
@@ -297,8 +338,6 @@ TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   ProgramSettings::ForCurrentUser().setReadQuestionsAloud(false);
   game.roundFlow().ShowNextCard();
   EXPECT_EQ(said, std::vector<std::string>{"seven times eight"});
-  SetScreenSizeForTesting({});
-  qputenv("XDG_CONFIG_HOME", configHome);
 }
 
 // Answers whatever the game shows, as a child would, with the mouse or with the keyboard
@@ -306,7 +345,7 @@ TEST(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
 // Done on the reward page (Enter), the fourth reward (the arrows, then Enter), then Quit
 // (Shift+Tab from the question card, then Space).
 enum class By { Clicks, Keys };
-
+void PrintTo(By by, std::ostream* out) { *out << (by == By::Keys ? "keys" : "clicks"); }
 
 class Player : public QObject {
  public:
@@ -406,11 +445,10 @@ class Player : public QObject {
 
 // A save that fails (a full disk, a folder that cannot be made again) is told to the parent
 // on screen once, not at every answer, and the game goes on with its progress in memory.
-TEST(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
+TEST_F(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   std::ofstream(dir.file("notafolder")) << "a file where the folder was\n";
-  SetScreenSizeForTesting(QSize(800, 600));
   {
     CGameDlg game;
     game.progress().KeepIn(dir.file("notafolder/Player.plr"));
@@ -438,16 +476,112 @@ TEST(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
                                                "full. The game goes on, and saves again after "
                                                "the next answer.")});
   }
-  SetScreenSizeForTesting({});
 }
 
-class WholeRound : public ::testing::TestWithParam<By> {};
+// A child whose settings say spaced practice plays it in the real window: the reward is chosen
+// at the first card, every card is answered (typed or chosen) and the next comes on, and the
+// player file keeps its mastery and rounds for the rounds; the answers go to the log.
+class SpacedChild : public QObject {
+ public:
+  explicit SpacedChild(CGameDlg& game) : game_(game) {
+    connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+    timer_.start(30);
+  }
+  std::vector<std::string> seen;
+  std::vector<int> cards;
+
+ private:
+  void Step() {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || !top->isActiveWindow()) return;
+    if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
+      seen.push_back("choice");
+      QTest::mouseClick(choice->choiceButton(5), Qt::LeftButton);
+    } else if (qobject_cast<CRewardWonDlg*>(top)) {
+      seen.push_back("won");
+      static_cast<QDialog*>(top)->accept();
+    } else if (top == &game_) {
+      const RoundState& round = game_.roundFlow().state();
+      if (!AwaitsAnswer(round.gameState)) return;
+      if (cards.size() == 6) {
+        seen.push_back("quit");
+        QTest::mouseClick(game_.commandButton(ButtonQuit), Qt::LeftButton);
+        return;
+      }
+      cards.push_back(round.currentCard);
+      if (round.gameState == StateTyping) {
+        QTest::keyClicks(game_.answerBox(), QString::fromLatin1(game_.records().cards.cards[round.currentCard].answer));
+        QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
+      } else {
+        QTest::mouseClick(game_.commandButton(round.correctSlot), Qt::LeftButton);
+      }
+    } else if (auto* dialog = qobject_cast<QDialog*>(top)) {
+      for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text().contains(QStringLiteral("Play"))) {
+          seen.push_back("start");
+          b->click();
+          return;
+        }
+      }
+      dialog->done(1);
+    }
+  }
+  CGameDlg& game_;
+  QTimer timer_;
+};
+
+class SpacedPracticeWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { SetScreenSizeForTesting(QSize(1024, 768)); }
+  void TearDown() override { SetScreenSizeForTesting({}); }
+};
+
+TEST_F(SpacedPracticeWindow, IsPlayedWhenTheChildsSettingsSaySoAndLeavesTheRoundsAlone) {
+  qbtest::TempDir dir;
+  PlayerRecord before{};
+  ASSERT_TRUE(qbtest::SetUpOneFactLeft(dir, before, "Ann"));
+  PlayerSettings::ForPlayerFile(QString::fromStdString(dir.file("Player.plr"))).setPlan(PlanChoice::Spaced);
+  GameSetup setup;
+  setup.onlyFile = QStringLiteral("Player.plr");
+  setup.companionServicePath.clear();
+  CGameDlg game(std::move(setup));
+  SpacedChild child(game);
+  EXPECT_EQ(game.RunGame(), 1);
+
+  EXPECT_NE(dynamic_cast<const SpacedPlan*>(&game.plan()), nullptr);
+  EXPECT_EQ(child.seen, (std::vector<std::string>{"start", "choice", "quit"}));
+  // The easy facts come first, each checked once: six different cards.
+  ASSERT_EQ(child.cards.size(), 6u);
+  EXPECT_EQ(child.cards.front(), CardIndex(0, 0));
+  for (size_t i = 1; i < child.cards.size(); ++i) EXPECT_NE(child.cards[i], child.cards[i - 1]);
+  EXPECT_EQ(PlayerSettings::ForPlayerFile(QString::fromStdString(dir.file("Player.plr"))).spacedReward(), 5);
+
+  const std::vector<char> file = qbtest::ReadFileBytes(dir.file("Player.plr"));
+  ASSERT_EQ(file.size(), PlayerRecordSize);
+  PlayerRecord after{};
+  std::memcpy(&after, file.data(), PlayerRecordSize);
+  EXPECT_EQ(std::memcmp(after.mastery, before.mastery, sizeof after.mastery), 0);
+  EXPECT_EQ(std::memcmp(after.rounds, before.rounds, sizeof after.rounds), 0);
+  EXPECT_EQ(after.roundIndex, before.roundIndex);
+  for (const int card : child.cards) EXPECT_EQ(after.timesCorrect[card], 1) << card;
+
+  std::ifstream log(dir.file("answers.csv"));
+  std::string line;
+  int lines = 0;
+  while (std::getline(log, line)) ++lines;
+  EXPECT_EQ(lines, 1 + 6);  // the header and each card's counted answer
+}
+
+class WholeRound : public ::testing::TestWithParam<By> {
+ protected:
+  void SetUp() override { SetScreenSizeForTesting(QSize(1024, 768)); }
+  void TearDown() override { SetScreenSizeForTesting({}); }
+};
 
 TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   qbtest::TempDir dir;
   PlayerRecord before{};
   ASSERT_TRUE(qbtest::SetUpOneFactLeft(dir, before, "Ann"));
-  SetScreenSizeForTesting(QSize(1024, 768));
   const std::string path = dir.file("Player.plr");
 
   GameSetup setup;
@@ -496,7 +630,6 @@ TEST_P(WholeRound, PlayedByClicksOrByKeysAloneEndsInTheRewardAndIsSaved) {
   EXPECT_EQ(header, AnswerLogHeader);
   EXPECT_NE(line.find(",7,8,typed,right,"), std::string::npos) << line;
   EXPECT_FALSE(std::getline(log, more)) << more;
-  SetScreenSizeForTesting({});
 }
 
 INSTANTIATE_TEST_SUITE_P(GameWindow, WholeRound, ::testing::Values(By::Clicks, By::Keys),

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -66,30 +67,69 @@ INSTANTIATE_TEST_SUITE_P(
       return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
 
-TEST(BoardGeometry, TitlePanelPiecesAndBannerAt1024x768) {
-  EXPECT_EQ(TitleRect(1024, 768), (Rect{16, 3, 304, 51}));
-  const Rect panel = RewardPanelRect(1024);
-  EXPECT_EQ(Inflate(panel, 4), (Rect{812, 68, 980, 236}));
-  EXPECT_EQ(PieceRect(panel, 0), (Rect{816, 72, 848, 104}));
-  EXPECT_EQ(PieceRect(panel, 1).left - PieceRect(panel, 0).left, 32);
-  EXPECT_EQ(PieceRect(panel, 24), (Rect{944, 200, 976, 232}));
-  EXPECT_EQ(DescriptionFontHeight(panel), 20);
-  EXPECT_EQ(ReviewBannerRect(panel), (Rect{824, 112, 968, 192}));
-  EXPECT_EQ(NewCardRepaintRect(1024), (Rect{768, 72, 976, 280}));
+bool Inside(Rect inner, Rect outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
 }
 
-TEST(BoardGeometry, ShrinkByQuartersHalvesEachStep) {
-  const Rect piece{816, 72, 848, 104};
-  EXPECT_EQ(ShrinkByQuarters(piece, 0), piece);
-  EXPECT_EQ(ShrinkByQuarters(piece, -2), piece);
-  EXPECT_EQ(ShrinkByQuarters(piece, 1), (Rect{824, 80, 840, 96}));
-  EXPECT_EQ(ShrinkByQuarters(piece, 2), (Rect{828, 84, 836, 92}));
+// What the board's geometry must do on any screen, small, common or large.
+TEST(BoardGeometry, ThePuzzleTilesThePanelAndEverythingKeepsItsPlace) {
+  for (const QSize size : {QSize(640, 480), QSize(800, 600), QSize(1024, 768),
+                           QSize(1920, 1080), QSize(2560, 1440)}) {
+    const int W = size.width(), H = size.height();
+    SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
+    const Rect screen{0, 0, W, H};
+    const Rect panel = RewardPanelRect(W);
+    // The reward panel: square to a pixel, in the top right, right of the title.
+    EXPECT_TRUE(Inside(Inflate(panel, 4), screen));
+    EXPECT_LE(std::abs(panel.width() - panel.height()), 1);
+    EXPECT_GT(panel.left, W / 2);
+    const Rect title = TitleRect(W, H);
+    EXPECT_TRUE(Inside(title, screen));
+    EXPECT_LT(title.right, panel.left);
+    // The pieces, row by row, tile the panel: inside it (its edges inclusive), none over its
+    // neighbour, no gap wider than a pixel, from corner to corner.
+    const Rect whole{panel.left, panel.top, panel.right + 1, panel.bottom + 1};
+    for (int i = 0; i < RoundFactLimit; ++i) {
+      const Rect p = PieceRect(panel, i);
+      ASSERT_TRUE(Inside(p, whole)) << "piece " << i;
+      if (i % PuzzleSide != PuzzleSide - 1) {
+        const Rect next = PieceRect(panel, i + 1);
+        EXPECT_EQ(next.top, p.top) << i;
+        EXPECT_GE(next.left, p.right) << i;
+        EXPECT_LE(next.left - p.right, 1) << i;
+      }
+      if (i + PuzzleSide < RoundFactLimit) {
+        const Rect below = PieceRect(panel, i + PuzzleSide);
+        EXPECT_GE(below.top, p.bottom) << i;
+        EXPECT_LE(below.top - p.bottom, 1) << i;
+      }
+    }
+    EXPECT_EQ(PieceRect(panel, 0).left, panel.left);
+    EXPECT_EQ(PieceRect(panel, 0).top, panel.top);
+    EXPECT_LE(whole.right - PieceRect(panel, RoundFactLimit - 1).right, 1);
+    EXPECT_LE(whole.bottom - PieceRect(panel, RoundFactLimit - 1).bottom, 1);
+    // The review banner lies on the panel; a new card's repaint covers the panel.
+    EXPECT_TRUE(Inside(ReviewBannerRect(panel), panel));
+    EXPECT_TRUE(Inside(panel, NewCardRepaintRect(W)));
+    EXPECT_GT(DescriptionFontHeight(panel), 0);
+  }
 }
 
-TEST(BoardGeometry, PanelAt800x600IsOneWiderThanHigh) {
-  const Rect panel = RewardPanelRect(800);
-  EXPECT_EQ(panel.width(), 127);
-  EXPECT_EQ(panel.height(), 126);
+// Each step takes a quarter off every edge, centred, so a piece's mastery shows as a
+// smaller square inside the last; no step or fewer keeps the piece whole.
+TEST(BoardGeometry, ShrinkByQuartersNestsCentredSquares) {
+  for (const Rect piece : {Rect{816, 72, 848, 104}, Rect{637, 54, 662, 79}, Rect{0, 0, 64, 64}}) {
+    EXPECT_EQ(ShrinkByQuarters(piece, 0), piece);
+    EXPECT_EQ(ShrinkByQuarters(piece, -2), piece);
+    for (int n = 1; n <= 3; ++n) {
+      const Rect outer = ShrinkByQuarters(piece, n - 1), inner = ShrinkByQuarters(piece, n);
+      EXPECT_TRUE(Inside(inner, outer)) << n;
+      EXPECT_LT(inner.width(), outer.width()) << n;
+      EXPECT_EQ(inner.left - outer.left, outer.right - inner.right) << n;
+      EXPECT_EQ(inner.top - outer.top, outer.bottom - inner.bottom) << n;
+    }
+  }
 }
 
 }  // namespace
