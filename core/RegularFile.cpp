@@ -71,6 +71,16 @@ bool IsUsableRegularFile(const std::string& path, OpenRefusal* why, std::size_t 
   return Judge(st, true, maxBytes, true, why);
 }
 
+bool IsUsableSettingsFile(const std::string& path) {
+  constexpr std::size_t LongestSettingsFile = 64 * 1024;
+  for (const std::string& name : {path, path + ".lock"}) {
+    OpenRefusal why = OpenRefusal::Failed;
+    if (!IsUsableRegularFile(name, &why, LongestSettingsFile) && why != OpenRefusal::Missing)
+      return false;
+  }
+  return true;
+}
+
 bool WriteAll(int fd, const void* data, std::size_t size) {
   const char* p = static_cast<const char*>(data);
   while (size > 0) {

@@ -38,6 +38,12 @@ int OpenRegularFile(const std::string& path, int flags, OpenRefusal* why = nullp
 bool IsUsableRegularFile(const std::string& path, OpenRefusal* why = nullptr,
                          std::size_t maxBytes = NoSizeLimit);
 
+// Whether an INI file at `path` may be handed to QSettings, which follows a link when it
+// saves and waits on a FIFO when it reads, at the file's name and at the name of the lock
+// (`path`.lock) it takes beside it: each is missing, or a regular file of its own of at most
+// 64 KiB (a few settings, never more).
+bool IsUsableSettingsFile(const std::string& path);
+
 // Writes all `size` bytes to `fd`, going on after a short write or an interrupted one.
 bool WriteAll(int fd, const void* data, std::size_t size);
 

@@ -15,23 +15,10 @@ constexpr const char* FileName = "Quillbee.conf";
 constexpr const char* FluencyKey = "Report/FluencySeconds";
 constexpr const char* ReadAloudKey = "Accessibility/ReadQuestionsAloud";
 
-// The INI file is a few lines; anything longer is not ours.
-constexpr std::size_t LongestFile = 64 * 1024;
-
-bool UsableOrMissing(const QString& path, std::size_t maxBytes) {
-  OpenRefusal why = OpenRefusal::Failed;
-  return IsUsableRegularFile(QFile::encodeName(path).toStdString(), &why, maxBytes) ||
-         why == OpenRefusal::Missing;
-}
-
 }  // namespace
 
 bool ProgramSettings::usable() const {
-  // QSettings follows a link when it saves and waits on a FIFO when it reads, at the file's
-  // name and at the name of the lock it takes beside it: both are judged before it may
-  // touch either.
-  return !filePath_.isEmpty() && UsableOrMissing(filePath_, LongestFile) &&
-         UsableOrMissing(filePath_ + QStringLiteral(".lock"), LongestFile);
+  return !filePath_.isEmpty() && IsUsableSettingsFile(QFile::encodeName(filePath_).toStdString());
 }
 
 ProgramSettings ProgramSettings::ForCurrentUser() {

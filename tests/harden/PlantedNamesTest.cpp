@@ -151,6 +151,18 @@ const Case kCases[] = {
        EXPECT_TRUE(fs::is_fifo(at.C("Quillbee.conf")));
        ExpectPlayedAndSaved(at);
      }},
+    {"a FIFO at the child's settings",
+     [](const Places& at) { ASSERT_EQ(mkfifo(at.P("Player.plr.conf").c_str(), 0600), 0); }, nullptr,
+     [](const Places& at) {
+       EXPECT_TRUE(fs::is_fifo(at.P("Player.plr.conf")));
+       ExpectPlayedAndSaved(at);
+     }},
+    {"a link at the child's settings",
+     [](const Places& at) { LinkToNotes(at, at.P("Player.plr.conf")); }, nullptr,
+     [](const Places& at) {
+       ExpectNotesUntouched(at, at.P("Player.plr.conf"));
+       ExpectPlayedAndSaved(at);
+     }},
     {"a FIFO at the lock",
      [](const Places& at) { ASSERT_EQ(mkfifo(at.P("Player.plr.lock").c_str(), 0600), 0); }, nullptr,
      ExpectPlayedAndSaved},
