@@ -18,6 +18,7 @@
 #include "platform/InputPause.h"
 #include "platform/ProgramSettings.h"
 #include "profiles/ProfileText.h"
+#include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
 #include "ui/MainPainter.h"
 #include "ui/SpokenTexts.h"
@@ -175,7 +176,8 @@ void CGameDlg::OnInitDialog() {
 
   CompanionHooks hooks;
   hooks.pause = [this](int ms) {
-    if (round_.feedback().companionPausesGame) PauseGame(ms);
+    if (round_.feedback().companionPausesGame)
+      PauseGame(setup_.companionPauseMs >= 0 ? setup_.companionPauseMs : ms);
   };
   hooks.callLater = [this](int ms, std::function<void()> callback) {
     QTimer::singleShot(ms, this, std::move(callback));
@@ -183,7 +185,7 @@ void CGameDlg::OnInitDialog() {
   hooks.servicePath = setup_.companionServicePath;
   hooks.language = Translations::textLanguage().toStdString();
   hooks.random = &random_;
-  companion_ = MakeCompanion(std::move(hooks), std::move(service));
+  if (!setup_.keepCompanion) companion_ = MakeCompanion(std::move(hooks), std::move(service));
   WireRound();
 
   random_.SeedFromClock();
@@ -200,13 +202,24 @@ void CGameDlg::OnInitDialog() {
   }
   if (quitAtStart_) return;
   board_.ShowBoardToCompanion();
+  if (firstRun) {
+    RunSettingsDialog(true);
+    AskWhoIsPlayingAfterFirstRun();
+    if (choice_.refused()) {
+      ShowRefusal();
+      return;
+    }
+  }
+  // After the first run's settings too, whose players may be chosen only now.
   ShowNotices();
   NameUnnamedPlayer(r.player);
-  if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
   // The window is shown once start-up is over: the first card waits for it.
   if (!isActiveWindow()) round_.HoldAnswerTimer(TimerHold::FocusLost);
+  // The first card's answers are painted once the bee is off them.
+  if (companion_) companion_->AwaitClear();
   round_.ShowNextCard();
+  GreetWhenDue();  // when no reward choice came first
   music().ExtractMusicTracks();
   music().StartMusic(0);
 }
@@ -268,10 +281,19 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CGameDlg::PauseGame(int ms) {
   const bool ticking = gameTimer_.isActive() || pauseDepth_ > 0;
-  if (pauseDepth_++ == 0) round_.HoldAnswerTimer(TimerHold::Companion);
+  // No input is taken meanwhile: the bee may act over the answers, and is off them again
+  // before they take a key or a click.
+  const bool answering = AwaitsAnswer(round_.state().gameState);
+  if (pauseDepth_++ == 0) {
+    round_.HoldAnswerTimer(TimerHold::Companion);
+    if (answering && companion_) companion_->StandOnBoard(PausedBoardScreen(screenWidth(), screenHeight()));
+  }
   gameTimer_.stop();
   PauseWithoutInput(ms);
-  if (--pauseDepth_ == 0) round_.ReleaseAnswerTimer(TimerHold::Companion);
+  if (--pauseDepth_ == 0) {
+    if (answering) board_.ShowBoardToCompanion();
+    round_.ReleaseAnswerTimer(TimerHold::Companion);
+  }
   if (ticking && pauseDepth_ == 0 && !destroyed_) gameTimer_.start();
 }
 
