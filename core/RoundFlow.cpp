@@ -309,16 +309,16 @@ void RoundFlow::OnCommandButton(int index) {
     ports_.sounds->PlaySoundEffect(PraiseSoundFirst, ports_.sounds->praiseSoundCount());
     return;
   }
-  ports_.sounds->PlaySoundEffect(WrongSoundFirst, ports_.sounds->wrongSoundCount());
-  ShowTip();
-  EnterShowingAnswer();
+  // The fact is put back and the record kept before the tip opens: the answer is in the
+  // log already, and the record must hold it too while the tip waits for the child.
   if (player_.mastery[card] < MasteryMastered && MovesMastery()) {
     player_.mastery[card] = MasteryIntroduced;
   }
-  ++s.attempts;
-  // Kept only now: the tip comes before the fact is put back, and a record kept in
-  // between would hold the count without it.
   if (counted && ports_.progress) ports_.progress->AnswerCounted();
+  ports_.sounds->PlaySoundEffect(WrongSoundFirst, ports_.sounds->wrongSoundCount());
+  ShowTip();
+  EnterShowingAnswer();
+  ++s.attempts;
 }
 
 bool RoundFlow::MovesMastery() const {

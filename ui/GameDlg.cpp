@@ -17,6 +17,7 @@
 #include "platform/DialogWindow.h"
 #include "platform/InputPause.h"
 #include "platform/ProgramSettings.h"
+#include "profiles/ProfileText.h"
 #include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
 #include "ui/MainPainter.h"
@@ -77,6 +78,13 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
   // dialogs open from inside a tick (the end of a celebration). Handled as a posted
   // call, the tick returns the timer at once, so it keeps ticking in those dialogs.
   connect(&gameTimer_, &QTimer::timeout, this, [this] { OnTimer(); }, Qt::QueuedConnection);
+  // Told on the saver's thread; the parent hears of it on the UI thread.
+  progress_.saver().SetFailureReport([this](const std::string& path, bool append) {
+    QMetaObject::invokeMethod(this, [this, path, append] { TellSaveFailure(path, append); },
+                              Qt::QueuedConnection);
+  });
+  choice_.SetConfirmTakeOver(
+      [this](const QString& name, const QString& host) { return ConfirmTakeOver(name, host); });
 }
 
 CGameDlg::~CGameDlg() {
@@ -150,7 +158,12 @@ void CGameDlg::OnInitDialog() {
   // A settings value made now holds the rewards in the player's language; a stored one,
   // read next, keeps the words it has.
   SetTranslatedRewardDescriptions(r.settings);
-  const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings);
+  bool settingsUnusable = false;
+  const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings, &settingsUnusable);
+  if (settingsUnusable) {
+    notices_ << ProfileText::SettingsFileUnusable(
+        QFile::decodeName(SettingsStore::ForCurrentUser().valuePath().c_str()));
+  }
   if (firstRun) KeepTranslatedRewardDescriptions();
 
   // The player's folder becomes the working directory, where the record is read from.
@@ -198,6 +211,8 @@ void CGameDlg::OnInitDialog() {
       return;
     }
   }
+  // After the first run's settings too, whose players may be chosen only now.
+  ShowNotices();
   NameUnnamedPlayer(r.player);
   setWindowTitle(QStringLiteral("Quillbee"));
   // The window is shown once start-up is over: the first card waits for it.
@@ -218,6 +233,7 @@ void CGameDlg::OnDestroy() {
   progress_.SaveLast();
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
   choice_.player().Release();  // saved: another game may play this profile now
+  choice_.RemovePrivateFolder();
 }
 
 

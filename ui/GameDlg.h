@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -194,6 +195,12 @@ class CGameDlg : public FullScreenPage {
   void AskWhoIsPlayingAfterFirstRun();
   void GreetPlayer();
   void ShowRefusal();
+  // Says what notices_ holds, once each, and empties it.
+  void ShowNotices();
+  // A save or an append failed on the saver thread: the parent is told once (UI thread).
+  void TellSaveFailure(const std::string& path, bool append);
+  // Another computer's game holds the profile: the parent may take it over.
+  bool ConfirmTakeOver(const QString& name, const QString& host);
   void OnTimer();
   bool TicksCanBatch() const;
   void PaceTicks();
@@ -221,6 +228,11 @@ class CGameDlg : public FullScreenPage {
   IntroState intro_;
   bool exitWanted_ = false;   // Save and Exit asked for by the keys, not yet done
   bool quitAtStart_ = false;  // the start screen was left by its Quit: nothing is played
+  // What the parent is told once the start screen has closed: a file set aside, a name that
+  // cannot be used.
+  QStringList notices_;
+  bool saveFailureTold_ = false;
+  bool logFailureTold_ = false;
   int pauseDepth_ = 0;
   bool destroyed_ = false;
   bool greetingDue_ = false;

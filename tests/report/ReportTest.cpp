@@ -117,7 +117,7 @@ TEST(Report, NamesOfEveryScriptAreWrittenWhole) {
   EXPECT_EQ(children, expected);
 }
 
-TEST(Report, APlayerFileCutShortAndWithoutItsLogIsStillReported) {
+TEST(Report, APlayerFileCutShortIsNamedAndLeftOut) {
   qbtest::TempDir dir;
   QFile whole(Fixtures() + QStringLiteral("/anna/Player.plr"));
   ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
@@ -126,16 +126,14 @@ TEST(Report, APlayerFileCutShortAndWithoutItsLogIsStillReported) {
   cut.write(whole.read(3064));  // up to the name, without roundIndex and the rounds
   cut.close();
 
+  // No progress is made up from it, as the game makes none.
   const QString path = QString::fromStdString(dir.path().string());
   const Outcome run = Report({"--summary", path});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.exitCode, 0);
   EXPECT_EQ(run.out.toStdString(),
-            "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n"
-            "\"Anna Lee, 3b\",25,0,0,,rounds,0\n");
+            "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n");
   EXPECT_EQ(run.err.toStdString(),
-            ("quillbee-report: " + path + "/Player.plr: 3064 bytes, not 4148; read as a damaged "
-             "player file\nquillbee-report: " + path +
-             "/answers.csv: no answer log; no times for this child\n").toStdString());
+            ("quillbee-report: " + path + "/Player.plr: not a player record; left out\n").toStdString());
 }
 
 // The row of fact a x b in a report of one child, or "" when there is none.

@@ -1,6 +1,7 @@
 // The real game window: pauses that take no input, and a whole round played by clicks to the saved player file.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include "tests/ui/OneFactRound.h"
 #include "ui/CoreTexts.h"
 #include "ui/GameDlg.h"
+#include "ui/MessageDialog.h"
 #include "ui/Translations.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
@@ -502,6 +504,41 @@ class Player : public QObject {
   QTimer timer_;
   bool answered_ = false;
 };
+
+// A save that fails (a full disk, a folder that cannot be made again) is told to the parent
+// on screen once, not at every answer, and the game goes on with its progress in memory.
+TEST_F(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  std::ofstream(dir.file("notafolder")) << "a file where the folder was\n";
+  {
+    CGameDlg game;
+    game.progress().KeepIn(dir.file("notafolder/Player.plr"));
+    QStringList told;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      if (auto* message = qobject_cast<MessageDialog*>(QApplication::activeModalWidget())) {
+        told << message->textLabel()->text();
+        message->button(0)->click();
+      }
+    });
+    answerer.start();
+    for (int save = 0; save < 3; ++save) {
+      game.progress().Save();
+      game.progress().saver().WaitUntilWritten();
+      // The report comes from the saver's thread as an event for this one.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000));
+    }
+    // Every report was posted before its WaitUntilWritten returned: a second message, had
+    // one been asked for, is shown by these.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, QStringList{QStringLiteral("The progress could not be saved: the disk may be "
+                                               "full. The game goes on, and saves again after "
+                                               "the next answer.")});
+  }
+}
 
 // A child whose settings say spaced practice plays it in the real window: the reward is chosen
 // at the first card, every card is answered (typed or chosen) and the next comes on, and the

@@ -80,8 +80,12 @@ std::optional<qbreport::Child> ReadChild(std::string given) {
     return std::nullopt;
   }
   qbreport::Child child;
-  if (qb::ReadPlayerFile(playerPath, child.record, qb::PlayerRecordSize) != 0) {
-    Say(playerPath, std::string("cannot be read: ") + std::strerror(errno));
+  qb::PlayerFileState state = qb::PlayerFileState::Missing;
+  if (qb::ReadPlayerFile(playerPath, child.record, qb::PlayerRecordSize, &state) != 0) {
+    // The game sets such a file aside and credits nothing of it; neither does the report.
+    if (state == qb::PlayerFileState::Damaged) Say(playerPath, "not a player record; left out");
+    else if (state == qb::PlayerFileState::Unusable) Say(playerPath, "a link or a file with other names; not read");
+    else Say(playerPath, std::string("cannot be read: ") + std::strerror(errno));
     return std::nullopt;
   }
   if (st.st_size != static_cast<off_t>(qb::PlayerRecordSize))
