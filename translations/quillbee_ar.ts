@@ -276,6 +276,46 @@
         <source>%1 is already playing.</source>
         <translation>يلعب %1 الآن.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>يلعب %1 الآن على الحاسوب %2. إذا انتهت تلك اللعبة، يمكن لأحد الوالدين أن يتولّاها هنا.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>هل تريدون تولّي لعبة %1 من %2؟ افعلوا ذلك فقط إذا لم يعد أحد يلعب باسم %1 هناك.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>تولَّ اللعبة</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>كان ملف تقدّم %1 تالفًا. نُقل جانبًا باسم %2، ويبدأ %1 من جديد.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>لا يمكن استخدام %1: فهو رابط، أو ملف بأسماء أخرى، أو ليس ملفًا أصلًا.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>يُحفظ تقدّم هذه اللعبة حتى تنتهي فقط.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>لا يمكن استخدام مجلد العائلة %1، لأنه ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>لا تُحفظ الإعدادات.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>لا تُسجَّل إجابات هذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>تعذّر حفظ التقدّم: ربما القرص ممتلئ. تستمر اللعبة، وتحفظ من جديد بعد الإجابة التالية.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -930,8 +970,23 @@ are not counted.</source>
         <translation>هذا الرمز غير صحيح. بقيت محاولة واحدة.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>هذا الرمز غير صحيح. عدد المحاولات المتبقية: %1.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>محاولات خاطئة كثيرة. يُرجى الانتظار %1.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>جارٍ التحقّق من الرمز…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>هذا الرمز غير صحيح. لم تبقَ محاولات (%Ln).</numerusform>
+            <numerusform>هذا الرمز غير صحيح. بقيت محاولة واحدة.</numerusform>
+            <numerusform>هذا الرمز غير صحيح. بقيت محاولتان.</numerusform>
+            <numerusform>هذا الرمز غير صحيح. بقيت %Ln محاولات.</numerusform>
+            <numerusform>هذا الرمز غير صحيح. بقيت %Ln محاولة.</numerusform>
+            <numerusform>هذا الرمز غير صحيح. بقيت %Ln محاولة.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 sta già giocando.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 sta già giocando sul computer %2. Se quella partita è finita, un genitore può riprenderla qui.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>Riprendere la partita di %1 da %2? Lo faccia solo se lì nessuno gioca più come %1.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>Il file dei progressi di %1 era danneggiato. È stato messo da parte come %2, e %1 ricomincia da capo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 non si può usare: è un collegamento, un file con altri nomi o non è affatto un file.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>I progressi di questa partita restano solo fino alla sua fine.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>La cartella della famiglia %1 non si può usare, perché non è una cartella.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Le impostazioni non vengono salvate.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Le risposte di questa partita non vengono registrate.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>Non è stato possibile salvare i progressi: forse il disco è pieno. Il gioco continua e salva di nuovo dopo la prossima risposta.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -902,8 +942,19 @@ non contano.</translation>
         <translation>Il PIN non è giusto. Ancora un tentativo.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>Il PIN non è giusto. Ancora %1 tentativi.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Troppi tentativi sbagliati. Attenda %1.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>Verifica del PIN…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>Il PIN non è giusto. Ancora %n tentativo.</numerusform>
+            <numerusform>Il PIN non è giusto. Ancora %n tentativi.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

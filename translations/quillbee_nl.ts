@@ -272,6 +272,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 speelt al.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 speelt al op de computer %2. Als dat spel afgelopen is, kan een ouder het hier overnemen.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>Het spel van %1 overnemen van %2? Doe dit alleen als daar niemand meer als %1 speelt.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Overnemen</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>Het voortgangsbestand van %1 was beschadigd. Het is apart gezet als %2, en %1 begint opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 kan niet worden gebruikt: het is een koppeling, een bestand met andere namen of helemaal geen bestand.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>De voortgang van dit spel blijft alleen bewaard tot het afloopt.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>De map van het gezin %1 kan niet worden gebruikt, want het is geen map.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>De instellingen worden niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>De antwoorden van dit spel worden niet vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>De voortgang kon niet worden opgeslagen: misschien is de schijf vol. Het spel gaat door en slaat na het volgende antwoord opnieuw op.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -902,8 +942,19 @@ tellen niet mee.</translation>
         <translation>Die pincode klopt niet. Nog één poging.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>Die pincode klopt niet. Nog %1 pogingen.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Te veel foute pogingen. Wacht %1.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>De pincode wordt gecontroleerd…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>Die pincode klopt niet. Nog %n poging.</numerusform>
+            <numerusform>Die pincode klopt niet. Nog %n pogingen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

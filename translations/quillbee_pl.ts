@@ -273,6 +273,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 już gra.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 już gra na komputerze %2. Jeśli tamta gra się skończyła, rodzic może ją tu przejąć.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>Przejąć grę %1 z komputera %2? Proszę to zrobić tylko wtedy, gdy nikt już tam nie gra jako %1.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Przejmij</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>Plik postępów %1 był uszkodzony. Odłożono go jako %2, a %1 zaczyna od nowa.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>Nie można użyć %1: to dowiązanie, plik o innych nazwach albo w ogóle nie plik.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>Postępy tej gry są zachowane tylko do jej końca.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>Nie można użyć folderu rodziny %1, bo to nie jest folder.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Ustawienia nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Odpowiedzi z tej gry nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>Nie udało się zapisać postępów: być może dysk jest pełny. Gra toczy się dalej i zapisze je ponownie po następnej odpowiedzi.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -909,8 +949,20 @@ nie są liczone.</translation>
         <translation>Ten PIN jest błędny. Została jedna próba.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>Ten PIN jest błędny. Pozostałe próby: %1.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Zbyt wiele błędnych prób. Proszę poczekać %1.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>Sprawdzanie PIN-u…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>Ten PIN jest błędny. Została %n próba.</numerusform>
+            <numerusform>Ten PIN jest błędny. Zostały %n próby.</numerusform>
+            <numerusform>Ten PIN jest błędny. Zostało %n prób.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 já está jogando.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 já está jogando no computador %2. Se esse jogo já terminou, um dos pais pode assumi-lo aqui.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>Assumir o jogo de %1 a partir de %2? Faça isso só quando ninguém mais estiver jogando como %1 lá.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Assumir</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>O arquivo de progresso de %1 estava danificado. Ele foi guardado como %2, e %1 começa do zero.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>Não é possível usar %1: é um link, um arquivo com outros nomes ou nem é um arquivo.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>O progresso deste jogo só é mantido até ele terminar.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>Não é possível usar a pasta da família %1, pois ela não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>As configurações não são salvas.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>As respostas deste jogo não são registradas.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>Não foi possível salvar o progresso: talvez o disco esteja cheio. O jogo continua e salva de novo depois da próxima resposta.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -902,8 +942,19 @@ não contam.</translation>
         <translation>PIN incorreto. Resta uma tentativa.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>PIN incorreto. Restam %1 tentativas.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Tentativas erradas demais. Aguarde %1.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>Verificando o PIN…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>PIN incorreto. Resta %n tentativa.</numerusform>
+            <numerusform>PIN incorreto. Restam %n tentativas.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

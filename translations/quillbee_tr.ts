@@ -271,6 +271,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 zaten oynuyor.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 zaten %2 bilgisayarında oynuyor. O oyun bittiyse bir veli onu burada devralabilir.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>%1 adlı oyuncunun oyunu %2 bilgisayarından devralınsın mı? Bunu yalnızca orada artık kimse %1 olarak oynamıyorsa yapın.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Devral</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>%1 adlı oyuncunun ilerleme dosyası bozulmuştu. %2 olarak kenara ayrıldı ve %1 baştan başlıyor.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 kullanılamıyor: bir bağlantı, başka adları olan bir dosya ya da hiç dosya değil.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>Bu oyunun ilerlemesi yalnızca oyun bitene kadar saklanır.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>Ailenin %1 klasörü kullanılamıyor, çünkü bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Ayarlar kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Bu oyunun cevapları kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>İlerleme kaydedilemedi: disk dolu olabilir. Oyun devam ediyor ve bir sonraki cevaptan sonra yeniden kaydedecek.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -895,8 +935,18 @@ cevaplar sayılmaz.</translation>
         <translation>Bu PIN doğru değil. Bir deneme hakkı kaldı.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>Bu PIN doğru değil. %1 deneme hakkı kaldı.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Çok fazla yanlış deneme. Lütfen %1 bekleyin.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>PIN denetleniyor…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>Bu PIN doğru değil. %n deneme hakkı kaldı.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

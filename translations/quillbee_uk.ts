@@ -273,6 +273,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 уже грає.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 уже грає на комп&apos;ютері %2. Якщо ту гру завершено, хтось із батьків може перейняти її тут.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>Перейняти гру %1 з %2? Робіть це, лише коли там уже ніхто не грає як %1.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Перейняти</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>Файл успіхів %1 був пошкоджений. Його відкладено як %2, і %1 починає спочатку.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 не можна використати: це посилання, файл з іншими назвами або зовсім не файл.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>Успіхи цієї гри зберігаються лише до її завершення.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>Теку родини %1 не можна використати, бо це не тека.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Налаштування не зберігаються.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Відповіді цієї гри не записуються.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>Не вдалося зберегти успіхи: можливо, диск заповнений. Гра триває і збереже їх знову після наступної відповіді.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -909,8 +949,20 @@ are not counted.</source>
         <translation>Цей PIN неправильний. Залишилася одна спроба.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>Цей PIN неправильний. Залишилося спроб: %1.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Забагато хибних спроб. Зачекайте %1.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>Перевірка PIN…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>Цей PIN неправильний. Залишилася %n спроба.</numerusform>
+            <numerusform>Цей PIN неправильний. Залишилося %n спроби.</numerusform>
+            <numerusform>Цей PIN неправильний. Залишилося %n спроб.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

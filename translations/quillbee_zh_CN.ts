@@ -271,6 +271,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 正在玩。</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 正在电脑 %2 上玩。如果那边的游戏已经结束，家长可以在这里接管。</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>要从 %2 接管 %1 的游戏吗？请仅在那边已没有人以 %1 的身份在玩时这样做。</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>接管</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>%1 的进度文件已损坏。它已另存为 %2，%1 将从头开始。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>无法使用 %1：它是一个链接、一个有其他名称的文件，或者根本不是文件。</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>本次游戏的进度只保留到游戏结束。</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>无法使用家庭文件夹 %1，因为它不是文件夹。</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>设置不会被保存。</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>本次游戏的回答不会被记录。</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>无法保存进度：磁盘可能已满。游戏会继续，并在下一次回答后再次保存。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -895,8 +935,18 @@ are not counted.</source>
         <translation>密码不正确。还有一次机会。</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>密码不正确。还有 %1 次机会。</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>错误次数太多。请等待 %1。</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>正在核对密码…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>密码不正确。还有 %n 次机会。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
