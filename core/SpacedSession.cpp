@@ -72,7 +72,7 @@ int32_t SpacedSession::learningCount() const {
 }
 
 bool SpacedSession::Due(int f, int64_t now) const {
-  return history_.fact(f).hasMemory && !steps_[f].active &&
+  return history_.fact(f).hasMemory && !steps_[f].active && !steps_[f].deferred &&
          history_.Recall(f, now, rates_.forgettingScale) <= TargetRecall;
 }
 
@@ -177,7 +177,7 @@ PlannedCard SpacedSession::Next(const TimeStamp& nowStamp) {
   });
   if (ahead >= 0) return pick(ahead, CardKind::Extra);
   const int32_t extra = lowestRecall([&](int f) {
-    return history_.fact(f).hasMemory && !steps_[f].active && !RecentlyAsked(f);
+    return history_.fact(f).hasMemory && !steps_[f].active && !steps_[f].deferred && !RecentlyAsked(f);
   });
   if (extra >= 0) return pick(extra, CardKind::Extra);
   if (const int32_t f = soonestLearning(false); f >= 0) return pick(f, CardKind::Learning);
@@ -216,7 +216,17 @@ void SpacedSession::Answered(const AnswerRecord& answer) {
       break;
     case CardKind::Review:
     case CardKind::Extra:
-      if (!right) StartLearning(f, 0);
+      if (right) break;
+      if (history_.fact(f).held) {
+        StartLearning(f, 0);  // forgotten: relearnt, which is quicker than learning it new
+      } else if (CanTeach()) {
+        // Never recalled in a later session: the child has still to take it in, and that
+        // takes the same room in a session as a fact never seen.
+        ++newFacts_;
+        StartLearning(f, 0);
+      } else {
+        s.deferred = true;  // shown once; taught in a later session, not crowded in now
+      }
       break;
   }
 }
