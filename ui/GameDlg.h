@@ -96,6 +96,8 @@ class CGameDlg : public FullScreenPage {
   const PlayingProfile& player() const { return choice_.player(); }
   // The start ended before the game: another game plays the profile. Nothing was written.
   bool refusedStart() const { return choice_.refused(); }
+  // The start screen was left by its Quit (Ctrl+Q, Alt+F4): the run ends unplayed.
+  bool quitAtStart() const { return quitAtStart_; }
   // The program settings renamed the profile this game plays: the record it saves takes the
   // new name, or the save at the end would bring the old one back.
   void TakeNewName(const QString& name);
@@ -162,6 +164,9 @@ class CGameDlg : public FullScreenPage {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Ctrl+Q and Alt+F4 press Save and Exit; in the seconds a fact or a right answer is on
+  // show, as soon as the next card waits for its answer.
+  bool OnQuitRequest() override;
 
  private:
   AudioLoader& audio() { return setup_.audio ? *setup_.audio : *ownAudio_; }
@@ -201,6 +206,8 @@ class CGameDlg : public FullScreenPage {
   QTimer gameTimer_;
   PlayerChoice choice_;
   IntroState intro_;
+  bool exitWanted_ = false;   // Save and Exit asked for by the keys, not yet done
+  bool quitAtStart_ = false;  // the start screen was left by its Quit: nothing is played
   int pauseDepth_ = 0;
   bool destroyed_ = false;
   bool batchingTicks_ = false;   // five ticks a firing, at a fifth of the rate

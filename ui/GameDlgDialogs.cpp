@@ -22,7 +22,11 @@ void CGameDlg::RunStartScreen(bool firstRun) {
   }
   start.afterFirstFrame = [this] { FinishBoard(); };
   CompanionScreenScope onStart(companion(), StartScreen(screenWidth(), screenHeight(), asking), &start);
-  start.exec();  // every way out leads into the game
+  start.exec();  // every way out but Quit leads into the game
+  if (start.quitRequested()) {
+    quitAtStart_ = true;
+    return;
+  }
   // Closed without a name (only a test can): the first child plays.
   if (!choice_.player().taken() && !choice_.refused()) ChoosePlayer(0);
 }

@@ -8,9 +8,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
+#include <vector>
 
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
@@ -21,6 +25,7 @@
 #include "ui/GameDlg.h"
 #include "ui/ProgressChart.h"
 #include "ui/ProgressReport.h"
+#include "ui/ReportCells.h"
 #include "ui/ReportAccessible.h"
 #include "ui/SpokenTexts.h"
 #include "ui/TemplateControls.h"
@@ -57,6 +62,9 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   print_->setAutoDefault(false);
   viewButton_ = new QPushButton(this);
   viewButton_->setAutoDefault(false);
+  // Read as "About" and "Print" with one ellipsis, not as three dots; the painted text stays.
+  for (QPushButton* b : {about_, print_})
+    b->setAccessibleName(b->text().replace(QStringLiteral("..."), QStringLiteral("\u2026")));
   done_->setDefault(true);
   connect(done_, &QPushButton::clicked, this, &QDialog::accept);
   connect(settings_, &QPushButton::clicked, this, &CProgressDlg::OnProgramSettings);
@@ -132,6 +140,7 @@ void CProgressDlg::ShowView(ReportView view) {
       break;
   }
   FitControlText(*viewButton_);
+  DescribeForReader();
   update();
 }
 
@@ -146,7 +155,13 @@ void CProgressDlg::OnInitDialog() {
   about_->setGeometry(ToQRect(places.about));
   print_->setGeometry(ToQRect(places.print));
   viewButton_->setGeometry(ToQRect(places.view));
-  for (QPushButton* b : {done_, settings_, about_, print_, viewButton_}) FitControlText(*b);
+  std::vector<QPushButton*> buttons = {done_, settings_, about_, print_, viewButton_};
+  for (QPushButton* b : buttons) FitControlText(*b);
+  // Tab goes along the row of buttons as the eye reads it, left to right.
+  std::stable_sort(buttons.begin(), buttons.end(), [](const QPushButton* x, const QPushButton* y) {
+    return x->geometry().left() < y->geometry().left();
+  });
+  for (size_t i = 1; i < buttons.size(); ++i) setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 void CProgressDlg::paintEvent(QPaintEvent*) {
@@ -163,10 +178,44 @@ void CProgressDlg::paintEvent(QPaintEvent*) {
 
 QString CProgressDlg::FactCellName(int card) const {
   const PlayerRecord& player = game_.records().player;
-  if (card < 0 || card >= FactSlots) return {};
-  const QString name = ReportCellName(card, player.timesAsked[card], player.timesCorrect[card]);
-  if (card >= TableFactCount || forecast_.recall[card] < 0) return name;
+  if (card < 0 || card >= TableFactCount) return {};
+  // The state as the grid shows it, of the record it shows; the counts are the child's.
+  const PlayerRecord& shown = shownRecord();
+  const int a = FirstFactor(card), b = SecondFactor(card);
+  const QString state = QString::fromStdString(
+      CellStateWords(view_, ReportCellState(view_, shown, speed_, a, b)));
+  if (view_ == ReportView::Speed) {
+    // The time as the cell shows it, its first line; none before a logged answer.
+    const QString time = speed_.facts[card].answers > 0
+                             ? QString::fromStdString(ReportCellText(view_, shown, speed_, a, b))
+                                   .section(QLatin1Char('\n'), 0, 0)
+                             : QString();
+    return SpeedCellName(card, state, time);
+  }
+  const QString name =
+      ReportCellName(card, state, player.timesAsked[card], player.timesCorrect[card]);
+  if (forecast_.recall[card] < 0) return name;
   return RecallChanceName(name, static_cast<int>(std::lround(forecast_.recall[card] * 100)));
+}
+
+void CProgressDlg::DescribeForReader() {
+  // What a screen reader says as the report opens: the title, then the statistics and the
+  // prizes, line by line as they are painted.
+  const GameRecords& r = game_.records();
+  const PlayerRecord& shown = shownRecord();
+  setAccessibleName(ProgressTitleText(shown, view_));
+  std::string summary =
+      view_ == ReportView::Speed
+          ? ProgressSpeedStatisticsText(shown, r.cards, speed_, spacedReport())
+          : ProgressStatisticsText(shown, r.cards, spacedReport());
+  for (int i = 0; i < RoundBlockCount; ++i) {
+    if (const std::optional<std::string> prize = ProgressPrizeText(shown, r.settings, i))
+      summary += *prize;
+  }
+  QStringList lines;
+  for (const QString& line : QString::fromStdString(summary).split(QLatin1Char('\n')))
+    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+  setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void CProgressDlg::OnProgramSettings() {
@@ -176,6 +225,7 @@ void CProgressDlg::OnProgramSettings() {
   settingsOpen_ = false;
   // The descriptions of the prizes, the fluency threshold or the child's plan may have changed.
   Judge();
+  DescribeForReader();
   update();
 }
 

@@ -49,8 +49,9 @@ class CProgressDlg : public FullScreenPage {
   // Opens the print dialog and prints the view on screen, scaled to one landscape page.
   void OnPrint();
 
-  // What a screen reader says for the grid's cell of card `card`, and its tooltip: "7 times
-  // 8: asked 3, right 2", and for a fact recalled before ", chance of recall 84%".
+  // What a screen reader says for the grid's cell of card `card`, and its tooltip: its state
+  // as the view shows it, "7 times 8: mastered, asked 3, right 2", "7 times 8: fluent,
+  // 2.1 s", and for a fact recalled before ", chance of recall 84%".
   QString FactCellName(int card) const;
 
   // The practice plan the child follows, and what the answer log predicts of each fact now.
@@ -66,6 +67,8 @@ class CProgressDlg : public FullScreenPage {
   bool event(QEvent* event) override;
 
  private:
+  // The report's accessible name (its title) and description (statistics and prizes).
+  void DescribeForReader();
   // The plan, the forecast and the record shown, from the child's settings and log now.
   void Forecast();
   const SpacedReport* spacedReport() const { return plan_ == PlanChoice::Spaced ? &spaced_ : nullptr; }

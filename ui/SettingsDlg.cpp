@@ -17,6 +17,7 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/DialogWindow.h"
+#include "platform/Notice.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "core/Fluency.h"
@@ -195,7 +196,7 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   playerList_->setAccessibleName(tr("Players"));
   nameEdit_->setAccessibleName(tr("Player's name"));
   nameEdit_->installEventFilter(this);
-  playerMessage_->setAccessibleName(tr("About the players"));
+  MakeNotice(*playerMessage_);  // read as each message appears
   connect(playerList_, &QListWidget::currentRowChanged, this, [this] { OnPlayerSelected(); });
   connect(addButton_, &QPushButton::clicked, this, [this] { OnAddPlayer(); });
   connect(renameButton_, &QPushButton::clicked, this, [this] { OnRenamePlayer(); });
@@ -277,6 +278,8 @@ void CSettingsDlg::OnSelChangeRewardList() {
   const int s = selectedReward();
   offerBox_->setChecked(settings_.offerReward[s] != 0);
   descriptionEdit_->setText(DescriptionOf(settings_, s));  // copies the same text back
+  // The picture is painted: a screen reader hears the reward it shows.
+  pictureFrame_->setAccessibleName(tr("Picture of %1").arg(DescriptionOf(settings_, s)));
   update();
 }
 
@@ -291,6 +294,7 @@ void CSettingsDlg::OnDescriptionChange(const QString& text) {
   std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
   field[bytes.size()] = '\0';
   rewardList_->viewport()->update();
+  pictureFrame_->setAccessibleName(tr("Picture of %1").arg(DescriptionOf(settings_, selectedReward())));
 }
 
 void CSettingsDlg::OnDescriptionKillFocus() {
@@ -383,7 +387,7 @@ void CSettingsDlg::OnPlanChosen(int index) {
 }
 
 void CSettingsDlg::SayAboutPlayers(const QString& text) {
-  playerMessage_->setText(text);
+  SetNoticeText(*playerMessage_, text);
   FitControlText(*playerMessage_);
 }
 

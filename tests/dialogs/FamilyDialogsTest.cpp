@@ -194,6 +194,15 @@ struct SettingsOnScreen {
   }
 };
 
+// Counts the times a widget is shown.
+struct ShowCount : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Show;
+    return false;
+  }
+};
+
 TEST(PlayersSection, ChildrenAreAddedAndRenamedAndEveryBadNameIsSaidPlainly) {
   SettingsOnScreen s;
   s.Open();
@@ -214,14 +223,24 @@ TEST(PlayersSection, ChildrenAreAddedAndRenamedAndEveryBadNameIsSaidPlainly) {
       {true, "Anna", "That name is already taken.", {"Anna", "Ben"}},  // Ben is selected
       {true, "Benjamin", "The name is now Benjamin.", {"Anna", "Benjamin"}},
   };
+  // Each message is news for a screen reader: a notification named by it, shown anew.
+  QLabel* message = s.dialog->playerMessage();
+  ShowCount shows;
+  message->installEventFilter(&shows);
   for (const Step& step : steps) {
     SCOPED_TRACE(step.typed);
     s.Type(QString::fromUtf8(step.typed));
     QTest::keyClick(s.dialog->nameEdit(), Qt::Key_Return);  // takes no name and ends nothing
     EXPECT_TRUE(s.dialog->isVisible());
+    const int shownBefore = shows.count;
     (step.rename ? s.dialog->renameButton() : s.dialog->addButton())->click();
-    EXPECT_EQ(s.dialog->playerMessage()->text(), QString::fromUtf8(step.message));
+    EXPECT_EQ(message->text(), QString::fromUtf8(step.message));
     EXPECT_EQ(s.Names(), step.names);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(message);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), QString::fromUtf8(step.message));
+    EXPECT_EQ(shows.count, shownBefore + 1);
   }
   // The files say so too: each child a profile of their own, named in the record.
   QStringList onDisk;
