@@ -171,6 +171,16 @@ PlannedCard SpacedSession::Next(const TimeStamp& nowStamp) {
   if (due >= 0) return pick(due, CardKind::Review);
   // Spare time: the easy facts not checked yet, then each fact not asked this session once,
   // the least well recalled first, as a review ahead of its time.
+  // First of the spare time: a fact learnt on an earlier day and not recalled since. Its
+  // memory so far comes from answers minutes after it was shown, so whether it is there
+  // today is the least certain thing the plan knows; if it is not, it is taught again while
+  // the session still has room for it.
+  const int32_t unsure = lowestRecall([&](int f) {
+    const FactMemory& m = history_.fact(f);
+    return m.hasMemory && !m.held && !steps_[f].active && !steps_[f].deferred && !steps_[f].asked &&
+           PracticeDay({m.lastSeconds, nowStamp.utcOffsetSeconds}) < today;
+  });
+  if (unsure >= 0) return pick(unsure, CardKind::Extra);
   if (const int32_t f = NextUnchecked(); f >= 0 && f != previous) return pick(f, CardKind::QuickCheck);
   const int32_t ahead = lowestRecall([&](int f) {
     return history_.fact(f).hasMemory && !steps_[f].active && !steps_[f].asked;

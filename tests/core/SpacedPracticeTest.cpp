@@ -302,6 +302,29 @@ TEST(SpacedPractice, AMissedFactNeverKeptTakesANewFactsRoomAndWaitsWhenThereIsNo
   EXPECT_GE(times[kept], 2);    // forgotten: relearnt without taking room
 }
 
+TEST(SpacedPractice, SpareTimeFirstChecksAFactLearntOnAnEarlierDayAndNotRecalledSince) {
+  FactHistory history(MemoryModel{}, FluentMs);
+  KnowEasyFacts(history);
+  const int unsure = CardIndex(7, 8), older = CardIndex(6, 7);
+  history.Add(Echo(Answer(unsure, -Day, true)));
+  history.Add(Answer(unsure, -Day + 30, true));  // right only minutes after being shown
+  history.Add(Answer(older, -3 * Day, true));    // known at once, three days ago
+  const int64_t now = At(0).unixSeconds;
+  ASSERT_TRUE(history.fact(older).held);
+  ASSERT_FALSE(history.fact(unsure).held);
+  ASSERT_GT(history.Recall(older, now), TargetRecall);  // neither is due
+  ASSERT_LT(history.Recall(older, now), history.Recall(unsure, now));
+
+  ChildRates rates;
+  rates.acquisitionRate = 1;  // one new fact, then spare time
+  SpacedSession session(history, rates);
+  const std::vector<PlannedCard> asked = Play(session, 0, 3, AlwaysRight);
+  EXPECT_EQ(asked[0].kind, CardKind::New);
+  EXPECT_EQ(asked[1].fact, unsure);
+  EXPECT_EQ(asked[1].kind, CardKind::Extra);
+  EXPECT_EQ(asked[2].fact, older);  // then the least well recalled, as before
+}
+
 // A simulated child for the fit: takes in `rate` new facts a session (a fact is taken in
 // when its answer is seen, as the benchmark's children do), then remembers it by the
 // memory model with its stability scaled by `forgetting`.
