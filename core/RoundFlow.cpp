@@ -160,13 +160,11 @@ void RoundFlow::ReadQuestionAloud() {
   if (!ports_.companion || !ports_.questionWords) return;
   const std::string words = ports_.questionWords(state_.currentCard);
   if (words.empty()) return;
-  // Listening is not the child's answer time: the timer stands until the voice has said
-  // it. Only the latest reading lets go; an earlier one ends before it in any case.
-  HoldAnswerTimer(TimerHold::SpokenQuestion);
+  // The answer timer goes on meanwhile: the card takes its answer while it is read, so
+  // an answer given before the voice has finished is timed from when the card could be
+  // answered, like any other. Readings end in the order they were handed over.
   const uint32_t reading = ++readings_;
-  ports_.companion->ReadAloud(words.c_str(), [this, reading] {
-    if (reading == readings_) ReleaseAnswerTimer(TimerHold::SpokenQuestion);
-  });
+  ports_.companion->ReadAloud(words.c_str(), [this, reading] { saidReadings_ = reading; });
 }
 
 void RoundFlow::EnterShowingAnswer() {

@@ -52,6 +52,17 @@ bool PlayerChoice::Take(const Profile* profile) {
   return true;
 }
 
+bool PlayerChoice::MoreProfilesThanTaken() const {
+  if (!onlyFile_.isEmpty() || !player_.taken() || player_.profile().id.isEmpty()) return false;
+  return ProfileStore::ForCurrentUser().list().size() > 1;
+}
+
+void PlayerChoice::AskAgain() {
+  if (!MoreProfilesThanTaken()) return;
+  choices_ = ProfileStore::ForCurrentUser().list();
+  player_.GiveBack();
+}
+
 bool PlayerChoice::Choose(int index) {
   if (player_.taken() || index < 0 || index >= choices_.size()) return player_.taken();
   return Take(&choices_[index]);

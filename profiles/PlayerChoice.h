@@ -24,6 +24,11 @@ class PlayerChoice {
   void Prepare();
   // The start screen's choice `index` of names(); whether a player is taken now.
   bool Choose(int index);
+  // Whether the first start's program settings added children to the one profile taken.
+  bool MoreProfilesThanTaken() const;
+  // Then the profile taken is given back (nothing was played on it) and the start screen is
+  // to ask among them all.
+  void AskAgain();
 
   // The names the start screen asks among; empty when it does not ask.
   QStringList names() const;

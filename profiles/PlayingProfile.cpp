@@ -36,4 +36,11 @@ PlayingProfile::Outcome PlayingProfile::TakeFile(const QString& file) {
 
 void PlayingProfile::Release() { lock_.reset(); }
 
+void PlayingProfile::GiveBack() {
+  Release();
+  taken_ = false;
+  profile_ = Profile{};
+  fileName_.clear();
+}
+
 }  // namespace qb

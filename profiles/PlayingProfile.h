@@ -36,6 +36,9 @@ class PlayingProfile {
   const QString& fileName() const { return fileName_; }
   // Lets another game play the profile (the run has saved).
   void Release();
+  // Lets the profile go before anything was played on it: none is taken then, and
+  // another may be.
+  void GiveBack();
 
  private:
   Profile profile_;

@@ -794,6 +794,10 @@ zählen hier nicht.</translation>
         <source>Picture of %1</source>
         <translation>Bild: %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Geben Sie den Namen Ihres Kindes ein</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

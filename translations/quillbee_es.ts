@@ -795,6 +795,10 @@ no cuentan.</translation>
         <source>Picture of %1</source>
         <translation>Imagen de %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Escriba el nombre de su hijo o hija</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

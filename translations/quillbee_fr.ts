@@ -795,6 +795,10 @@ montré ne comptent pas.</translation>
         <source>Picture of %1</source>
         <translation>Image de %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Tapez le nom de votre enfant</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>

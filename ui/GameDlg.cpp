@@ -17,6 +17,7 @@
 #include "platform/DialogWindow.h"
 #include "platform/InputPause.h"
 #include "platform/ProgramSettings.h"
+#include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
 #include "ui/MainPainter.h"
 #include "ui/SpokenTexts.h"
@@ -162,7 +163,8 @@ void CGameDlg::OnInitDialog() {
 
   CompanionHooks hooks;
   hooks.pause = [this](int ms) {
-    if (round_.feedback().companionPausesGame) PauseGame(ms);
+    if (round_.feedback().companionPausesGame)
+      PauseGame(setup_.companionPauseMs >= 0 ? setup_.companionPauseMs : ms);
   };
   hooks.callLater = [this](int ms, std::function<void()> callback) {
     QTimer::singleShot(ms, this, std::move(callback));
@@ -170,7 +172,7 @@ void CGameDlg::OnInitDialog() {
   hooks.servicePath = setup_.companionServicePath;
   hooks.language = Translations::textLanguage().toStdString();
   hooks.random = &random_;
-  companion_ = MakeCompanion(std::move(hooks), std::move(service));
+  if (!setup_.keepCompanion) companion_ = MakeCompanion(std::move(hooks), std::move(service));
   WireRound();
 
   random_.SeedFromClock();
@@ -187,12 +189,22 @@ void CGameDlg::OnInitDialog() {
   }
   if (quitAtStart_) return;
   board_.ShowBoardToCompanion();
+  if (firstRun) {
+    RunSettingsDialog(true);
+    AskWhoIsPlayingAfterFirstRun();
+    if (choice_.refused()) {
+      ShowRefusal();
+      return;
+    }
+  }
   NameUnnamedPlayer(r.player);
-  if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
   // The window is shown once start-up is over: the first card waits for it.
   if (!isActiveWindow()) round_.HoldAnswerTimer(TimerHold::FocusLost);
+  // The first card's answers are painted once the bee is off them.
+  if (companion_) companion_->AwaitClear();
   round_.ShowNextCard();
+  GreetWhenDue();  // when no reward choice came first
   music().ExtractMusicTracks();
   music().StartMusic(0);
 }
@@ -253,10 +265,19 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CGameDlg::PauseGame(int ms) {
   const bool ticking = gameTimer_.isActive() || pauseDepth_ > 0;
-  if (pauseDepth_++ == 0) round_.HoldAnswerTimer(TimerHold::Companion);
+  // No input is taken meanwhile: the bee may act over the answers, and is off them again
+  // before they take a key or a click.
+  const bool answering = AwaitsAnswer(round_.state().gameState);
+  if (pauseDepth_++ == 0) {
+    round_.HoldAnswerTimer(TimerHold::Companion);
+    if (answering && companion_) companion_->StandOnBoard(PausedBoardScreen(screenWidth(), screenHeight()));
+  }
   gameTimer_.stop();
   PauseWithoutInput(ms);
-  if (--pauseDepth_ == 0) round_.ReleaseAnswerTimer(TimerHold::Companion);
+  if (--pauseDepth_ == 0) {
+    if (answering) board_.ShowBoardToCompanion();
+    round_.ReleaseAnswerTimer(TimerHold::Companion);
+  }
   if (ticking && pauseDepth_ == 0 && !destroyed_) gameTimer_.start();
 }
 

@@ -66,8 +66,12 @@ struct GameSetup {
   std::unique_ptr<SoundEffects> sounds;
   std::unique_ptr<MusicPlayer> music;
   // A companion for the round before any run (tests write down what it is asked); a run
-  // makes its own at start-up.
+  // makes its own at start-up unless `keepCompanion` says to keep this one through it.
   std::unique_ptr<Companion> companion;
+  bool keepCompanion = false;
+  // Every pause the companion asks for lasts this long instead (none when negative): a test
+  // plays many reactions in little time and finds the bee still acting when a pause is over.
+  int companionPauseMs = -1;
   // Makes the practice plan on the run's cards, afresh for each record. Empty: the
   // flash-card plan (CardPicker).
   std::function<std::unique_ptr<PracticePlan>(const CardTable& cards)> makePlan;
@@ -113,14 +117,20 @@ class CGameDlg : public FullScreenPage {
   // Start-up in order (OnInitDialog), then the modal run until Quit; then the shutdown saving.
   int RunGame();
 
-  // The start screen and the program settings (their own source file).
-  void RunStartScreen(bool firstRun);
+  // The start screen and the program settings (their own source file). A start screen
+  // opened again after the intro has played shows its last picture and its buttons at once.
+  void RunStartScreen(bool firstRun, bool introPlayed = false);
   // The start screen's intro, which plays once a run.
   IntroState& intro() { return intro_; }
   // The run's one random generator: the round, the players, the companion and the intro
   // draw from it.
   Random& random() { return random_; }
-  void RunSettingsDialog();
+  // The program settings, behind the parent's PIN; what they hold is saved as they close. On
+  // a first run the Players section asks for the first child's name.
+  void RunSettingsDialog(bool firstRun = false);
+  // The greeting of a child chosen on "Who is playing?", given once the board is up: the
+  // start screen closes at the name, and a reward choice may cover the screen next.
+  void GreetWhenDue();
 
   // Holds the game for `ms` milliseconds without freezing the window: no tick is
   // counted, no key or mouse input reaches the game's windows and no answer time
@@ -177,8 +187,11 @@ class CGameDlg : public FullScreenPage {
   // and the child's practice plan from the settings beside their player file.
   void ReadTakenPlayer(const std::string& directory, const std::string& fileName);
   void ChoosePlan();
-  // The start screen's choice; the chosen child is greeted.
+  // The start screen's choice; the chosen child is greeted once the board is up.
   bool ChoosePlayer(int index);
+  // The first start's program settings added children: "Who is playing?" before the first
+  // round; the record of the child taken before them is saved with any new name first.
+  void AskWhoIsPlayingAfterFirstRun();
   void GreetPlayer();
   void ShowRefusal();
   void OnTimer();
@@ -210,6 +223,7 @@ class CGameDlg : public FullScreenPage {
   bool quitAtStart_ = false;  // the start screen was left by its Quit: nothing is played
   int pauseDepth_ = 0;
   bool destroyed_ = false;
+  bool greetingDue_ = false;
   bool batchingTicks_ = false;   // five ticks a firing, at a fifth of the rate
   int singleTickMs_ = 0;         // the interval of single ticks, while batching
 };

@@ -39,8 +39,23 @@ void CGameDlg::ChoosePlan() {
 bool CGameDlg::ChoosePlayer(int index) {
   const bool takenBefore = choice_.player().taken();
   if (!choice_.Choose(index)) return false;
-  if (!takenBefore) GreetPlayer();
+  if (!takenBefore) greetingDue_ = true;
   return true;
+}
+
+void CGameDlg::GreetWhenDue() {
+  if (!greetingDue_) return;
+  greetingDue_ = false;
+  GreetPlayer();
+}
+
+void CGameDlg::AskWhoIsPlayingAfterFirstRun() {
+  if (!choice_.MoreProfilesThanTaken()) return;
+  // Nothing has been played yet; a new name the settings gave this child is kept.
+  progress_.Save();
+  progress_.saver().WaitUntilWritten();
+  choice_.AskAgain();
+  RunStartScreen(false, true);
 }
 
 void CGameDlg::GreetPlayer() {

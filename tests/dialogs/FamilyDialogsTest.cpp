@@ -95,10 +95,11 @@ TEST(WhoIsPlaying, TheNamesTakePlayGamesPlaceAfterTheIntroAndAreReachedByKeys) {
   EXPECT_TRUE(s.dialog.settingsButton()->isVisible());
   EXPECT_TRUE(s.dialog.whoIsPlayingLabel()->isVisible());
   EXPECT_EQ(s.dialog.whoIsPlayingLabel()->text(), QStringLiteral("Who is playing?"));
-  // The last name where "Play Game" stands, the others above it, each as big.
-  EXPECT_EQ(s.name(2)->geometry(), QRect(500, 510, 250, 75));
-  EXPECT_EQ(s.name(1)->geometry(), QRect(500, 425, 250, 75));
-  EXPECT_EQ(s.name(0)->geometry(), QRect(500, 340, 250, 75));
+  // The last name as high as "Play Game" stands, right of the prize box, the others above
+  // it, each as big.
+  EXPECT_EQ(s.name(2)->geometry(), QRect(599, 510, 189, 75));
+  EXPECT_EQ(s.name(1)->geometry(), QRect(599, 425, 189, 75));
+  EXPECT_EQ(s.name(0)->geometry(), QRect(599, 340, 189, 75));
   EXPECT_LT(s.dialog.whoIsPlayingLabel()->geometry().bottom(), 340);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(s.name(i)->text(), AccessibleName(s.name(i)));

@@ -338,6 +338,45 @@ TEST_F(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   EXPECT_EQ(said, std::vector<std::string>{"seven times eight"});
 }
 
+// The companion as the game window holds it, writing down when it comes, goes and cheers.
+class ComingAndGoingCompanion final : public qbtest::QuietCompanion {
+ public:
+  explicit ComingAndGoingCompanion(std::vector<std::string>& seen) : seen_(seen) {}
+  void Show() override { seen_.push_back("show"); }
+  void Hide() override { seen_.push_back("hide"); }
+  void Congratulate() override { seen_.push_back("congratulate"); }
+
+ private:
+  std::vector<std::string>& seen_;
+};
+
+// The round's last right answer: the bee is on the reward won page whether or not its turn
+// between reactions had it away, and away again after when it was.
+TEST_F(GameWindow, TheBeeIsOnTheRewardWonPageEvenWhenItsTurnHadItAway) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "on in its turn" : "away in its turn");
+    std::vector<std::string> seen;
+    GameSetup setup;
+    setup.companion = std::make_unique<ComingAndGoingCompanion>(seen);
+    setup.runRewardWon = [&] { seen.push_back("reward won page"); };
+    setup.runRewardChoice = [] { return 0; };
+    CGameDlg game(std::move(setup));
+    RoundOfOneFact(game, 3);  // 7 x 8 typed: one right answer masters it and wins the round
+    game.roundFlow().ShowNextCard();
+    RoundState state = game.roundFlow().state();
+    state.companionShown = shown;
+    state.companionCountdown = 5;  // no turn ends at this answer
+    game.roundFlow().SetUp(state);
+    game.answerBox()->setText(QStringLiteral("56"));
+    game.commandButton(ButtonOk)->click();
+    for (int i = 0; i < TimedStateTicks; ++i) game.roundFlow().OnTick();
+    const std::vector<std::string> expected =
+        shown ? std::vector<std::string>{"congratulate", "reward won page"}
+              : std::vector<std::string>{"show", "reward won page", "hide"};
+    EXPECT_EQ(seen, expected);
+  }
+}
+
 // Answers whatever the game shows, as a child would, with the mouse or with the keyboard
 // alone: the start screen's "Play Game" (Enter), "56" for 7 x 8 (typed, then OK or Enter),
 // Done on the reward page (Enter), the fourth reward (the arrows, then Enter), then Quit
