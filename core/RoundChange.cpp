@@ -1,4 +1,4 @@
-// Completing and starting rounds before the next card, and a round start cut short.
+// Completing and starting rounds before the next card, a round start cut short, and the round's puzzle.
 #include "RoundChange.h"
 
 #include <algorithm>
@@ -36,8 +36,23 @@ int32_t RoundChange::TakeNextCard(RoundState& state, Random& random) {
   RunIfDue(state, random);
   const CardPick pick = plan.NextCard(player, state, random);
   state.isReview = pick.isReview;
+  state.cardForm = pick.form;
   state.previousCard = pick.card;
   return pick.card;
+}
+
+PuzzleView RoundPuzzle(const PlayerRecord& player) {
+  PuzzleView view;
+  if (player.roundIndex < 0 || player.roundIndex >= RoundBlockCount) return view;
+  const RoundBlock& block = player.rounds[player.roundIndex];
+  view.rewardId = block.rewardId;
+  view.pieces = std::clamp(block.factCount, 0, RoundFactLimit);
+  for (int i = 0; i < view.pieces; ++i) {
+    const int32_t k = block.facts[i];
+    view.pieceFact[i] = k;
+    view.pieceLevel[i] = k >= 0 && k < FactSlots ? player.mastery[k] : 0;
+  }
+  return view;
 }
 
 bool SettleRoundStart(PlayerRecord& player, GameState gameState) {

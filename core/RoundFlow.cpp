@@ -79,7 +79,7 @@ void RoundFlow::RecordFirstAnswer(bool right) {
   if (!ports_.clock) return;
   const std::optional<int64_t> ms = timer_.Stop(ports_.clock->NowMs());
   // A card the flow did not put up (a state set up from outside) has no time to record.
-  if (!ms || !ports_.answers) return;
+  if (!ms) return;
   AnswerRecord answer;
   answer.time = ports_.clock->WallNow();
   answer.a = FirstFactor(state_.currentCard);
@@ -88,13 +88,15 @@ void RoundFlow::RecordFirstAnswer(bool right) {
   answer.right = right;
   answer.responseMs = static_cast<int32_t>(std::clamp<int64_t>(*ms, 0, AnswerTimeLimitMs));
   answer.shownFirst = shownFirst_;
-  ports_.answers->RecordAnswer(answer);
+  if (ports_.plan) ports_.plan->AnswerCounted(answer);
+  if (ports_.answers) ports_.answers->RecordAnswer(answer);
 }
 
 void RoundFlow::ShowNextCard() {
   RoundState& s = state_;
   RoundView& view = *ports_.view;
   s.isReview = false;
+  s.cardForm = CardForm::ByMastery;
   s.attempts = 0;
   shownFirst_ = false;
   s.currentCard = ports_.plan ? RoundChange{player_, *ports_.plan, ports_.host, ports_.progress}
@@ -104,7 +106,10 @@ void RoundFlow::ShowNextCard() {
   view.DrawButtonFace(ButtonQuestion, card.question, FaceRole::Question);
   view.RepaintRect(Inflate(NewCardRepaintRect(screenWidth_), 5));
 
-  if (player_.mastery[s.currentCard] >= MasteryTyped) {
+  const bool typed = s.cardForm == CardForm::ByMastery
+                         ? player_.mastery[s.currentCard] >= MasteryTyped
+                         : s.cardForm == CardForm::Typed;
+  if (typed) {
     s.gameState = StateTyping;
     ShowButtons(0, AnswerChoiceCount - 1, false);
     ShowButtons(ButtonQuit, ButtonOk, true);
@@ -141,7 +146,10 @@ void RoundFlow::ShowNextCard() {
   ReadQuestionAloud();
   // A fact just introduced or just missed is shown whole before its choices, and can
   // be answered only when they come back.
-  if (player_.mastery[s.currentCard] == MasteryIntroduced) {
+  const bool shownWhole = s.cardForm == CardForm::ByMastery
+                              ? player_.mastery[s.currentCard] == MasteryIntroduced
+                              : s.cardForm == CardForm::ChoiceShownWhole;
+  if (shownWhole) {
     EnterShowingAnswer();
   } else {
     StartAnswerTimer();
@@ -176,6 +184,13 @@ void RoundFlow::EnterShowingAnswer() {
 
 void RoundFlow::LeaveShowingAnswer() {
   RoundView& view = *ports_.view;
+  // Missed (or peeked at) and shown with its tip once: with this plan the game goes on.
+  if (state_.attempts > 0 && !feedback().askAgainAfterWrong) {
+    state_.gameState = state_.savedGameState;
+    ShowNextCard();
+    view.RepaintAll();
+    return;
+  }
   state_.gameState = state_.savedGameState;
   if (state_.savedGameState == StateChoosing) {
     ShowButtons(0, ButtonQuestion, true);
@@ -287,7 +302,7 @@ void RoundFlow::OnCommandButton(int index) {
   if (right) {
     if (counted) {
       CountUp(player_.timesCorrect[card]);
-      if (player_.mastery[card] < MasteryMastered && !s.isReview) ++player_.mastery[card];
+      if (player_.mastery[card] < MasteryMastered && MovesMastery()) ++player_.mastery[card];
       // Kept before the celebration: the companion's praise holds the game for seconds.
       if (ports_.progress) ports_.progress->AnswerCounted();
     }
@@ -299,13 +314,17 @@ void RoundFlow::OnCommandButton(int index) {
   ports_.sounds->PlaySoundEffect(WrongSoundFirst, ports_.sounds->wrongSoundCount());
   ShowTip();
   EnterShowingAnswer();
-  if (player_.mastery[card] < MasteryMastered && !s.isReview) {
+  if (player_.mastery[card] < MasteryMastered && MovesMastery()) {
     player_.mastery[card] = MasteryIntroduced;
   }
   ++s.attempts;
   // Kept only now: the tip comes before the fact is put back, and a record kept in
   // between would hold the count without it.
   if (counted && ports_.progress) ports_.progress->AnswerCounted();
+}
+
+bool RoundFlow::MovesMastery() const {
+  return !state_.isReview && feedback().answersMoveMastery;
 }
 
 void RoundFlow::ShowTip() {

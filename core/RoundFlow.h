@@ -111,8 +111,11 @@ class RoundFlow {
  private:
   void ShowButtons(int first, int last, bool show);
   void StartAnswerTimer();
-  // The counted first answer: stops the timer and hands the answer to the recorder.
+  // The counted first answer: stops the timer and hands the answer to the plan and the
+  // recorder.
   void RecordFirstAnswer(bool right);
+  // The answer to the card on show moves its fact's mastery in the record.
+  bool MovesMastery() const;
   // Has the companion read the card's question aloud, holding the answer timer meanwhile.
   void ReadQuestionAloud();
   const FlashCard& Current() const { return cards_.cards[state_.currentCard]; }

@@ -19,6 +19,15 @@ inline bool AwaitsAnswer(GameState state) {
 
 inline constexpr int AnswerChoiceCount = 4;  // answer buttons 0..3
 
+// How a card is asked: as its fact's mastery says (four buttons, shown whole first when just
+// introduced or missed, typed from mastery 3 on), or as the practice plan chooses.
+enum class CardForm : uint8_t {
+  ByMastery,
+  Choice,            // the four answer buttons
+  ChoiceShownWhole,  // the fact shown whole first, then the four buttons
+  Typed,             // the answer box
+};
+
 // Everything the round remembers between two events. Zero when the program starts,
 // except what start-up sets: the companion shown, its first countdown, the screen due.
 struct RoundState {
@@ -26,6 +35,7 @@ struct RoundState {
   GameState savedGameState = StateChoosing;  // the answering state a timed state returns to
   int32_t currentCard = 0;                   // the card being asked
   bool isReview = false;                     // it is a review question (as the plan picked it)
+  CardForm cardForm = CardForm::ByMastery;   // how it is asked (as the plan picked it)
   int32_t previousCard = 0;                  // the card picked last (the plan reads it)
   int32_t correctSlot = 0;                   // the answer button, 0..3, with the right answer
   int32_t choiceCards[AnswerChoiceCount] = {};  // the cards whose answers are on buttons 0..3

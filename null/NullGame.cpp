@@ -11,15 +11,27 @@ NullGame::NullGame(PlayerRecord& player, std::function<int()> chooseReward, Rand
       player_(player),
       random_(random),
       picker_(cards_),
-      flow_(player, cards_, tips_, random_,
-            RoundPorts{&view, &sounds, &music, &companion, &picker_, &progress, &clock, &answers,
-                       [this](int32_t card) {
-                         return readQuestionsAloud ? std::string(cards_.cards[card].question)
-                                                   : std::string();
-                       },
-                       &host}) {
+      flow_(player, cards_, tips_, random_, RoundPorts{}),
+      ports_{&view, &sounds, &music, &companion, &picker_, &progress, &clock, &answers,
+             [this](int32_t card) {
+               return readQuestionsAloud ? std::string(cards_.cards[card].question) : std::string();
+             },
+             &host} {
+  flow_.SetPorts(ports_);
   BuildCardTable(cards_, tips_);
   flow_.SetScreenSize(640, 480);
+}
+
+void NullGame::UseSpacedPractice(const std::vector<AnswerRecord>& log, int32_t fluencyMs) {
+  spaced_ = std::make_unique<SpacedPlan>(clock, puzzle, fluencyMs, log);
+  ports_.plan = plan_ = spaced_.get();
+  flow_.SetPorts(ports_);
+}
+
+void NullGame::UseRounds() {
+  ports_.plan = plan_ = &picker_;
+  flow_.SetPorts(ports_);
+  spaced_.reset();
 }
 
 void NullGame::Start() {

@@ -1,12 +1,15 @@
 // The whole game on the null ports: the flash-card plan and the round flow over one player record, played through the flow's own handlers.
 #pragma once
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/CardPicker.h"
 #include "core/CardTable.h"
 #include "core/PlayerRecord.h"
 #include "core/Random.h"
 #include "core/RoundFlow.h"
+#include "core/SpacedPlan.h"
 #include "null/NullPorts.h"
 
 namespace qb {
@@ -29,6 +32,14 @@ class NullGame {
   const CardTable& cards() const { return cards_; }
   Random& random() { return random_; }
 
+  // Plays spaced practice from now on (from the next card), on a child whose answer log
+  // holds `log`, the puzzle kept in `puzzle`; `fluencyMs` is the fluency threshold.
+  void UseSpacedPractice(const std::vector<AnswerRecord>& log, int32_t fluencyMs = 3000);
+  // Goes back to the rounds, from the next card.
+  void UseRounds();
+  PracticePlan& plan() { return *plan_; }
+  SpacedPlan* spacedPlan() { return spaced_.get(); }
+
   // Starts the run as the game does: the companion's first turn, the record named, the
   // first card.
   void Start();
@@ -49,6 +60,7 @@ class NullGame {
   RecordingAnswers answers;
   ScriptedHost host;
   RecordingProgress progress;
+  HeldPuzzleStore puzzle;
 
  private:
   PlayerRecord& player_;
@@ -56,7 +68,10 @@ class NullGame {
   CardTable cards_;
   TipTable tips_;
   CardPicker picker_;
+  std::unique_ptr<SpacedPlan> spaced_;
+  PracticePlan* plan_ = &picker_;
   RoundFlow flow_;
+  RoundPorts ports_;
 };
 
 }  // namespace qb

@@ -45,7 +45,14 @@ class CentredPlacement : public QObject {
       // On the screen: a window manager has framed it by now and told its frame.
       const QMargins frame = window_->frameMargins();
       if (titled()) LastTitledFrame() = frame;
-      if (frame != placedFor_) Place(frame);
+      if (frame != placedFor_) {
+        Place(frame);
+      } else if (!titled() && window_->mapToGlobal(QPoint(0, 0)) != dialog_.pos()) {
+        // A window manager that frames it invisibly may tell Qt only where it stands in that
+        // frame, and Qt then takes (0, 0) for its place on the screen, which is what it tells
+        // a screen reader. Asked to stand where it stands, the manager confirms the place.
+        window_->setGeometry(dialog_.geometry());
+      }
     }
     return false;
   }

@@ -110,48 +110,13 @@ start_game() {
 game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
 
 # ---- what is on screen ----
-# Reads the screen as a screen reader does into $work/view (see tools/screen-reader-view.py:
-# application, role, name, "x y w h", states, text; a line per object on screen).
-look() {
-  "$here/screen-reader-view.py" >"$work/view.new" 2>>"$work/view.log" || : >"$work/view.new"
-  mv "$work/view.new" "$work/view"
-}
-# The game's objects on screen of role $1 (and name $2), whole lines.
-objects() {
-  awk -F'\t' -v role="$1" -v name="${2-}" \
-    '$1 == "Quillbee" && $2 == role && (name == "" || $3 == name)' "$work/view"
-}
-shown() { [ -n "$(objects "$@")" ]; }
-focused() { objects "$@" | awk -F'\t' '$5 ~ /focused/ { f = 1 } END { exit !f }'; }
-# The question card's name ("7 times 8"), when a card is asked.
-question() {
-  awk -F'\t' '$1 == "Quillbee" && $2 == "push button" && $3 ~ /^[0-9]+ times [0-9]+$/ { print $3 }' \
-    "$work/view"
-}
-# The answer buttons' names in reading order, the one for key 1 first.
-answers() {
-  awk -F'\t' '$1 == "Quillbee" && $2 == "push button" && $3 ~ /^[0-9]+$/ {
-      split($4, r, " "); printf "%05d %05d %s\n", r[2], r[1], $3 }' "$work/view" |
-    sort | awk '{ print $3 }'
-}
-typing() { shown text "Your answer"; }
-choosing() { [ "$(answers | wc -l)" -eq 4 ]; }
+reader_env=()
+# shellcheck source=tools/game-view.sh
+. "$here/game-view.sh"
 # Where the bee stands ("x y w h"), empty while it is hidden: the companion's first window on
 # screen is the bee, the second its balloon.
 bee() { awk -F'\t' '$1 == "quillbee-companion" { print $4; exit }' "$work/view"; }
 balloon() { awk -F'\t' '$1 == "quillbee-companion" { n++ } END { exit n < 2 }' "$work/view"; }
-# Looks until `$@` holds, for up to $1 seconds.
-wait_for() {
-  local seconds="$1" end
-  shift
-  end=$((SECONDS + seconds))
-  while :; do
-    look
-    "$@" && return 0
-    [ $SECONDS -ge $end ] && { echo "screenshots.sh: waited $seconds s for: $*" >&2; return 1; }
-    sleep 0.2
-  done
-}
 # The bee at rest: shown, and in the same place in two looks 0.4 s apart. (Mid-flight it moves
 # some hundred pixels in that time.) Leaves the last look in $work/view.
 bee_at_rest() {

@@ -24,6 +24,8 @@ PACKAGES=(
   # the game as a screen reader does
   xvfb xauth openbox dbus-daemon at-spi2-core xdotool imagemagick sox poppler-utils x11-utils
   python3-gi
+  # the screen-reader check: Orca speaking through speech-dispatcher into a file
+  orca speech-dispatcher python3-pyatspi
   # the software-centre listing: its check, and msgfmt, which merges its translations in
   appstream gettext
   # the menu entry's and the manual pages' checks

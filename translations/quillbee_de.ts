@@ -189,6 +189,10 @@
         <source>About...</source>
         <translation>Über...</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Übungsplan:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -384,6 +388,18 @@ Zeigen der Aufgabe
 zählen hier nicht.</translation>
     </message>
     <message>
+        <source>Spaced practice</source>
+        <translation>Verteiltes Üben</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>gemeisterte Aufgaben: %1 von %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>heute fällige Aufgaben: %1</translation>
+    </message>
+    <message>
         <source>Progress over time: %1</source>
         <translation>Verlauf: %1</translation>
     </message>
@@ -539,16 +555,41 @@ zählen hier nicht.</translation>
         <translation>%1 mal %2</translation>
     </message>
     <message>
-        <source>%1: asked %2, right %3</source>
-        <translation>%1: %2-mal gefragt, %3-mal richtig</translation>
-    </message>
-    <message>
         <source>Save and exit</source>
         <translation>Speichern und beenden</translation>
     </message>
     <message>
         <source>Your answer</source>
         <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, Chance, sie zu wissen: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>%1: %2, %3-mal gefragt, %4-mal richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Drücke 1 für %1, 2 für %2, 3 für %3, 4 für %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Richtig!</translation>
     </message>
 </context>
 <context>
@@ -580,6 +621,13 @@ zählen hier nicht.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Mal 6 geht leicht: erst mal 3 und das Ergebnis dann mal 2. (5 mal 6 ist 5 mal 3, dann mal 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Tasten: 1 bis 4 wählen eine Antwort, die Eingabetaste gibt eine getippte ab, Tab und die Pfeiltasten gehen von Knopf zu Knopf. F1 öffnet dieses Fenster. Strg+Q oder Alt+F4 speichert und beendet das Spiel und beendet es auf dem Startbildschirm.</translation>
     </message>
 </context>
 <context>
@@ -620,12 +668,20 @@ zählen hier nicht.</translation>
         <source>Show the Over time view</source>
         <translation>Verlauf zeigen</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Alle Aufgaben, Zeile für Zeile</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Klick auf die Belohnung, die du dir verdienen möchtest ...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Wähle eine Belohnung mit den Pfeiltasten und drücke dann die Eingabetaste.</translation>
     </message>
 </context>
 <context>
@@ -653,10 +709,6 @@ zählen hier nicht.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Name des Kindes</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Hinweise zu den Kindern</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -714,6 +766,34 @@ zählen hier nicht.</translation>
         <source>Set PIN...</source>
         <translation>PIN setzen...</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Verteiltes Üben</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Übungsplan</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Über den Übungsplan</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Bis zu 25 neue Aufgaben je Runde, jede durch richtige Antworten hintereinander gelernt.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Wenige neue Aufgaben am Tag, jede kurz vor dem Vergessen wieder gefragt.</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Bild: %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -724,6 +804,10 @@ zählen hier nicht.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Wessen Lernstand?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Quillbee-Startbildschirm</translation>
     </message>
 </context>
 <context>

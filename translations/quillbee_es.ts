@@ -189,6 +189,10 @@
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Plan de práctica:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -385,6 +389,18 @@ después de ver la operación
 no cuentan.</translation>
     </message>
     <message>
+        <source>Spaced practice</source>
+        <translation>Práctica espaciada</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>dominadas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>para repasar hoy: %1</translation>
+    </message>
+    <message>
         <source>Progress over time: %1</source>
         <translation>Evolución: %1</translation>
     </message>
@@ -540,16 +556,41 @@ no cuentan.</translation>
         <translation>%1 por %2</translation>
     </message>
     <message>
-        <source>%1: asked %2, right %3</source>
-        <translation>%1: preguntada %2 veces, acertada %3</translation>
-    </message>
-    <message>
         <source>Save and exit</source>
         <translation>Guardar y salir</translation>
     </message>
     <message>
         <source>Your answer</source>
         <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, probabilidad de recordarla: %2 %</translation>
+    </message>
+    <message>
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>%1: %2, preguntada %3 veces, acertada %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Pulsa 1 para %1, 2 para %2, 3 para %3, 4 para %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>¡Bien!</translation>
     </message>
 </context>
 <context>
@@ -581,6 +622,13 @@ no cuentan.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Para multiplicar por 6, multiplica por 3 y luego el resultado por 2. (5 por 6 es 5 por 3 y luego por 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Teclas: de 1 a 4 eligen una respuesta, Intro entrega una escrita, Tab y las flechas pasan de un botón a otro. F1 abre esta ventana. Ctrl+Q o Alt+F4 guarda y sale del juego, y en la pantalla de inicio sale.</translation>
     </message>
 </context>
 <context>
@@ -621,12 +669,20 @@ no cuentan.</translation>
         <source>Show the Over time view</source>
         <translation>Mostrar la evolución</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Todas las operaciones, fila por fila</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Haz clic en el premio que quieres ganar...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Elige un premio con las flechas y pulsa Intro.</translation>
     </message>
 </context>
 <context>
@@ -654,10 +710,6 @@ no cuentan.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Nombre del niño</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Información sobre los niños</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -715,6 +767,34 @@ no cuentan.</translation>
         <source>Set PIN...</source>
         <translation>Crear PIN...</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Práctica espaciada</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Plan de práctica</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>Acerca del plan de práctica</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Hasta 25 operaciones nuevas por ronda, cada una aprendida con respuestas correctas seguidas.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Unas pocas operaciones nuevas al día, cada una preguntada otra vez justo antes de olvidarla.</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Imagen de %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -725,6 +805,10 @@ no cuentan.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>¿El progreso de quién?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Pantalla de inicio de Quillbee</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
+    <message>
+        <source>Practice plan:</source>
+        <translation>Plan d&apos;exercice&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -385,6 +389,18 @@ après que le calcul a été
 montré ne comptent pas.</translation>
     </message>
     <message>
+        <source>Spaced practice</source>
+        <translation>Pratique espacée</translation>
+    </message>
+    <message>
+        <source>facts mastered: %1 of %2</source>
+        <translation>calculs maîtrisés&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>facts due today: %1</source>
+        <translation>calculs à revoir aujourd&apos;hui&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Progress over time: %1</source>
         <translation>Évolution&#xa0;: %1</translation>
     </message>
@@ -540,16 +556,41 @@ montré ne comptent pas.</translation>
         <translation>%1 fois %2</translation>
     </message>
     <message>
-        <source>%1: asked %2, right %3</source>
-        <translation>%1&#xa0;: posé %2 fois, juste %3 fois</translation>
-    </message>
-    <message>
         <source>Save and exit</source>
         <translation>Enregistrer et quitter</translation>
     </message>
     <message>
         <source>Your answer</source>
         <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>%1, chance of recall %2%</source>
+        <extracomment>%1 is a report cell&apos;s name (&quot;7 times 8: asked 3, right 2&quot;), %2 the predicted chance, in percent, that the child recalls the fact now.</extracomment>
+        <translation>%1, chance de s&apos;en souvenir&#xa0;: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2, asked %3, right %4</source>
+        <translation>%1&#xa0;: %2, posée %3 fois, juste %4 fois</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Press 1 for %1, 2 for %2, 3 for %3, 4 for %4</source>
+        <translation>Appuie sur 1 pour %1, 2 pour %2, 3 pour %3, 4 pour %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 égale %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -581,6 +622,13 @@ montré ne comptent pas.</translation>
     <message>
         <source>An easy way to multiply by 6 is to multiply by 2 and then multiply by 3. (5 times 6 is 5 times 3 then the answer times 2)</source>
         <translation>Pour multiplier par 6, multiplie par 3, puis multiplie le résultat par 2. (5 fois 6, c&apos;est 5 fois 3, puis fois 2)</translation>
+    </message>
+</context>
+<context>
+    <name>qb::CAboutDlg</name>
+    <message>
+        <source>Keys: 1 to 4 choose an answer, Enter gives a typed one, Tab and the arrows move between the buttons. F1 opens this box. Ctrl+Q or Alt+F4 saves and exits the game, and on the start screen quits.</source>
+        <translation>Touches&#xa0;: 1 à 4 choisissent une réponse, Entrée valide une réponse tapée, Tab et les flèches passent d’un bouton à l’autre. F1 ouvre cette fenêtre. Ctrl+Q ou Alt+F4 enregistre et quitte le jeu, et quitte depuis l’écran d’accueil.</translation>
     </message>
 </context>
 <context>
@@ -621,12 +669,20 @@ montré ne comptent pas.</translation>
         <source>Show the Over time view</source>
         <translation>Afficher l’évolution</translation>
     </message>
+    <message>
+        <source>Every fact, row by row</source>
+        <translation>Toutes les opérations, ligne par ligne</translation>
+    </message>
 </context>
 <context>
     <name>qb::CRewardChoiceDlg</name>
     <message>
         <source>Click the mouse on the reward you want to earn...</source>
         <translation>Clique sur la récompense que tu veux gagner...</translation>
+    </message>
+    <message>
+        <source>Choose a reward with the arrow keys, then press Enter.</source>
+        <translation>Choisis une récompense avec les flèches, puis appuie sur Entrée.</translation>
     </message>
 </context>
 <context>
@@ -654,10 +710,6 @@ montré ne comptent pas.</translation>
     <message>
         <source>Player&apos;s name</source>
         <translation>Nom de l&apos;enfant</translation>
-    </message>
-    <message>
-        <source>About the players</source>
-        <translation>Informations sur les enfants</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -715,6 +767,34 @@ montré ne comptent pas.</translation>
         <source>Set PIN...</source>
         <translation>Définir...</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Manches</translation>
+    </message>
+    <message>
+        <source>Spaced practice</source>
+        <translation>Pratique espacée</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Plan d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>About the practice plan</source>
+        <translation>À propos du plan d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Up to 25 new facts a round, each learnt by right answers in a row.</source>
+        <translation>Jusqu&apos;à 25 nouveaux calculs par manche, chacun appris par des réponses justes d&apos;affilée.</translation>
+    </message>
+    <message>
+        <source>A few new facts a day, each one asked again just before it is forgotten.</source>
+        <translation>Quelques nouveaux calculs par jour, chacun redemandé juste avant d&apos;être oublié.</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Image de %1</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -725,6 +805,10 @@ montré ne comptent pas.</translation>
     <message>
         <source>Whose progress?</source>
         <translation>Les progrès de qui&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Quillbee start screen</source>
+        <translation>Écran d’accueil de Quillbee</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
 // The game board's buttons and answer box: made and given their faces, and shown, hidden and painted as the round flow asks.
 #include "ui/BoardView.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <algorithm>
 
 #include "companion/Companion.h"
@@ -14,6 +14,7 @@
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
+#include "ui/BoardSpeech.h"
 #include "ui/CommandButtons.h"
 #include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
@@ -31,6 +32,8 @@ BoardView::BoardView(FullScreenPage& window, const LinedTextPens& pens, const Ro
       companion_(companion),
       runTip_(std::move(runTip)),
       clicked_(std::move(clicked)) {}
+
+BoardView::~BoardView() = default;
 
 QPushButton* BoardView::commandButton(int index) const {
   return index >= 0 && index < CommandButtonCount ? buttons_[index] : nullptr;
@@ -71,6 +74,11 @@ void BoardView::MakeCommandButtons() {
   answerBox_->setAccessibleName(AnswerBoxName());
   answerBox_->installEventFilter(&window_);
   answerBox_->hide();
+
+  BoardControls controls;
+  std::copy(buttons_.begin(), buttons_.end(), controls.buttons.begin());
+  controls.answerBox = answerBox_;
+  speech_ = std::make_unique<BoardSpeech>(window_, controls);
 }
 
 // The window's icon, the buttons' faces with the Quit picture, and the answer box's font:
@@ -100,20 +108,32 @@ void BoardView::FinishBoard() {
 }
 
 void BoardView::KeepFocusFrom(QWidget* hiding) {
-  if (hiding && hiding->hasFocus()) window_.setFocus(Qt::OtherFocusReason);
+  // Cleared rather than given to the window: a screen reader would read the window's name
+  // out between two cards.
+  if (hiding && hiding->hasFocus()) hiding->clearFocus();
 }
 
 void BoardView::NameQuestion() {
-  BitmapButton* card = buttons_[ButtonQuestion];
+  // Named while it has no focus (the focus comes back once the card is complete): the new
+  // card reaches a reader as the focus coming to it, which it speaks, where the renaming of
+  // the focused card is news it cannot speak.
   const QString name = QuestionName(round_.state().currentCard);
-  if (card->accessibleName() == name) {
-    // The same fact again: the name does not change, but the new card is still news.
-    QAccessibleEvent changed(card, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  } else {
-    card->setAccessibleName(name);
+  KeepFocusFrom(buttons_[ButtonQuestion]);
+  buttons_[ButtonQuestion]->setAccessibleName(name);
+  if (answerBox_) {
+    KeepFocusFrom(answerBox_);
+    answerBox_->setAccessibleDescription(name);
   }
-  if (answerBox_) answerBox_->setAccessibleDescription(name);
+}
+
+void BoardView::ScheduleSpeech() {
+  if (speechDue_ || !speech_) return;
+  speechDue_ = true;
+  QTimer::singleShot(0, &window_, [this] {
+    speechDue_ = false;
+    speech_->Present(round_.state());
+    if (afterPresent) afterPresent();
+  });
 }
 
 void BoardView::ShowCommandButton(int index, bool show) {
@@ -121,31 +141,31 @@ void BoardView::ShowCommandButton(int index, bool show) {
   if (!b) return;
   if (!show) KeepFocusFrom(b);
   b->setVisible(show);
-  // A choice card's buttons come up with the question card last. Unless the child has
-  // tabbed to one of them, the focus waits on the card: a screen reader reads each new
-  // question there, and no key the child presses by chance lands on an answer.
-  if (show && index == ButtonQuestion && !buttons_[0]->isHidden()) {
-    auto* focused = qobject_cast<BitmapButton*>(window_.focusWidget());
-    const bool tabbedToButton = focused && focused->parentWidget() == &window_ &&
-                                !focused->isHidden() && focused->showsFocusFrame();
-    if (!tabbedToButton) b->setFocus(Qt::OtherFocusReason);
-  }
+  // A choice card's focus waits on its question card (BoardSpeech): a screen reader reads
+  // each new question there, and no key the child presses by chance lands on an answer.
+  ScheduleSpeech();
 }
 
 void BoardView::ShowAnswerBox(bool show) {
   if (!answerBox_) return;
   if (!show) KeepFocusFrom(answerBox_);
   answerBox_->setVisible(show);
+  // Emptied as it goes: emptied as the next card comes, its caret would move before the
+  // box has the focus, and a screen reader would take the focus in silence.
+  if (!show) answerBox_->clear();
+  ScheduleSpeech();
 }
 
 void BoardView::ClearAnswerBox() {
   if (!answerBox_) return;
-  answerBox_->clear();
-  answerBox_->setSelection(0, 0);
+  if (!answerBox_->text().isEmpty()) answerBox_->clear();
+  if (answerBox_->hasSelectedText()) answerBox_->deselect();
+  if (answerBox_->cursorPosition() != 0) answerBox_->setCursorPosition(0);
 }
 
 void BoardView::FocusAnswerBox() {
   if (answerBox_) answerBox_->setFocus(Qt::OtherFocusReason);
+  ScheduleSpeech();
 }
 
 std::string BoardView::AnswerBoxText() const {
@@ -166,7 +186,10 @@ void BoardView::DrawButtonFace(int index, const char* text, FaceRole role) {
   PaintButtonFace(face, shown, FaceColour(role), pens_);
   if (index < AnswerChoiceCount) {
     if (role == FaceRole::Answer) PaintKeyNumber(face, index + 1, shown);
-    b->setAccessibleName(shown);
+    if (b->accessibleName() != shown) {
+      KeepFocusFrom(b);  // renamed without the focus, as the question card is
+      b->setAccessibleName(shown);
+    }
   } else if (index == ButtonQuestion && role == FaceRole::Question) {
     NameQuestion();
   }
@@ -180,6 +203,7 @@ void BoardView::RepaintAll() {
   window_.update();
   // Every change of the round's state repaints the whole board.
   ShowBoardToCompanion();
+  ScheduleSpeech();
 }
 
 void BoardView::ShowBoardToCompanion() {

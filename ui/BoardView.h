@@ -19,6 +19,7 @@ class QWidget;
 namespace qb {
 
 class BitmapButton;
+class BoardSpeech;
 class Companion;
 
 // Makes the command buttons and the answer box on `window` and does what the round flow
@@ -29,6 +30,11 @@ class BoardView final : public RoundView {
   BoardView(FullScreenPage& window, const LinedTextPens& pens, const RoundFlow& round,
             const std::unique_ptr<Companion>& companion, std::function<void(const char*)> runTip,
             std::function<void(int)> clicked);
+  ~BoardView() override;
+
+  // Called each time a screen reader has been led to what the board shows (BoardSpeech),
+  // once the round's step is over.
+  std::function<void()> afterPresent;
 
   Rect buttonRect(int index) const { return buttonRects_[index]; }
   QPushButton* commandButton(int index) const;
@@ -58,11 +64,13 @@ class BoardView final : public RoundView {
   void EndModalRun() override;
 
  private:
-  // The keyboard focus leaves a widget about to be hidden for the window itself, so Qt
-  // does not pass it on to the next button as if Tab had been pressed.
+  // The keyboard focus leaves a widget about to be hidden, so Qt does not pass it on to the
+  // next button as if Tab had been pressed.
   void KeepFocusFrom(QWidget* hiding);
-  // A new question on the card: its name for a screen reader, which hears it change.
+  // A new question on the card: its name for a screen reader.
   void NameQuestion();
+  // Leads a screen reader to what the board shows, once the round's present step is over.
+  void ScheduleSpeech();
 
   FullScreenPage& window_;
   const LinedTextPens& pens_;
@@ -73,6 +81,8 @@ class BoardView final : public RoundView {
   std::array<Rect, CommandButtonCount> buttonRects_{};
   std::array<BitmapButton*, CommandButtonCount> buttons_{};
   QLineEdit* answerBox_ = nullptr;
+  std::unique_ptr<BoardSpeech> speech_;
+  bool speechDue_ = false;
   bool boardFinished_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/DialogWindow.h"
 #include "platform/EmbeddedWindows.h"
 #include "platform/Screen.h"
+#include "ui/AboutDlg.h"
 
 namespace qb {
 
@@ -59,8 +60,26 @@ void FullScreenPage::reject() {
 }
 
 void FullScreenPage::keyPressEvent(QKeyEvent* event) {
-  // QDialog ends its run on these; a click-only page takes them and does nothing.
   const int key = event->key();
+  const Qt::KeyboardModifiers mods =
+      event->modifiers() &
+      (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if ((key == Qt::Key_Q && mods == Qt::ControlModifier) ||
+      (key == Qt::Key_F4 && mods == Qt::AltModifier)) {
+    event->accept();
+    if (!event->isAutoRepeat() && !OnQuitRequest()) close();
+    return;
+  }
+  // F1: the help there is, the About box with the keys.
+  if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
+    event->accept();
+    if (!event->isAutoRepeat()) {
+      CAboutDlg about(this);
+      about.exec();
+    }
+    return;
+  }
+  // QDialog ends its run on these; a click-only page takes them and does nothing.
   if (style_.onlyClickEnds &&
       (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
     event->accept();
@@ -70,6 +89,11 @@ void FullScreenPage::keyPressEvent(QKeyEvent* event) {
 }
 
 void FullScreenPage::closeEvent(QCloseEvent* event) {
+  // The window manager's close request (Alt+F4 under most), not the program's own close().
+  if (event->spontaneous() && OnQuitRequest()) {
+    event->ignore();
+    return;
+  }
   if (style_.onlyClickEnds) {
     event->ignore();
     return;

@@ -40,6 +40,12 @@ class FullScreenPage : public QDialog {
   // What must wait until the page is about to be seen, such as its timers.
   virtual void OnInitDialog() {}
 
+  // The desktop's ways to leave a program: Ctrl+Q, and Alt+F4 whether the window manager
+  // makes it a close request or passes the key on. A page with a way out of the program
+  // takes it and returns true; on the others Ctrl+Q and Alt+F4 do what a close request
+  // does (nothing on a page only a click ends).
+  virtual bool OnQuitRequest() { return false; }
+
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

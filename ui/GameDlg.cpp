@@ -65,6 +65,9 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
               }) {
   setFocusPolicy(Qt::NoFocus);
   HandBackTheKeyboardAfterModalWindows();
+  board_.afterPresent = [this] {
+    if (exitWanted_ && AwaitsAnswer(round_.state().gameState)) OnQuitRequest();
+  };
   WireRound();
   round_.SetScreenSize(screenWidth(), screenHeight());
   gameTimer_.setInterval(GameTimerMs);
@@ -120,6 +123,10 @@ MusicPlayer& CGameDlg::music() { return *music_; }
 int CGameDlg::RunGame() {
   InitDialog();
   if (choice_.refused()) return 0;  // nothing was played, so nothing is saved
+  if (quitAtStart_) {
+    OnDestroy();  // the settings of a first run, and the player's profile let go
+    return 0;
+  }
   const int result = exec();
   OnDestroy();
   return result;
@@ -178,6 +185,7 @@ void CGameDlg::OnInitDialog() {
     ShowRefusal();
     return;
   }
+  if (quitAtStart_) return;
   board_.ShowBoardToCompanion();
   NameUnnamedPlayer(r.player);
   if (firstRun) RunSettingsDialog();
@@ -201,6 +209,15 @@ void CGameDlg::OnDestroy() {
 
 
 
+
+bool CGameDlg::OnQuitRequest() {
+  exitWanted_ = !AwaitsAnswer(round_.state().gameState);
+  if (!exitWanted_) {
+    round_.OnCommandButton(ButtonQuit);
+    PaceTicks();
+  }
+  return true;
+}
 
 void CGameDlg::keyPressEvent(QKeyEvent* event) {
   // 1 to 4, on the top row or the keypad, press the answers in reading order: buttons 0
@@ -293,8 +310,9 @@ void CGameDlg::PaceTicks() {
 void CGameDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const GameRecords& r = records_;
+  const PuzzleView shown = puzzle();
   PaintMain(painter, BoardState{r.player, r.settings, r.cards, round_.state(), screenWidth(),
-                                screenHeight(), brushLightGrey_, pens_});
+                                screenHeight(), brushLightGrey_, pens_, &shown});
 }
 
 // RoundView

@@ -20,6 +20,7 @@
 #include "core/PlayerRecord.h"
 #include "core/Ports.h"
 #include "core/RoundFlow.h"
+#include "core/SpacedPlan.h"
 #include "core/SettingsRecord.h"
 #include "media/AudioLoader.h"
 #include "profiles/PlayerChoice.h"
@@ -95,6 +96,8 @@ class CGameDlg : public FullScreenPage {
   const PlayingProfile& player() const { return choice_.player(); }
   // The start ended before the game: another game plays the profile. Nothing was written.
   bool refusedStart() const { return choice_.refused(); }
+  // The start screen was left by its Quit (Ctrl+Q, Alt+F4): the run ends unplayed.
+  bool quitAtStart() const { return quitAtStart_; }
   // The program settings renamed the profile this game plays: the record it saves takes the
   // new name, or the save at the end would bring the old one back.
   void TakeNewName(const QString& name);
@@ -127,6 +130,10 @@ class CGameDlg : public FullScreenPage {
 
   // The round flow; the painting reads its state.
   RoundFlow& roundFlow() { return round_; }
+  // The practice plan the child follows (Rounds unless their settings say otherwise, from
+  // when the player is taken), and the reward puzzle it shows.
+  const PracticePlan& plan() const { return *plan_; }
+  PuzzleView puzzle() const { return plan_->Puzzle(records_.player); }
 
   // The command buttons and the answer box (created by start-up).
   Rect buttonRect(int index) const { return board_.buttonRect(index); }
@@ -157,14 +164,19 @@ class CGameDlg : public FullScreenPage {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Ctrl+Q and Alt+F4 press Save and Exit; in the seconds a fact or a right answer is on
+  // show, as soon as the next card waits for its answer.
+  bool OnQuitRequest() override;
 
  private:
   AudioLoader& audio() { return setup_.audio ? *setup_.audio : *ownAudio_; }
   std::unique_ptr<PracticePlan> MakePlan() const;
   // Hands the round flow the window, the players and the companion as they are now.
   void WireRound();
-  // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder.
+  // A player is taken (GameDlgPlayers.cpp): the record is read from the player's folder,
+  // and the child's practice plan from the settings beside their player file.
   void ReadTakenPlayer(const std::string& directory, const std::string& fileName);
+  void ChoosePlan();
   // The start screen's choice; the chosen child is greeted.
   bool ChoosePlayer(int index);
   void GreetPlayer();
@@ -188,11 +200,14 @@ class CGameDlg : public FullScreenPage {
   BoardView board_;  // the buttons and the answer box: the round's view
   RoundDialogs dialogs_;
   std::unique_ptr<PracticePlan> plan_;  // what a round is and which card comes next
+  std::unique_ptr<SpacedPuzzleStore> puzzleStore_;  // spaced practice's, beside the player file
   ProgressSaving progress_;
   SystemClock clock_;
   QTimer gameTimer_;
   PlayerChoice choice_;
   IntroState intro_;
+  bool exitWanted_ = false;   // Save and Exit asked for by the keys, not yet done
+  bool quitAtStart_ = false;  // the start screen was left by its Quit: nothing is played
   int pauseDepth_ = 0;
   bool destroyed_ = false;
   bool batchingTicks_ = false;   // five ticks a firing, at a fifth of the rate

@@ -1,6 +1,8 @@
 // The game window's way into the start screen and the program settings.
 #include "ui/GameDlg.h"
 
+#include <QFile>
+
 #include "profiles/ParentPin.h"
 #include "ui/CompanionScreens.h"
 #include "ui/PinDialogs.h"
@@ -20,7 +22,11 @@ void CGameDlg::RunStartScreen(bool firstRun) {
   }
   start.afterFirstFrame = [this] { FinishBoard(); };
   CompanionScreenScope onStart(companion(), StartScreen(screenWidth(), screenHeight(), asking), &start);
-  start.exec();  // every way out leads into the game
+  start.exec();  // every way out but Quit leads into the game
+  if (start.quitRequested()) {
+    quitAtStart_ = true;
+    return;
+  }
   // Closed without a name (only a test can): the first child plays.
   if (!choice_.player().taken() && !choice_.refused()) ChoosePlayer(0);
 }
@@ -36,6 +42,9 @@ void CGameDlg::RunSettingsDialog() {
     CSettingsDlg dialog(settings, this);
     dialog.setPlayingProfile(choice_.player().profile().id,
                              [this](const QString& name) { TakeNewName(name); });
+    // One file played alone (--player-file): its practice plan is the one to choose.
+    if (choice_.player().profile().id.isEmpty() && !progress_.playerFilePath().empty())
+      dialog.setPlayingFile(QFile::decodeName(progress_.playerFilePath().c_str()));
     dialog.exec();
   }
   const bool musicNow = settings.playMusic != 0;

@@ -44,11 +44,6 @@ void CopyPiece(QPainter& painter, int bitmap, int piece, Rect q) {
   StretchBlt(painter, dest, picture, QRect(QPoint(c * d.width(), r * d.height()), d));
 }
 
-const RoundBlock* CurrentRound(const PlayerRecord& player) {
-  if (player.roundIndex < 0 || player.roundIndex >= RoundBlockCount) return nullptr;
-  return &player.rounds[player.roundIndex];
-}
-
 }  // namespace
 
 Rect TitleRect(int32_t width, int32_t height) {
@@ -103,24 +98,23 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
   const Rect panel = RewardPanelRect(s.screenWidth);
   DrawSunkenEdge(painter, Inflate(panel, 4));
 
-  const RoundBlock* round = CurrentRound(s.player);
-  if (!round) return;
-  const bool knownReward =
-      round->rewardId >= FirstRewardBitmap && round->rewardId < FirstRewardBitmap + RewardCount;
-  if (knownReward && !BitmapSize(round->rewardId).isEmpty()) {
+  const PuzzleView puzzle = s.puzzle ? *s.puzzle : RoundPuzzle(s.player);
+  const int32_t rewardId = puzzle.rewardId;
+  const bool knownReward = rewardId >= FirstRewardBitmap && rewardId < FirstRewardBitmap + RewardCount;
+  if (knownReward && !BitmapSize(rewardId).isEmpty()) {
     const QPen black = MakeSolidPen(Qt::black);
     for (int i = 0; i < RoundFactLimit; ++i) {
       const Rect p = PieceRect(panel, i);
-      if (i >= round->factCount) {
-        CopyPiece(painter, round->rewardId, i, p);
+      if (i >= puzzle.pieces) {
+        CopyPiece(painter, rewardId, i, p);
         continue;
       }
-      const int32_t k = round->facts[i];
-      const int32_t level = (k >= 0 && k < FactSlots) ? s.player.mastery[k] : 0;
+      const int32_t k = puzzle.pieceFact[i];
+      const int32_t level = std::clamp(puzzle.pieceLevel[i], 0, MasteryMastered);
       if (k == s.round.currentCard && !s.round.isReview) {
         Rect q = ShrinkByQuarters(p, 3 - level);
         if (s.round.pulseOn) {
-          CopyPiece(painter, round->rewardId, i, q);
+          CopyPiece(painter, rewardId, i, q);
         } else {
           FillRect(painter, q, s.brushLightGrey);
         }
@@ -130,13 +124,13 @@ void PaintBoard(QPainter& painter, const BoardState& s) {
       } else if (level <= 1 && k != s.round.currentCard) {
         continue;  // a piece still hidden
       } else {
-        CopyPiece(painter, round->rewardId, i, ShrinkByQuarters(p, 4 - level));
+        CopyPiece(painter, rewardId, i, ShrinkByQuarters(p, 4 - level));
       }
     }
   }
   if (knownReward) {
     const QString description = QString::fromLatin1(
-        RewardDescriptionText(s.settings, round->rewardId - FirstRewardBitmap).c_str());
+        RewardDescriptionText(s.settings, rewardId - FirstRewardBitmap).c_str());
     const Rect line = DescriptionRect(s.screenWidth);
     TextOut(painter, line.left, line.top, description, DescriptionFont(panel));
   }

@@ -6,6 +6,7 @@
 #include "core/CardTable.h"
 #include "core/Grid.h"
 #include "core/PlayerRecord.h"
+#include "core/PracticePlan.h"
 #include "core/RoundState.h"
 #include "core/SettingsRecord.h"
 #include "ui/LinedText.h"
@@ -21,6 +22,8 @@ struct BoardState {
   int32_t screenWidth, screenHeight;
   QBrush brushLightGrey;
   LinedTextPens pens;
+  // The reward's puzzle as the practice plan shows it; none: the round block's (RoundPuzzle).
+  const PuzzleView* puzzle = nullptr;
 };
 
 Rect TitleRect(int32_t width, int32_t height);

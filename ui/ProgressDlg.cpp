@@ -2,19 +2,30 @@
 #include "ui/ProgressDlg.h"
 
 #include <QDate>
+#include <QFile>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStringList>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <optional>
+#include <vector>
 
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
 #include "platform/ProgramSettings.h"
+#include "profiles/PlayerSettings.h"
 #include "resources/ResourceNames.h"
 #include "ui/AboutDlg.h"
 #include "ui/GameDlg.h"
 #include "ui/ProgressChart.h"
 #include "ui/ProgressReport.h"
+#include "ui/ReportCells.h"
 #include "ui/ReportAccessible.h"
 #include "ui/SpokenTexts.h"
 #include "ui/TemplateControls.h"
@@ -51,6 +62,9 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
   print_->setAutoDefault(false);
   viewButton_ = new QPushButton(this);
   viewButton_->setAutoDefault(false);
+  // Read as "About" and "Print" with one ellipsis, not as three dots; the painted text stays.
+  for (QPushButton* b : {about_, print_})
+    b->setAccessibleName(b->text().replace(QStringLiteral("..."), QStringLiteral("\u2026")));
   done_->setDefault(true);
   connect(done_, &QPushButton::clicked, this, &QDialog::accept);
   connect(settings_, &QPushButton::clicked, this, &CProgressDlg::OnProgramSettings);
@@ -69,8 +83,44 @@ CProgressDlg::CProgressDlg(CGameDlg& game, QWidget* parent)
 
 void CProgressDlg::Judge() {
   speed_ = JudgeSpeed(answers_, ProgramSettings::ForCurrentUser().fluencySeconds());
+  Forecast();
   history_ = HistoryOfProgress(answers_, speed_.thresholdSeconds * 1000, today_,
-                               game_.records().player.mastery);
+                               shownRecord().mastery);
+}
+
+void CProgressDlg::Forecast() {
+  const std::string& file = game_.progress().playerFilePath();
+  plan_ = file.empty() ? PlanChoice::Rounds
+                       : PlayerSettings::ForPlayerFile(QFile::decodeName(file.c_str())).plan();
+  forecast_ = ForecastRecall(answers_, ProgramSettings::ForCurrentUser().fluencySeconds() * 1000,
+                             LocalTimeStamp(std::time(nullptr)));
+  spaced_ = {forecast_.masteredCount, forecast_.dueTodayCount};
+  spacedRecord_ = game_.records().player;
+  for (int k = 0; k < TableFactCount; ++k) {
+    spacedRecord_.mastery[k] = forecast_.mastered[k]      ? MasteryMastered
+                               : forecast_.recall[k] >= 0 ? MasteryTyped - 1
+                               : forecast_.seen[k]        ? MasteryIntroduced
+                                                          : MasteryNew;
+  }
+}
+
+const PlayerRecord& CProgressDlg::shownRecord() const {
+  return plan_ == PlanChoice::Spaced ? spacedRecord_ : game_.records().player;
+}
+
+bool CProgressDlg::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip || view_ == ReportView::OverTime) return FullScreenPage::event(e);
+  const auto* help = static_cast<QHelpEvent*>(e);
+  for (int a = 0; a <= 12; ++a) {
+    for (int b = 0; b <= 12; ++b) {
+      if (!ToQRect(ProgressCellRect(screenWidth(), screenHeight(), a, b)).contains(help->pos())) continue;
+      QToolTip::showText(help->globalPos(), FactCellName(CardIndex(a, b)), this);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  e->ignore();
+  return true;
 }
 
 void CProgressDlg::ShowView(ReportView view) {
@@ -90,6 +140,7 @@ void CProgressDlg::ShowView(ReportView view) {
       break;
   }
   FitControlText(*viewButton_);
+  DescribeForReader();
   update();
 }
 
@@ -104,24 +155,67 @@ void CProgressDlg::OnInitDialog() {
   about_->setGeometry(ToQRect(places.about));
   print_->setGeometry(ToQRect(places.print));
   viewButton_->setGeometry(ToQRect(places.view));
-  for (QPushButton* b : {done_, settings_, about_, print_, viewButton_}) FitControlText(*b);
+  std::vector<QPushButton*> buttons = {done_, settings_, about_, print_, viewButton_};
+  for (QPushButton* b : buttons) FitControlText(*b);
+  // Tab goes along the row of buttons as the eye reads it, left to right.
+  std::stable_sort(buttons.begin(), buttons.end(), [](const QPushButton* x, const QPushButton* y) {
+    return x->geometry().left() < y->geometry().left();
+  });
+  for (size_t i = 1; i < buttons.size(); ++i) setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 void CProgressDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const GameRecords& r = game_.records();
   if (view_ == ReportView::OverTime) {
-    PaintProgressOverTime(p, screenWidth(), screenHeight(), r.player, r.cards, history_, today_);
+    PaintProgressOverTime(p, screenWidth(), screenHeight(), shownRecord(), r.cards, history_, today_,
+                          spacedReport());
     return;
   }
-  PaintProgressReport(p, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
-                      view_ == ReportView::Speed ? &speed_ : nullptr);
+  PaintProgressReport(p, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
+                      view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
 }
 
 QString CProgressDlg::FactCellName(int card) const {
   const PlayerRecord& player = game_.records().player;
-  if (card < 0 || card >= FactSlots) return {};
-  return ReportCellName(card, player.timesAsked[card], player.timesCorrect[card]);
+  if (card < 0 || card >= TableFactCount) return {};
+  // The state as the grid shows it, of the record it shows; the counts are the child's.
+  const PlayerRecord& shown = shownRecord();
+  const int a = FirstFactor(card), b = SecondFactor(card);
+  const QString state = QString::fromStdString(
+      CellStateWords(view_, ReportCellState(view_, shown, speed_, a, b)));
+  if (view_ == ReportView::Speed) {
+    // The time as the cell shows it, its first line; none before a logged answer.
+    const QString time = speed_.facts[card].answers > 0
+                             ? QString::fromStdString(ReportCellText(view_, shown, speed_, a, b))
+                                   .section(QLatin1Char('\n'), 0, 0)
+                             : QString();
+    return SpeedCellName(card, state, time);
+  }
+  const QString name =
+      ReportCellName(card, state, player.timesAsked[card], player.timesCorrect[card]);
+  if (forecast_.recall[card] < 0) return name;
+  return RecallChanceName(name, static_cast<int>(std::lround(forecast_.recall[card] * 100)));
+}
+
+void CProgressDlg::DescribeForReader() {
+  // What a screen reader says as the report opens: the title, then the statistics and the
+  // prizes, line by line as they are painted.
+  const GameRecords& r = game_.records();
+  const PlayerRecord& shown = shownRecord();
+  setAccessibleName(ProgressTitleText(shown, view_));
+  std::string summary =
+      view_ == ReportView::Speed
+          ? ProgressSpeedStatisticsText(shown, r.cards, speed_, spacedReport())
+          : ProgressStatisticsText(shown, r.cards, spacedReport());
+  for (int i = 0; i < RoundBlockCount; ++i) {
+    if (const std::optional<std::string> prize = ProgressPrizeText(shown, r.settings, i))
+      summary += *prize;
+  }
+  QStringList lines;
+  for (const QString& line : QString::fromStdString(summary).split(QLatin1Char('\n')))
+    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+  setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void CProgressDlg::OnProgramSettings() {
@@ -129,8 +223,9 @@ void CProgressDlg::OnProgramSettings() {
   settingsOpen_ = true;
   game_.RunSettingsDialog();
   settingsOpen_ = false;
-  // The descriptions of the prizes or the fluency threshold may have changed.
+  // The descriptions of the prizes, the fluency threshold or the child's plan may have changed.
   Judge();
+  DescribeForReader();
   update();
 }
 
@@ -151,12 +246,12 @@ void CProgressDlg::OnPrint() {
   if (dialog.exec() != QDialog::Accepted) return;
   const GameRecords& r = game_.records();
   if (view_ == ReportView::OverTime) {
-    PrintProgressOverTime(printer, screenWidth(), screenHeight(), r.player, r.cards, history_,
-                          today_);
+    PrintProgressOverTime(printer, screenWidth(), screenHeight(), shownRecord(), r.cards, history_,
+                          today_, spacedReport());
     return;
   }
-  PrintProgressReport(printer, screenWidth(), screenHeight(), r.player, r.settings, r.cards,
-                      view_ == ReportView::Speed ? &speed_ : nullptr);
+  PrintProgressReport(printer, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
+                      view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
 }
 
 }  // namespace qb

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "core/AnswerLog.h"
+#include "core/PlanChoice.h"
+#include "core/RecallForecast.h"
 #include "core/ProgressHistory.h"
 #include "ui/FullScreenPage.h"
+#include "ui/ProgressReport.h"
 #include "ui/ReportCells.h"
 
 class QPushButton;
@@ -46,15 +49,30 @@ class CProgressDlg : public FullScreenPage {
   // Opens the print dialog and prints the view on screen, scaled to one landscape page.
   void OnPrint();
 
-  // What a screen reader says for the grid's cell of card `card`: "7 times 8: asked 3,
-  // right 2".
+  // What a screen reader says for the grid's cell of card `card`, and its tooltip: its state
+  // as the view shows it, "7 times 8: mastered, asked 3, right 2", "7 times 8: fluent,
+  // 2.1 s", and for a fact recalled before ", chance of recall 84%".
   QString FactCellName(int card) const;
+
+  // The practice plan the child follows, and what the answer log predicts of each fact now.
+  PlanChoice plan() const { return plan_; }
+  const RecallForecast& forecast() const { return forecast_; }
+  // The record the grid and the statistics show: the player's, and in spaced practice
+  // with each fact's state as that plan sees it (mastered, learning or not yet seen).
+  const PlayerRecord& shownRecord() const;
 
  protected:
   void OnInitDialog() override;
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  // The report's accessible name (its title) and description (statistics and prizes).
+  void DescribeForReader();
+  // The plan, the forecast and the record shown, from the child's settings and log now.
+  void Forecast();
+  const SpacedReport* spacedReport() const { return plan_ == PlanChoice::Spaced ? &spaced_ : nullptr; }
+
   CGameDlg& game_;
   QPushButton* done_ = nullptr;
   QPushButton* settings_ = nullptr;
@@ -64,6 +82,10 @@ class CProgressDlg : public FullScreenPage {
   ReportView view_ = ReportView::Mastery;
   std::vector<AnswerRecord> answers_;  // read once, judged again when the threshold changes
   SpeedFacts speed_;
+  PlanChoice plan_ = PlanChoice::Rounds;
+  RecallForecast forecast_;
+  SpacedReport spaced_;
+  PlayerRecord spacedRecord_{};
   bool settingsOpen_ = false;
   ProgressHistory history_;  // by day, up to the day the report opened
   int64_t today_ = 0;

@@ -270,10 +270,11 @@ std::string ProgressCellText(const PlayerRecord& player, int card) {
       .toStdString();
 }
 
-std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards) {
+std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards,
+                                   const SpacedReport* spaced) {
   const Statistics s = ComputeStatistics(player, cards.cardCount);
   // Each line in its own words; the figures keep their places in the columns.
-  const QString lines[] = {
+  const QString progress[] = {
       QStringLiteral(" ") + QCoreApplication::translate("ProgressReport", "Cards Completed"),
       QStringLiteral("  ") +
           QCoreApplication::translate("ProgressReport", "current round (%1): %2 of %3")
@@ -282,6 +283,17 @@ std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& 
       QStringLiteral("  ") +
           QCoreApplication::translate("ProgressReport", "all rounds: %1 of %2 cards")
               .arg(Count(s.allMastered), Count(s.allFacts)),
+  };
+  const QString spacedProgress[] = {
+      QStringLiteral(" ") + QCoreApplication::translate("ProgressReport", "Spaced practice"),
+      QStringLiteral("  ") + QCoreApplication::translate("ProgressReport", "facts mastered: %1 of %2")
+                                 .arg(Count(spaced ? spaced->mastered : 0), Count(s.allFacts)),
+      QStringLiteral("  ") + QCoreApplication::translate("ProgressReport", "facts due today: %1")
+                                 .arg(Count(spaced ? spaced->dueToday : 0)),
+  };
+  const QString* first = spaced ? spacedProgress : progress;
+  const QString lines[] = {
+      first[0], first[1], first[2],
       QStringLiteral(" ") + QCoreApplication::translate("ProgressReport", "Correct Responses:"),
       //: %1 answers right of %2 asked, %3 the percentage right.
       QStringLiteral("  ") + QCoreApplication::translate("ProgressReport", "%1 of %2 (%3%)")
@@ -292,8 +304,8 @@ std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& 
 }
 
 std::string ProgressSpeedStatisticsText(const PlayerRecord& player, const CardTable& cards,
-                                        const SpeedFacts& speed) {
-  return ProgressStatisticsText(player, cards) + "\n " +
+                                        const SpeedFacts& speed, const SpacedReport* spaced) {
+  return ProgressStatisticsText(player, cards, spaced) + "\n " +
          QCoreApplication::translate("ProgressReport", "Fluent facts: %1 of %2")
              .arg(FluentFactCount(speed))
              .arg(cards.cardCount)
@@ -335,7 +347,7 @@ std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
 
 void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
-                         const SpeedFacts* speed) {
+                         const SpeedFacts* speed, const SpacedReport* spaced) {
   const QFont fontGrid = CreateGameFont("Times New Roman", H / 32, 500);
   const int cellFont = H / 40, cellSecondFont = H / 52;
   const ReportView view = speed ? ReportView::Speed : ReportView::Mastery;
@@ -369,7 +381,7 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
   if (speed) {
     // No prize boxes here: a text of more lines than its box has (a translation's) makes the
     // box taller, down to the line of buttons under the column.
-    const std::string statsText = ProgressSpeedStatisticsText(player, cards, *speed);
+    const std::string statsText = ProgressSpeedStatisticsText(player, cards, *speed, spaced);
     const std::string notesText = ProgressSpeedNotesText(*speed);
     const int line = QFontMetrics(CreateGameFont("Times New Roman", cellFont, 500)).height();
     const auto lines = [](const std::string& text) {
@@ -387,7 +399,7 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
     p.restore();
     return;
   }
-  DrawTextBox(p, ProgressStatisticsRect(W, H), cellFont, ProgressStatisticsText(player, cards));
+  DrawTextBox(p, ProgressStatisticsRect(W, H), cellFont, ProgressStatisticsText(player, cards, spaced));
 
   const int boxes = ProgressPrizeBoxCount(cards);
   for (int i = 0; i < boxes; ++i) {
@@ -401,19 +413,20 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
 
 bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
-                         const SpeedFacts* speed) {
+                         const SpeedFacts* speed, const SpacedReport* spaced) {
   return PrintScaled(printer, W, H, [&](QPainter& p) {
-    PaintProgressReport(p, W, H, player, settings, cards, speed);
+    PaintProgressReport(p, W, H, player, settings, cards, speed, spaced);
   });
 }
 
 void PaintProgressOverTime(QPainter& p, int W, int H, const PlayerRecord& player,
-                           const CardTable& cards, const ProgressHistory& history, int64_t today) {
+                           const CardTable& cards, const ProgressHistory& history, int64_t today,
+                           const SpacedReport* spaced) {
   const int cellFont = H / 40;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   DrawTitle(p, W, H, player, ReportView::OverTime);
-  DrawTextBox(p, ProgressStatisticsRect(W, H), cellFont, ProgressStatisticsText(player, cards));
+  DrawTextBox(p, ProgressStatisticsRect(W, H), cellFont, ProgressStatisticsText(player, cards, spaced));
   // The chart in words, each paragraph broken to the narrow box.
   const Rect summary = ProgressOverTimeSummaryRect(W, H);
   DrawBox(p, summary, Qt::white);
@@ -435,9 +448,10 @@ void PaintProgressOverTime(QPainter& p, int W, int H, const PlayerRecord& player
 }
 
 bool PrintProgressOverTime(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
-                           const CardTable& cards, const ProgressHistory& history, int64_t today) {
+                           const CardTable& cards, const ProgressHistory& history, int64_t today,
+                           const SpacedReport* spaced) {
   return PrintScaled(printer, W, H, [&](QPainter& p) {
-    PaintProgressOverTime(p, W, H, player, cards, history, today);
+    PaintProgressOverTime(p, W, H, player, cards, history, today, spaced);
   });
 }
 

@@ -41,15 +41,26 @@ Rect ProgressSpeedNotesRect(int W, int H);
 // The "Over time" view's box of the chart in words, under its statistics box.
 Rect ProgressOverTimeSummaryRect(int W, int H);
 
+// What the report says of a child in spaced practice, in place of the rounds' cards
+// completed: their facts mastered (fluent on a later day than learnt) and due today.
+struct SpacedReport {
+  int mastered = 0;
+  int dueToday = 0;
+};
+
 // The texts of the report. The title names the child whose record it shows.
 // "Progress report: Anna" in the mastery view, "Speed report: Anna" in the Speed view,
 // "Progress over time: Anna" in the "Over time" view.
 QString ProgressTitleText(const PlayerRecord& player, ReportView view);
 std::string ProgressCellText(const PlayerRecord& player, int card);          // "2/3\n66.7"
-std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards);
+// With `spaced` its first three lines name spaced practice and say its facts mastered and
+// due today, instead of the rounds' cards completed.
+std::string ProgressStatisticsText(const PlayerRecord& player, const CardTable& cards,
+                                   const SpacedReport* spaced = nullptr);
 // The statistics and " Fluent facts: N of 169".
 std::string ProgressSpeedStatisticsText(const PlayerRecord& player, const CardTable& cards,
-                                        const SpeedFacts& speed);
+                                        const SpeedFacts& speed,
+                                        const SpacedReport* spaced = nullptr);
 std::string ProgressSpeedNotesText(const SpeedFacts& speed);
 // The prize box of round i, or nothing for a round not yet reached.
 std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
@@ -61,21 +72,23 @@ std::optional<std::string> ProgressPrizeText(const PlayerRecord& player,
 // too long for its prize box is cut off there, as the parent wrote it.
 void PaintProgressReport(QPainter& surface, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
-                         const SpeedFacts* speed = nullptr);
+                         const SpeedFacts* speed = nullptr, const SpacedReport* spaced = nullptr);
 
 // Draws the "Over time" view for a W x H surface: the title, the statistics box, the chart
 // in words under it, and the chart with its legend where the grid stands in the others.
 // `today` is a LocalDay.
 void PaintProgressOverTime(QPainter& surface, int W, int H, const PlayerRecord& player,
-                           const CardTable& cards, const ProgressHistory& history, int64_t today);
+                           const CardTable& cards, const ProgressHistory& history, int64_t today,
+                           const SpacedReport* spaced = nullptr);
 bool PrintProgressOverTime(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
-                           const CardTable& cards, const ProgressHistory& history, int64_t today);
+                           const CardTable& cards, const ProgressHistory& history, int64_t today,
+                           const SpacedReport* spaced = nullptr);
 
 // Prints the report as drawn for W x H, scaled to fit one page and centred on it.
 // The caller has set up the printer (orientation, output); returns false when the
 // printer could not be started.
 bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
-                         const SpeedFacts* speed = nullptr);
+                         const SpeedFacts* speed = nullptr, const SpacedReport* spaced = nullptr);
 
 }  // namespace qb

@@ -1,4 +1,4 @@
-// The report's accessible interface: a QAccessibleWidget for the window with one child per painted fact cell and one for the chart.
+// The report's accessible interface: a QAccessibleWidget for the window with the painted grid as a list of its fact cells, and the chart.
 #include "ui/ReportAccessible.h"
 
 #include <QAccessible>
@@ -22,13 +22,16 @@ inline constexpr int FactCount = 13 * 13;
 // record and the view.
 class PaintedPart : public QAccessibleInterface {
  public:
-  explicit PaintedPart(CProgressDlg* report) : report_(report) {}
+  // A part whose parent is `parent` (by its id), or the report itself.
+  explicit PaintedPart(CProgressDlg* report, QAccessible::Id parent = 0)
+      : report_(report), parent_(parent) {}
 
   bool isValid() const override { return !report_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return report_ ? report_->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(report_.data());
+    return parent_ != 0 ? QAccessible::accessibleInterface(parent_)
+                        : QAccessible::queryAccessibleInterface(report_.data());
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -55,15 +58,19 @@ class PaintedPart : public QAccessibleInterface {
   virtual Rect Place(int W, int H) const = 0;
   virtual bool ShownIn(ReportView view) const = 0;
 
+  CProgressDlg* report() const { return report_.data(); }
+
  private:
   QPointer<CProgressDlg> report_;
+  QAccessible::Id parent_;
 };
 
-// One cell of the grid, which the "Over time" view does not paint.
+// One cell of the grid, which the "Over time" view does not paint: an item of the grid's list.
 class FactCellAccessible final : public PaintedPart {
  public:
-  FactCellAccessible(CProgressDlg* report, int card) : PaintedPart(report), card_(card) {}
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  FactCellAccessible(CProgressDlg* report, QAccessible::Id grid, int card)
+      : PaintedPart(report, grid), card_(card) {}
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
 
  protected:
   QString Name(const CProgressDlg& report) const override { return report.FactCellName(card_); }
@@ -88,49 +95,106 @@ class ChartAccessible final : public PaintedPart {
   bool ShownIn(ReportView view) const override { return view == ReportView::OverTime; }
 };
 
+// The grid as a list of its cells, row by row as it is painted: a reader moves through it
+// cell by cell, and the report's opening words are its title and summary, not 169 cells.
+class FactGridAccessible final : public PaintedPart {
+ public:
+  using PaintedPart::PaintedPart;
+  ~FactGridAccessible() override {
+    for (QAccessible::Id id : cellIds_)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+  QAccessible::Role role() const override { return QAccessible::List; }
+  int childCount() const override { return FactCount; }
+  QAccessibleInterface* child(int card) const override {
+    if (card < 0 || card >= FactCount) return nullptr;
+    // Made when first asked for and kept in Qt's cache, which hands out one id per cell.
+    QAccessible::Id& id = cellIds_[card];
+    if (id == 0) {
+      const QAccessible::Id self = QAccessible::uniqueId(const_cast<FactGridAccessible*>(this));
+      id = QAccessible::registerAccessibleInterface(new FactCellAccessible(report(), self, card));
+    }
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int card = 0; card < FactCount; ++card) {
+      if (cellIds_[card] != 0 && QAccessible::accessibleInterface(cellIds_[card]) == child)
+        return card;
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int card = 0; card < FactCount; ++card) {
+      QAccessibleInterface* cell = child(card);
+      if (cell && cell->rect().contains(x, y)) return cell;
+    }
+    return nullptr;
+  }
+
+ protected:
+  QString Name(const CProgressDlg&) const override {
+    return CProgressDlg::tr("Every fact, row by row");
+  }
+  Rect Place(int W, int H) const override {
+    const Rect first = ProgressCellRect(W, H, 0, 0), last = ProgressCellRect(W, H, 12, 12);
+    return {first.left, first.top, last.right, last.bottom};
+  }
+  bool ShownIn(ReportView view) const override { return view != ReportView::OverTime; }
+
+ private:
+  mutable std::array<QAccessible::Id, FactCount> cellIds_{};
+};
+
 class ReportAccessible final : public QAccessibleWidget {
  public:
   explicit ReportAccessible(CProgressDlg* report)
       : QAccessibleWidget(report, QAccessible::Dialog), report_(report) {}
 
-  // The widgets, the fact cells, then the chart.
-  int childCount() const override { return QAccessibleWidget::childCount() + FactCount + 1; }
+  // The widgets (the buttons, in their Tab order), the grid, then the chart.
+  int childCount() const override { return QAccessibleWidget::childCount() + 2; }
 
   QAccessibleInterface* child(int index) const override {
     const int widgets = QAccessibleWidget::childCount();
     if (index < widgets) return QAccessibleWidget::child(index);
-    const int card = index - widgets;
-    if (card == FactCount) {
-      if (chartId_ == 0) chartId_ = QAccessible::registerAccessibleInterface(new ChartAccessible(report_));
+    if (index == widgets) {
+      if (gridId_ == 0)
+        gridId_ = QAccessible::registerAccessibleInterface(new FactGridAccessible(report_));
+      return QAccessible::accessibleInterface(gridId_);
+    }
+    if (index == widgets + 1) {
+      if (chartId_ == 0)
+        chartId_ = QAccessible::registerAccessibleInterface(new ChartAccessible(report_));
       return QAccessible::accessibleInterface(chartId_);
     }
-    if (card > FactCount) return nullptr;
-    // Made when first asked for and kept in Qt's cache, which hands out one id per cell.
-    QAccessible::Id& id = cellIds_[card];
-    if (id == 0) id = QAccessible::registerAccessibleInterface(new FactCellAccessible(report_, card));
-    return QAccessible::accessibleInterface(id);
+    return nullptr;
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
+    if (gridId_ != 0 && QAccessible::accessibleInterface(gridId_) == child)
+      return QAccessibleWidget::childCount();
     if (chartId_ != 0 && QAccessible::accessibleInterface(chartId_) == child)
-      return QAccessibleWidget::childCount() + FactCount;
-    for (int card = 0; card < FactCount; ++card) {
-      if (cellIds_[card] != 0 && QAccessible::accessibleInterface(cellIds_[card]) == child)
-        return QAccessibleWidget::childCount() + card;
-    }
+      return QAccessibleWidget::childCount() + 1;
     return QAccessibleWidget::indexOfChild(child);
+  }
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) return widget;
+    for (int i = QAccessibleWidget::childCount(); i < childCount(); ++i) {
+      QAccessibleInterface* part = child(i);
+      if (part && !part->state().invisible && part->rect().contains(x, y)) return part;
+    }
+    return nullptr;
   }
 
  protected:
   ~ReportAccessible() override {
-    for (QAccessible::Id id : cellIds_)
-      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    if (gridId_ != 0) QAccessible::deleteAccessibleInterface(gridId_);
     if (chartId_ != 0) QAccessible::deleteAccessibleInterface(chartId_);
   }
 
  private:
   CProgressDlg* report_;
-  mutable std::array<QAccessible::Id, FactCount> cellIds_{};
+  mutable QAccessible::Id gridId_ = 0;
   mutable QAccessible::Id chartId_ = 0;
 };
 

@@ -121,6 +121,10 @@ std::string ReportCellText(ReportView view, const PlayerRecord& player, const Sp
   return ProgressCellText(player, card) + ' ' + MasteryMark(state);
 }
 
+std::string CellStateWords(ReportView view, CellState state) {
+  return view == ReportView::Speed ? SpeedWord(state) : Translated(CellStateName(state));
+}
+
 std::vector<LegendEntry> ReportLegend(ReportView view, const SpeedFacts& speed) {
   if (view == ReportView::Speed) {
     return {{CellState::Fluent,

@@ -52,6 +52,10 @@ std::string ReportCellText(ReportView view, const PlayerRecord& player, const Sp
 CellState ReportCellState(ReportView view, const PlayerRecord& player, const SpeedFacts& speed,
                           int a, int b);
 
+// The state of a cell in words, as the cell shows it, in the player's language: "mastered",
+// "learning", "not introduced yet"; in the Speed view "fluent", "slow", "not yet".
+std::string CellStateWords(ReportView view, CellState state);
+
 // The legend under the grid: each state of the view with what it means.
 struct LegendEntry {
   CellState state;

@@ -67,6 +67,8 @@ CRewardChoiceDlg::CRewardChoiceDlg(CGameDlg* game)
     buttons_.push_back(button);
   }
   setAccessibleName(PromptText());
+  // The painted prompt speaks of the mouse; a keyboard user hears the keys.
+  setAccessibleDescription(tr("Choose a reward with the arrow keys, then press Enter."));
 }
 
 void CRewardChoiceDlg::FrameChoice(int k) {

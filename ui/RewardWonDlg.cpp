@@ -56,11 +56,8 @@ CRewardWonDlg::CRewardWonDlg(CGameDlg* game) : FullScreenPage(game, PageStyle{})
 }
 
 QString RewardWonText(const CGameDlg& game) {
-  const PlayerRecord& player = game.records().player;
-  int32_t rewardId = 0;
-  if (player.roundIndex >= 0 && player.roundIndex < RoundBlockCount) {
-    rewardId = player.rounds[player.roundIndex].rewardId;
-  }
+  // The practice plan's puzzle: the rounds' block of roundIndex, or spaced practice's own.
+  const int32_t rewardId = game.puzzle().rewardId;
   const int reward = rewardId - FirstRewardBitmap;
   const std::string description = reward >= 0 && reward < RewardCount
                                       ? RewardDescriptionText(game.records().settings, reward)
@@ -76,11 +73,7 @@ void PaintRewardWon(QPainter& painter, const CGameDlg& game, int32_t width, int3
   const QFont font = CreateGameFont(QStringLiteral("Kidprint"), height / 24, 700);
   const RewardWonLayout l = RewardWonLayoutFor(width, height);
 
-  const PlayerRecord& player = game.records().player;
-  int32_t rewardId = 0;
-  if (player.roundIndex >= 0 && player.roundIndex < RoundBlockCount) {
-    rewardId = player.rounds[player.roundIndex].rewardId;
-  }
+  const int32_t rewardId = game.puzzle().rewardId;
   const int reward = rewardId - FirstRewardBitmap;
   const bool known = reward >= 0 && reward < RewardCount;
   if (known) DrawBitmap(painter, l.picture, rewardId);

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/DialogWindow.h"
+#include "platform/Notice.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "core/Fluency.h"
@@ -23,6 +25,7 @@
 #include "ui/CoreTexts.h"
 #include "ui/MessageDialog.h"
 #include "ui/PinDialogs.h"
+#include "profiles/PlayerSettings.h"
 #include "ui/TemplateControls.h"
 #include "ui/TextRoom.h"
 
@@ -49,6 +52,9 @@ inline constexpr int IdRemovePin = 4030;
 inline constexpr int IdFluencyLabel = 4031;
 inline constexpr int IdFluency = 4032;
 inline constexpr int IdReadAloud = 4033;
+inline constexpr int IdPlanLabel = 4034;
+inline constexpr int IdPlan = 4035;
+inline constexpr int IdPlanDescription = 4036;
 inline constexpr int CheckMarkNotOffered = 1054;
 inline constexpr int CheckMarkOffered = 1055;
 inline constexpr int RowHeight = 20;
@@ -145,6 +151,8 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   renameButton_ = controls.getOrMake<QPushButton>(IdRenamePlayer, this);
   removeButton_ = controls.getOrMake<QPushButton>(IdRemovePlayer, this);
   playerMessage_ = controls.getOrMake<QLabel>(IdPlayerMessage, this);
+  planBox_ = controls.getOrMake<QComboBox>(IdPlan, this);
+  planDescription_ = controls.getOrMake<QLabel>(IdPlanDescription, this);
   pinState_ = controls.getOrMake<QLabel>(IdPinState, this);
   setPinButton_ = controls.getOrMake<QPushButton>(IdSetPin, this);
   removePinButton_ = controls.getOrMake<QPushButton>(IdRemovePin, this);
@@ -152,6 +160,7 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   readAloudBox_ = controls.getOrMake<QCheckBox>(IdReadAloud, this);
   if (auto* label = controls.get<QLabel>(IdNameLabel)) label->setBuddy(nameEdit_);
   if (auto* label = controls.get<QLabel>(IdFluencyLabel)) label->setBuddy(fluencyBox_);
+  if (auto* label = controls.get<QLabel>(IdPlanLabel)) label->setBuddy(planBox_);
 
   checkMarks_[0] = LoadBitmap(CheckMarkNotOffered);
   checkMarks_[1] = LoadBitmap(CheckMarkOffered);
@@ -187,11 +196,19 @@ CSettingsDlg::CSettingsDlg(SettingsRecord& settings, QWidget* parent)
   playerList_->setAccessibleName(tr("Players"));
   nameEdit_->setAccessibleName(tr("Player's name"));
   nameEdit_->installEventFilter(this);
-  playerMessage_->setAccessibleName(tr("About the players"));
+  MakeNotice(*playerMessage_);  // read as each message appears
   connect(playerList_, &QListWidget::currentRowChanged, this, [this] { OnPlayerSelected(); });
   connect(addButton_, &QPushButton::clicked, this, [this] { OnAddPlayer(); });
   connect(renameButton_, &QPushButton::clicked, this, [this] { OnRenamePlayer(); });
   connect(removeButton_, &QPushButton::clicked, this, [this] { OnRemovePlayer(); });
+  // Item i is PlanChoice i.
+  planBox_->addItem(tr("Rounds"));
+  planBox_->addItem(tr("Spaced practice"));
+  planBox_->setItemData(0, RoundsPlanLine(), Qt::ToolTipRole);
+  planBox_->setItemData(1, SpacedPlanLine(), Qt::ToolTipRole);
+  planBox_->setAccessibleName(tr("Practice plan"));
+  planDescription_->setAccessibleName(tr("About the practice plan"));
+  connect(planBox_, &QComboBox::activated, this, [this](int index) { OnPlanChosen(index); });
   ListPlayers({});
 
   // The parent's PIN.
@@ -220,7 +237,8 @@ void CSettingsDlg::SetTabOrder() {
   // Down the rewards' side, then down the right-hand side, then Done.
   QWidget* const order[] = {rewardList_,   offerBox_,      descriptionEdit_, soundsBox_,
                             musicBox_,     playerList_,    nameEdit_,        addButton_,
-                            renameButton_, removeButton_,  setPinButton_,    removePinButton_,
+                            renameButton_, removeButton_,  planBox_,         setPinButton_,
+                            removePinButton_,
                             fluencyBox_,   readAloudBox_,  doneButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -229,6 +247,19 @@ void CSettingsDlg::setPlayingProfile(const QString& id,
                                      std::function<void(const QString&)> renamed) {
   playingId_ = id;
   renamedPlaying_ = std::move(renamed);
+}
+
+QString CSettingsDlg::RoundsPlanLine() {
+  return tr("Up to 25 new facts a round, each learnt by right answers in a row.");
+}
+
+QString CSettingsDlg::SpacedPlanLine() {
+  return tr("A few new facts a day, each one asked again just before it is forgotten.");
+}
+
+void CSettingsDlg::setPlayingFile(const QString& playerFile) {
+  playingFile_ = playerFile;
+  ShowPlan();
 }
 
 CSettingsDlg::~CSettingsDlg() {
@@ -247,6 +278,8 @@ void CSettingsDlg::OnSelChangeRewardList() {
   const int s = selectedReward();
   offerBox_->setChecked(settings_.offerReward[s] != 0);
   descriptionEdit_->setText(DescriptionOf(settings_, s));  // copies the same text back
+  // The picture is painted: a screen reader hears the reward it shows.
+  pictureFrame_->setAccessibleName(tr("Picture of %1").arg(DescriptionOf(settings_, s)));
   update();
 }
 
@@ -261,6 +294,7 @@ void CSettingsDlg::OnDescriptionChange(const QString& text) {
   std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
   field[bytes.size()] = '\0';
   rewardList_->viewport()->update();
+  pictureFrame_->setAccessibleName(tr("Picture of %1").arg(DescriptionOf(settings_, selectedReward())));
 }
 
 void CSettingsDlg::OnDescriptionKillFocus() {
@@ -310,6 +344,7 @@ void CSettingsDlg::ListPlayers(const QString& selectId) {
   if (select >= 0) nameEdit_->setText(playerList_->item(select)->text());
   renameButton_->setEnabled(select >= 0);
   removeButton_->setEnabled(select >= 0);
+  ShowPlan();
 }
 
 QString CSettingsDlg::selectedPlayerId() const {
@@ -323,10 +358,36 @@ void CSettingsDlg::OnPlayerSelected() {
   renameButton_->setEnabled(item != nullptr);
   removeButton_->setEnabled(item != nullptr);
   SayAboutPlayers({});
+  ShowPlan();
+}
+
+QString CSettingsDlg::planPlayerFile() const {
+  const QString id = selectedPlayerId();
+  if (id.isEmpty()) return playingFile_;
+  const std::optional<Profile> profile = profiles_.find(id);
+  return profile ? profile->playerFile() : QString();
+}
+
+void CSettingsDlg::ShowPlan() {
+  const QString file = planPlayerFile();
+  const PlanChoice plan =
+      file.isEmpty() ? PlanChoice::Rounds : PlayerSettings::ForPlayerFile(file).plan();
+  const QSignalBlocker quiet(planBox_);
+  planBox_->setCurrentIndex(static_cast<int>(plan));
+  planBox_->setEnabled(!file.isEmpty());
+  planDescription_->setText(plan == PlanChoice::Spaced ? SpacedPlanLine() : RoundsPlanLine());
+  FitControlText(*planDescription_);
+}
+
+void CSettingsDlg::OnPlanChosen(int index) {
+  const QString file = planPlayerFile();
+  if (file.isEmpty()) return;
+  PlayerSettings::ForPlayerFile(file).setPlan(index == 1 ? PlanChoice::Spaced : PlanChoice::Rounds);
+  ShowPlan();
 }
 
 void CSettingsDlg::SayAboutPlayers(const QString& text) {
-  playerMessage_->setText(text);
+  SetNoticeText(*playerMessage_, text);
   FitControlText(*playerMessage_);
 }
 

@@ -1,4 +1,4 @@
-// The program settings: the rewards offered and their descriptions, sound and music, the family's players, the parent's PIN, fluency and reading aloud.
+// The program settings: the rewards offered and their descriptions, sound and music, the family's players and their practice plans, the parent's PIN, fluency and reading aloud.
 #pragma once
 #include <QDialog>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include "profiles/ProfileStore.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,6 +33,9 @@ class CSettingsDlg : public QDialog {
 
   // The profile the game plays (empty: none) and how its record takes a new name.
   void setPlayingProfile(const QString& id, std::function<void(const QString&)> renamed);
+  // The player file the game plays when it plays one named on the command line: its
+  // practice plan is the one shown while no profile is selected.
+  void setPlayingFile(const QString& playerFile);
 
   // The controls, for the program's own tests.
   QListWidget* rewardList() const { return rewardList_; }
@@ -46,6 +50,8 @@ class CSettingsDlg : public QDialog {
   QPushButton* renameButton() const { return renameButton_; }
   QPushButton* removeButton() const { return removeButton_; }
   QLabel* playerMessage() const { return playerMessage_; }
+  QComboBox* planBox() const { return planBox_; }
+  QLabel* planDescription() const { return planDescription_; }
   QLabel* pinState() const { return pinState_; }
   QPushButton* setPinButton() const { return setPinButton_; }
   QPushButton* removePinButton() const { return removePinButton_; }
@@ -60,6 +66,10 @@ class CSettingsDlg : public QDialog {
   const QImage& checkMark(bool offered) const { return checkMarks_[offered ? 1 : 0]; }
 
   void done(int result) override;
+
+  // What each practice plan does, in one line.
+  static QString RoundsPlanLine();
+  static QString SpacedPlanLine();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -79,6 +89,10 @@ class CSettingsDlg : public QDialog {
   void OnRenamePlayer();
   void OnRemovePlayer();
   void SayAboutPlayers(const QString& text);
+  // The practice plan of the selected player (or of the file played).
+  QString planPlayerFile() const;
+  void ShowPlan();
+  void OnPlanChosen(int index);
   // The PIN.
   void ShowPinState();
   void OnSetPin();
@@ -100,6 +114,9 @@ class CSettingsDlg : public QDialog {
   QPushButton* renameButton_ = nullptr;
   QPushButton* removeButton_ = nullptr;
   QLabel* playerMessage_ = nullptr;
+  QComboBox* planBox_ = nullptr;
+  QLabel* planDescription_ = nullptr;
+  QString playingFile_;
   QLabel* pinState_ = nullptr;
   QPushButton* setPinButton_ = nullptr;
   QPushButton* removePinButton_ = nullptr;

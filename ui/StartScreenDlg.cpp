@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/Drawing.h"
+#include "platform/FocusRing.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "resources/ResourceNames.h"
@@ -39,6 +40,9 @@ CStartScreenDlg::CStartScreenDlg(CGameDlg& game)
   settings_->hide();
   connect(playGame_, &QPushButton::clicked, this, &CStartScreenDlg::OnOK);
   connect(settings_, &QPushButton::clicked, this, &CStartScreenDlg::OnSettings);
+  // Its template has no title: a screen reader says this as the screen opens.
+  setAccessibleName(tr("Quillbee start screen"));
+  new FocusRing(*this);
 }
 
 CStartScreenDlg::~CStartScreenDlg() { StopTimer(); }
@@ -145,6 +149,7 @@ void CStartScreenDlg::ShowStartButtons() {
     playGame_->setGeometry(ToQRect(PlayGameButtonRect(w, h)));
     FitControlText(*playGame_);
     playGame_->show();
+    playGame_->setFocus(Qt::OtherFocusReason);  // Enter or Space plays, as the ring shows
     return;
   }
   const int count = static_cast<int>(playerButtons_.size());
@@ -241,6 +246,13 @@ void CStartScreenDlg::RunReport() {
   CompanionScreenScope covered(game_.companion(), CompanionScreen::Full(screenWidth(), screenHeight()));
   CProgressDlg report(game_, this);
   report.exec();
+}
+
+bool CStartScreenDlg::OnQuitRequest() {
+  // The start screen's Quit: whoever was to play, nobody does.
+  quitRequested_ = true;
+  done(QDialog::Rejected);
+  return true;
 }
 
 void CStartScreenDlg::reject() {

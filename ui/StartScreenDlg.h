@@ -58,6 +58,9 @@ class CStartScreenDlg : public FullScreenPage {
   // "Play Game" and Enter: the game begins.
   void OnOK();
 
+  // Left by Ctrl+Q or Alt+F4: the program ends without playing.
+  bool quitRequested() const { return quitRequested_; }
+
   void done(int result) override;
   // Escape and the close request end nothing while a child is still to be chosen.
   void reject() override;
@@ -67,6 +70,7 @@ class CStartScreenDlg : public FullScreenPage {
   void paintEvent(QPaintEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool OnQuitRequest() override;
 
  private:
   IntroScene Scene();
@@ -90,6 +94,7 @@ class CStartScreenDlg : public FullScreenPage {
   QLabel* whoIsPlaying_ = nullptr;
   bool buttonsShown_ = false;
   bool framed_ = false;         // the first frame has been painted
+  bool quitRequested_ = false;
   bool reportWanted_ = false;   // "Settings" was pressed before a child was chosen
   int chosen_ = -1;
   // The window's picture: the intro draws onto it and the window shows it.

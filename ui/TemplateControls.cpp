@@ -2,6 +2,7 @@
 #include "ui/TemplateControls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -60,6 +61,7 @@ QWidget* MakeControl(QWidget& parent, const DialogControl& c) {
     return l;
   }
   if (c.kind == QLatin1String("spinbox")) return new QSpinBox(&parent);
+  if (c.kind == QLatin1String("combobox")) return new QComboBox(&parent);
   if (c.kind == QLatin1String("groupbox")) return new QGroupBox(Translated(c.text), &parent);
   if (c.kind == QLatin1String("frame")) {
     auto* f = new QFrame(&parent);

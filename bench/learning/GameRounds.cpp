@@ -12,12 +12,17 @@ namespace {
 constexpr int TickMs = 100;  // the game timer's period
 // Far more ticks than any timed state takes: a flow that never waits again is a fault.
 constexpr int TickLimit = 10000;
+// Spaced practice's calendar unless one is set: Monday 4 January 2027, 00:00 at +01:00.
+constexpr int64_t FirstMidnight = 1799017200;
 
 }  // namespace
 
-GameRounds::GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens)
-    : withCompanion_(withCompanion), seed_(seed), screens_(screens) {
+GameRounds::GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens,
+                       qb::PlanChoice plan)
+    : withCompanion_(withCompanion), seed_(seed), screens_(screens), plan_(plan) {
   qb::ResetPlayerRecord(player_);
+  // Spaced practice plans by the days between sessions: its answers need a calendar.
+  if (plan_ == qb::PlanChoice::Spaced) SetCalendar({FirstMidnight, 3600});
 }
 
 void GameRounds::PlaySession(Session& s) {
@@ -47,6 +52,16 @@ void GameRounds::PlaySession(Session& s) {
       },
       qb::Random::Seeded(seed));
   running = &game;
+  if (plan_ == qb::PlanChoice::Spaced) {
+    game.puzzle = puzzle_;
+    game.UseSpacedPractice(answers_);
+  }
+  // The puzzle as the game would have kept it beside the player file, however the session ends.
+  struct KeepPuzzle {
+    GameRounds& self;
+    qb::NullGame& game;
+    ~KeepPuzzle() { self.puzzle_ = game.puzzle; }
+  } keepPuzzle{*this, game};
   if (firstMidnight_) {
     game.clock.start = *firstMidnight_;
     game.clock.start.unixSeconds += static_cast<int64_t>(s.Day() * 86400);

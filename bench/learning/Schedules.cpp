@@ -10,6 +10,10 @@ std::vector<ScheduleKind> AllSchedules() {
        [](uint32_t seed) { return std::make_unique<GameRounds>(false, seed); }},
       {"random drill", [](uint32_t seed) { return std::make_unique<RandomDrill>(seed); }},
       {"Leitner boxes", [](uint32_t seed) { return std::make_unique<LeitnerBoxes>(seed); }},
+      {"spaced practice",
+       [](uint32_t seed) {
+         return std::make_unique<GameRounds>(true, seed, GameScreenTimes{}, qb::PlanChoice::Spaced);
+       }},
   };
 }
 

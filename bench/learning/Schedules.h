@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "bench/learning/Session.h"
+#include "core/AnswerLog.h"
+#include "core/PlanChoice.h"
 #include "core/PlayerRecord.h"
+#include "core/SpacedPlan.h"
 #include "core/TimeStamp.h"
 
 namespace qblearn {
@@ -43,9 +46,12 @@ struct GameScreenTimes {
 // the null front end. Every feedback time is the core's: its ticks in the timed states (the
 // whole fact, the celebration, as long as the plan's feedback makes them), and the
 // companion's pause after each reaction it makes, unless the companion is left out.
+// With PlanChoice::Spaced the same game plays spaced practice instead, on the answer log of
+// the sessions before and its puzzle kept between them, its clock at the session's moment.
 class GameRounds final : public Schedule {
  public:
-  GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens = {});
+  GameRounds(bool withCompanion, uint32_t seed, GameScreenTimes screens = {},
+             qb::PlanChoice plan = qb::PlanChoice::Rounds);
   void PlaySession(Session& session) override;
   const qb::PlayerRecord& player() const { return player_; }
   // The answers get times of day from the calendar: day 0 of the sessions is the local
@@ -68,7 +74,9 @@ class GameRounds final : public Schedule {
   qb::PlayerRecord player_{};
   std::optional<qb::TimeStamp> firstMidnight_;
   std::vector<Timed> timings_;
-  std::vector<qb::AnswerRecord> answers_;
+  std::vector<qb::AnswerRecord> answers_;  // as answers.csv holds them: spaced practice's log
+  qb::PlanChoice plan_;
+  qb::HeldPuzzleStore puzzle_;
 };
 
 // Plain flash cards: a typed answer (said or written), then the answer read.

@@ -43,9 +43,10 @@ constexpr DialogControlData kRewardWon[] = {
 };
 
 // Program settings: the rewards on the left as they always were, and on the right the
-// family's players, the parent's PIN, the fluency threshold and reading aloud.
+// family's players and each one's practice plan, the parent's PIN, the fluency threshold
+// and reading aloud.
 constexpr DialogControlData kSettings[] = {
-    {1, "defbutton", QT_TRANSLATE_NOOP("DialogTemplate", "Done"), 384, 236, 50, 14, "tabstop"},
+    {1, "defbutton", QT_TRANSLATE_NOOP("DialogTemplate", "Done"), 384, 290, 50, 14, "tabstop"},
     {None, "static",
      QT_TRANSLATE_NOOP("DialogTemplate",
      "Select which rewards you are willing to offer for round completion. A round "
@@ -66,7 +67,7 @@ constexpr DialogControlData kSettings[] = {
      "auto tabstop"},
     {1001, "checkbox", QT_TRANSLATE_NOOP("DialogTemplate", "Play Music"), 107, 229, 50, 10,
      "auto tabstop"},
-    {None, "groupbox", QT_TRANSLATE_NOOP("DialogTemplate", "Players"), 292, 7, 142, 133, ""},
+    {None, "groupbox", QT_TRANSLATE_NOOP("DialogTemplate", "Players"), 292, 7, 142, 187, ""},
     {4021, "listbox", "", 299, 18, 128, 50, "vscroll border tabstop"},
     {4022, "static", QT_TRANSLATE_NOOP("DialogTemplate", "Name:"), 299, 74, 24, 8, ""},
     {4023, "edit", "", 325, 72, 102, 14, "border tabstop"},
@@ -74,18 +75,21 @@ constexpr DialogControlData kSettings[] = {
     {4025, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Rename"), 343, 90, 40, 14, "tabstop"},
     {4026, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Remove..."), 387, 90, 40, 14,
      "tabstop"},
-    {4027, "static", "", 299, 108, 128, 28, ""},
-    {None, "groupbox", QT_TRANSLATE_NOOP("DialogTemplate", "Parent's PIN"), 292, 142, 142, 44,
+    {4034, "static", QT_TRANSLATE_NOOP("DialogTemplate", "Practice plan:"), 299, 110, 128, 8, ""},
+    {4035, "combobox", "", 299, 120, 128, 14, "tabstop"},
+    {4036, "static", "", 299, 136, 128, 24, "wordbreak"},
+    {4027, "static", "", 299, 162, 128, 28, ""},
+    {None, "groupbox", QT_TRANSLATE_NOOP("DialogTemplate", "Parent's PIN"), 292, 196, 142, 44,
      ""},
-    {4028, "static", "", 299, 156, 128, 8, ""},
-    {4029, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Set PIN..."), 299, 167, 62, 14,
+    {4028, "static", "", 299, 210, 128, 8, ""},
+    {4029, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Set PIN..."), 299, 221, 62, 14,
      "tabstop"},
-    {4030, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Remove PIN"), 365, 167, 62, 14,
+    {4030, "button", QT_TRANSLATE_NOOP("DialogTemplate", "Remove PIN"), 365, 221, 62, 14,
      "tabstop"},
     {4031, "static", QT_TRANSLATE_NOOP("DialogTemplate", "Answer speed for fluent facts:"), 292,
-     192, 142, 8, ""},
-    {4032, "spinbox", "", 292, 202, 60, 14, "tabstop"},
-    {4033, "checkbox", QT_TRANSLATE_NOOP("DialogTemplate", "Read questions aloud"), 292, 221,
+     246, 142, 8, ""},
+    {4032, "spinbox", "", 292, 256, 60, 14, "tabstop"},
+    {4033, "checkbox", QT_TRANSLATE_NOOP("DialogTemplate", "Read questions aloud"), 292, 275,
      142, 10, "auto tabstop"},
 };
 
@@ -122,7 +126,7 @@ constexpr DialogData kDialogs[] = {
      "popup caption sysmenu modalframe", kAbout},
     {102, "", "MS Sans Serif", 8, 322, 202, "popup visible border appwindow", kGame},
     {130, "", "MS Sans Serif", 8, 322, 202, "popup", kRewardWon},
-    {131, QT_TRANSLATE_NOOP("DialogTemplate", "Program Settings"), "Courier New", 8, 441, 255,
+    {131, QT_TRANSLATE_NOOP("DialogTemplate", "Program Settings"), "Courier New", 8, 441, 309,
      "popup caption sysmenu modalframe systemmodal", kSettings},
     {132, "", "MS Sans Serif", 8, 322, 202, "popup", kStart},
     {139, "", "MS Sans Serif", 8, 267, 177, "popup modalframe", kTip},

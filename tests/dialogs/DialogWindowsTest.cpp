@@ -259,7 +259,8 @@ TEST(ProgressDialog, OverTimeViewFromTheLogAndReadAsItsSummary) {
   for (int i = 0; i < window->childCount(); ++i) {
     QAccessibleInterface* child = window->child(i);
     if (child && child->role() == QAccessible::Chart) chart = child;
-    if (child && child->role() == QAccessible::StaticText && !cell) cell = child;
+    // The grid is a list of its cells.
+    if (child && child->role() == QAccessible::List && !cell) cell = child->child(0);
   }
   ASSERT_NE(chart, nullptr);
   ASSERT_NE(cell, nullptr);

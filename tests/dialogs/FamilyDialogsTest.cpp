@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 
 #include "platform/ProgramSettings.h"
 #include "profiles/ParentPin.h"
+#include "profiles/PlayerSettings.h"
 #include "tests/dialogs/ProgramWindows.h"
+#include "tests/support/FileBytes.h"
 #include "tests/profiles/ProfilesTestSupport.h"
 #include "ui/MessageDialog.h"
 #include "ui/PinDialogs.h"
@@ -191,6 +194,15 @@ struct SettingsOnScreen {
   }
 };
 
+// Counts the times a widget is shown.
+struct ShowCount : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Show;
+    return false;
+  }
+};
+
 TEST(PlayersSection, ChildrenAreAddedAndRenamedAndEveryBadNameIsSaidPlainly) {
   SettingsOnScreen s;
   s.Open();
@@ -211,14 +223,24 @@ TEST(PlayersSection, ChildrenAreAddedAndRenamedAndEveryBadNameIsSaidPlainly) {
       {true, "Anna", "That name is already taken.", {"Anna", "Ben"}},  // Ben is selected
       {true, "Benjamin", "The name is now Benjamin.", {"Anna", "Benjamin"}},
   };
+  // Each message is news for a screen reader: a notification named by it, shown anew.
+  QLabel* message = s.dialog->playerMessage();
+  ShowCount shows;
+  message->installEventFilter(&shows);
   for (const Step& step : steps) {
     SCOPED_TRACE(step.typed);
     s.Type(QString::fromUtf8(step.typed));
     QTest::keyClick(s.dialog->nameEdit(), Qt::Key_Return);  // takes no name and ends nothing
     EXPECT_TRUE(s.dialog->isVisible());
+    const int shownBefore = shows.count;
     (step.rename ? s.dialog->renameButton() : s.dialog->addButton())->click();
-    EXPECT_EQ(s.dialog->playerMessage()->text(), QString::fromUtf8(step.message));
+    EXPECT_EQ(message->text(), QString::fromUtf8(step.message));
     EXPECT_EQ(s.Names(), step.names);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(message);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), QString::fromUtf8(step.message));
+    EXPECT_EQ(shows.count, shownBefore + 1);
   }
   // The files say so too: each child a profile of their own, named in the record.
   QStringList onDisk;
@@ -410,6 +432,40 @@ TEST(ParentsPin, WithoutOneNothingIsAsked) {
   EXPECT_FALSE(prompted);
 }
 
+TEST(PlayersSection, EachChildHasAPracticePlanKeptBesideTheirPlayerFile) {
+  SettingsOnScreen s;
+  const Profile anna = ProfileStore::ForCurrentUser().add(QStringLiteral("Anna")).profile;
+  const Profile ben = ProfileStore::ForCurrentUser().add(QStringLiteral("Ben")).profile;
+  const std::vector<char> annaRecord = qbtest::ReadFileBytes(anna.playerFile().toStdString());
+  s.Open();
+  EXPECT_FALSE(s.dialog->planBox()->isEnabled());  // nobody selected, no file played
+  s.Select("Anna");
+  ASSERT_TRUE(s.dialog->planBox()->isEnabled());
+  EXPECT_EQ(s.dialog->planBox()->currentText(), QStringLiteral("Rounds"));
+  EXPECT_EQ(s.dialog->planDescription()->text(), CSettingsDlg::RoundsPlanLine());
+  QTest::keyClick(s.dialog->planBox(), Qt::Key_Down);
+  EXPECT_EQ(s.dialog->planDescription()->text(), CSettingsDlg::SpacedPlanLine());
+  EXPECT_EQ(PlayerSettings::ForPlayerFile(anna.playerFile()).plan(), PlanChoice::Spaced);
+  EXPECT_TRUE(QFile::exists(anna.playerFile() + QStringLiteral(".conf")));
+  EXPECT_EQ(qbtest::ReadFileBytes(anna.playerFile().toStdString()), annaRecord);  // the record is untouched
+  // Ben keeps his own plan; a child added now starts with Rounds.
+  s.Select("Ben");
+  EXPECT_EQ(s.dialog->planBox()->currentIndex(), 0);
+  EXPECT_EQ(PlayerSettings::ForPlayerFile(ben.playerFile()).plan(), PlanChoice::Rounds);
+  s.Type(QStringLiteral("Cleo"));
+  s.dialog->addButton()->click();
+  EXPECT_EQ(s.dialog->planBox()->currentText(), QStringLiteral("Rounds"));
+  s.Select("Anna");
+  EXPECT_EQ(s.dialog->planBox()->currentText(), QStringLiteral("Spaced practice"));
+  // The one file a command line names keeps its plan beside it.
+  const QString file = s.homes.data.file("elsewhere.plr");
+  s.dialog->playerList()->setCurrentRow(-1);
+  s.dialog->setPlayingFile(file);
+  ASSERT_TRUE(s.dialog->planBox()->isEnabled());
+  QTest::keyClick(s.dialog->planBox(), Qt::Key_Down);
+  EXPECT_EQ(PlayerSettings(file + QStringLiteral(".conf")).plan(), PlanChoice::Spaced);
+}
+
 // ---- fluency, reading aloud, and the dialog as a whole ----
 
 TEST(SettingsDialogControls, FluencyAndReadingAloudAreKeptInTheProgramSettings) {
@@ -448,8 +504,9 @@ TEST(SettingsDialogControls, EveryControlIsReachedWithTabHasANameAndTheDialogFit
       s.dialog->rewardList(),   s.dialog->offerBox(),     s.dialog->descriptionEdit(),
       s.dialog->soundsBox(),    s.dialog->musicBox(),     s.dialog->playerList(),
       s.dialog->nameEdit(),     s.dialog->addButton(),    s.dialog->renameButton(),
-      s.dialog->removeButton(), s.dialog->setPinButton(), s.dialog->removePinButton(),
-      s.dialog->fluencyBox(),   s.dialog->readAloudBox(), s.dialog->doneButton()};
+      s.dialog->removeButton(), s.dialog->planBox(),      s.dialog->setPinButton(),
+      s.dialog->removePinButton(), s.dialog->fluencyBox(), s.dialog->readAloudBox(),
+      s.dialog->doneButton()};
   for (QWidget* c : controls) {
     EXPECT_TRUE(reached.contains(c)) << c->objectName().toStdString();
     EXPECT_FALSE(AccessibleName(c).isEmpty()) << c->objectName().toStdString();

@@ -93,6 +93,15 @@ TEST(ProgressReportText, NeverPlayedRecordReadsZerosPadded) {
   for (int k : {0, 84, 168}) EXPECT_EQ(ProgressCellText(r.player, k), "0/0\n0.0");
 }
 
+TEST(ProgressReportText, SpacedPracticeSaysItsFactsMasteredAndDueTodayInPlaceOfTheRounds) {
+  Records r;
+  FillThreeRounds(r);
+  const SpacedReport spaced{12, 5};
+  EXPECT_EQ(ProgressStatisticsText(r.player, r.cards, &spaced),
+            " Spaced practice\n  facts mastered:  12 of 169\n  facts due today:   5\n"
+            " Correct Responses:\n  120 of 180 ( 66.7%)");
+}
+
 TEST(ProgressReportText, ThirdRoundWithTwoThirdsRight) {
   Records r;
   FillThreeRounds(r);

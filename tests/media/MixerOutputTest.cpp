@@ -43,7 +43,8 @@ struct DiskOutput {
   std::vector<int16_t> Samples() const {
     std::vector<int16_t> samples;
     std::optional<qb::MediaBytes> bytes = qbtest::ReadFile(file);
-    if (!bytes || bytes->size() < 2) return samples;  // read while the driver writes: maybe empty
+    // Empty until the device has mixed its first buffer; memcpy must not see a null buffer.
+    if (!bytes || bytes->size() < 2) return samples;
     samples.resize(bytes->size() / 2);
     std::memcpy(samples.data(), bytes->data(), samples.size() * 2);
     return samples;

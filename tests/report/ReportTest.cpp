@@ -21,8 +21,12 @@ struct Outcome {
 
 QString Fixtures() { return qEnvironmentVariable("QB_SOURCE_DIR") + QStringLiteral("/tests/report/fixtures"); }
 
+// The moment the fixtures' predicted recall is worked out for, unless a case gives its own.
+const QString kAt = QStringLiteral("2026-12-20T17:00:00+01:00");
+
 // Runs the report in the fixture folder, so the paths it names are the ones given.
-Outcome Report(const QStringList& args) {
+Outcome Report(QStringList args) {
+  if (!args.contains(QStringLiteral("--at"))) args = QStringList{QStringLiteral("--at"), kAt} + args;
   QProcess process;
   process.setWorkingDirectory(Fixtures());
   // The system's messages (strerror) in English, whatever the machine's language.
@@ -58,11 +62,12 @@ TEST(Report, TwoChildrenAgainstTheExpectedCsv) {
       // A folder, and a player file with its log beside it.
       {{"anna", "ben/Player.plr"}, Expected("expected-facts.csv")},
       {{"--summary", "anna", "ben/Player.plr"}, Expected("expected-summary.csv")},
-      // At 5 s Anna's 2 x 3 (1.5 s, 4 s and a wrong one) is fluent too.
+      // At 5 s Anna's 2 x 3 (1.5 s, 4 s and a wrong one) is fluent too, and Ben's 5 s
+      // answers are quick enough to hold his facts past today.
       {{"--summary", "--threshold", "5", "anna", "ben"},
-       "child,facts_mastered,fluent_facts,rounds_complete,last_played\n"
-       "\"Anna Lee, 3b\",25,3,1,2026-11-02T17:13:00+01:00\n"
-       "ben,10,1,0,2026-12-18T20:32:40+01:00\n"},
+       "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n"
+       "\"Anna Lee, 3b\",25,3,1,2026-11-02T17:13:00+01:00,spaced,5\n"
+       "ben,10,1,0,2026-12-18T20:32:40+01:00,rounds,0\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = Report(c.args);
@@ -85,8 +90,8 @@ TEST(Report, APlayerFileCutShortAndWithoutItsLogIsStillReported) {
   const Outcome run = Report({"--summary", path});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out.toStdString(),
-            "child,facts_mastered,fluent_facts,rounds_complete,last_played\n"
-            "\"Anna Lee, 3b\",25,0,0,\n");
+            "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n"
+            "\"Anna Lee, 3b\",25,0,0,,rounds,0\n");
   EXPECT_EQ(run.err.toStdString(),
             ("quillbee-report: " + path + "/Player.plr: 3064 bytes, not 4148; read as a damaged "
              "player file\nquillbee-report: " + path +
@@ -123,12 +128,35 @@ TEST(Report, AnswersShownFirstAndImpossiblyQuickOnesAreLeftOutOfTheTimes) {
   const Outcome run = Report({path});
   EXPECT_EQ(run.exitCode, 0);
   const std::string threes = FactRow(run.out, 3, 3), fours = FactRow(run.out, 4, 4);
-  EXPECT_TRUE(threes.ends_with(",1.1,fluent,2026-11-02T17:04:00+01:00")) << threes;
-  EXPECT_TRUE(fours.ends_with(",1.2,not yet,2026-11-02T17:00:20+01:00")) << fours;
+  EXPECT_NE(threes.find(",1.1,fluent,2026-11-02T17:04:00+01:00,"), std::string::npos) << threes;
+  EXPECT_NE(fours.find(",1.2,not yet,2026-11-02T17:00:20+01:00,"), std::string::npos) << fours;
   const Outcome summary = Report({"--summary", path});
   EXPECT_EQ(summary.out.toStdString(),
-            "child,facts_mastered,fluent_facts,rounds_complete,last_played\n"
-            "\"Anna Lee, 3b\",25,1,1,2026-11-02T17:04:00+01:00\n");
+            "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n"
+            "\"Anna Lee, 3b\",25,1,1,2026-11-02T17:04:00+01:00,rounds,2\n");
+}
+
+// The plan is the child's own (Anna's settings beside her player file say spaced practice);
+// a fact's predicted recall falls with the days since it was last answered, and once it has
+// fallen to 0.9 by the day's end the fact is due today (0 x 5, nine days after its last
+// answer, already is on the evening she last played).
+TEST(Report, PredictedRecallAndTheFactsDueFollowTheMomentAsked) {
+  struct Case {
+    const char* at;
+    const char* oneTimesOne;  // its last columns
+    const char* summaryEnd;
+  };
+  const Case cases[] = {
+      {"2026-11-02T17:20:00+01:00", ",fluent,2026-11-02T17:12:00+01:00,spaced,1.00,no", ",spaced,1"},
+      {"2026-12-20T17:00:00+01:00", ",fluent,2026-11-02T17:12:00+01:00,spaced,0.84,yes", ",spaced,5"},
+  };
+  for (const Case& c : cases) {
+    const Outcome facts = Report({"--at", c.at, "anna"});
+    const std::string row = FactRow(facts.out, 1, 1);
+    EXPECT_TRUE(row.ends_with(c.oneTimesOne)) << c.at << ": " << row;
+    const Outcome summary = Report({"--at", c.at, "--summary", "anna"});
+    EXPECT_TRUE(summary.out.trimmed().endsWith(c.summaryEnd)) << c.at << ": " << summary.out.toStdString();
+  }
 }
 
 TEST(Report, PathsItCannotReadExitNonZeroAndNameThePath) {
@@ -149,6 +177,8 @@ TEST(Report, PathsItCannotReadExitNonZeroAndNameThePath) {
       {{}, 2, "quillbee-report: give one or more player folders (see --help)\n"},
       {{"--threshold", "11", "anna"}, 2, "quillbee-report: --threshold takes whole seconds from 2 to 10\n"},
       {{"--threshold", "2.5", "anna"}, 2, "quillbee-report: --threshold takes whole seconds from 2 to 10\n"},
+      {{"--at", "yesterday", "anna"}, 2,
+       "quillbee-report: --at takes a time such as 2026-12-18T20:31:05+01:00\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = Report(c.args);

@@ -150,7 +150,7 @@ TEST(DialogUnits, TheSettingsTextsFitTheirControls) {
 TEST(DialogUnits, FollowEachDialogsOwnFont) {
   const DialogTemplate& settings = *FindDialogTemplate(SettingsTemplate);
   const QSize mono = BaseUnits("Courier New", 8);
-  EXPECT_EQ(DialogSizeInPixels(settings), QSize(441 * mono.width() / 4, 255 * mono.height() / 8));
+  EXPECT_EQ(DialogSizeInPixels(settings), QSize(441 * mono.width() / 4, 309 * mono.height() / 8));
   EXPECT_NE(mono, BaseUnits("MS Sans Serif", 8));
 }
 

@@ -18,10 +18,12 @@
 #include "companion/Companion.h"
 #include "core/AnswerLog.h"
 #include "core/SettingsStore.h"
+#include "core/SpacedPlan.h"
 #include "null/NullPorts.h"
 #include "platform/BitmapButton.h"
 #include "platform/ProgramSettings.h"
 #include "platform/Screen.h"
+#include "profiles/PlayerSettings.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/QuietCompanion.h"
@@ -438,6 +440,100 @@ class Player : public QObject {
   QTimer timer_;
   bool answered_ = false;
 };
+
+// A child whose settings say spaced practice plays it in the real window: the reward is chosen
+// at the first card, every card is answered (typed or chosen) and the next comes on, and the
+// player file keeps its mastery and rounds for the rounds; the answers go to the log.
+class SpacedChild : public QObject {
+ public:
+  explicit SpacedChild(CGameDlg& game) : game_(game) {
+    connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+    timer_.start(30);
+  }
+  std::vector<std::string> seen;
+  std::vector<int> cards;
+
+ private:
+  void Step() {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || !top->isActiveWindow()) return;
+    if (auto* choice = qobject_cast<CRewardChoiceDlg*>(top)) {
+      seen.push_back("choice");
+      QTest::mouseClick(choice->choiceButton(5), Qt::LeftButton);
+    } else if (qobject_cast<CRewardWonDlg*>(top)) {
+      seen.push_back("won");
+      static_cast<QDialog*>(top)->accept();
+    } else if (top == &game_) {
+      const RoundState& round = game_.roundFlow().state();
+      if (!AwaitsAnswer(round.gameState)) return;
+      if (cards.size() == 6) {
+        seen.push_back("quit");
+        QTest::mouseClick(game_.commandButton(ButtonQuit), Qt::LeftButton);
+        return;
+      }
+      cards.push_back(round.currentCard);
+      if (round.gameState == StateTyping) {
+        QTest::keyClicks(game_.answerBox(), QString::fromLatin1(game_.records().cards.cards[round.currentCard].answer));
+        QTest::mouseClick(game_.commandButton(ButtonOk), Qt::LeftButton);
+      } else {
+        QTest::mouseClick(game_.commandButton(round.correctSlot), Qt::LeftButton);
+      }
+    } else if (auto* dialog = qobject_cast<QDialog*>(top)) {
+      for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text().contains(QStringLiteral("Play"))) {
+          seen.push_back("start");
+          b->click();
+          return;
+        }
+      }
+      dialog->done(1);
+    }
+  }
+  CGameDlg& game_;
+  QTimer timer_;
+};
+
+class SpacedPracticeWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { SetScreenSizeForTesting(QSize(1024, 768)); }
+  void TearDown() override { SetScreenSizeForTesting({}); }
+};
+
+TEST_F(SpacedPracticeWindow, IsPlayedWhenTheChildsSettingsSaySoAndLeavesTheRoundsAlone) {
+  qbtest::TempDir dir;
+  PlayerRecord before{};
+  ASSERT_TRUE(qbtest::SetUpOneFactLeft(dir, before, "Ann"));
+  PlayerSettings::ForPlayerFile(QString::fromStdString(dir.file("Player.plr"))).setPlan(PlanChoice::Spaced);
+  GameSetup setup;
+  setup.onlyFile = QStringLiteral("Player.plr");
+  setup.companionServicePath.clear();
+  CGameDlg game(std::move(setup));
+  SpacedChild child(game);
+  EXPECT_EQ(game.RunGame(), 1);
+
+  EXPECT_NE(dynamic_cast<const SpacedPlan*>(&game.plan()), nullptr);
+  EXPECT_EQ(child.seen, (std::vector<std::string>{"start", "choice", "quit"}));
+  // The easy facts come first, each checked once: six different cards.
+  ASSERT_EQ(child.cards.size(), 6u);
+  EXPECT_EQ(child.cards.front(), CardIndex(0, 0));
+  for (size_t i = 1; i < child.cards.size(); ++i) EXPECT_NE(child.cards[i], child.cards[i - 1]);
+  EXPECT_EQ(PlayerSettings::ForPlayerFile(QString::fromStdString(dir.file("Player.plr"))).spacedReward(), 5);
+
+  const std::vector<char> file = qbtest::ReadFileBytes(dir.file("Player.plr"));
+  ASSERT_EQ(file.size(), PlayerRecordSize);
+  PlayerRecord after{};
+  std::memcpy(&after, file.data(), PlayerRecordSize);
+  EXPECT_EQ(std::memcmp(after.mastery, before.mastery, sizeof after.mastery), 0);
+  EXPECT_EQ(std::memcmp(after.rounds, before.rounds, sizeof after.rounds), 0);
+  EXPECT_EQ(after.roundIndex, before.roundIndex);
+  for (const int card : child.cards) EXPECT_EQ(after.timesCorrect[card], 1) << card;
+
+  std::ifstream log(dir.file("answers.csv"));
+  std::string line;
+  int lines = 0;
+  while (std::getline(log, line)) ++lines;
+  EXPECT_EQ(lines, 1 + 6);  // the header and each card's counted answer
+}
 
 class WholeRound : public ::testing::TestWithParam<By> {
  protected:

@@ -11,11 +11,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 
 #include "ReportRows.h"
 #include "core/Fluency.h"
+#include "profiles/PlayerSettings.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ std::optional<qbreport::Child> ReadChild(std::string given) {
     Say(playerPath, std::to_string(st.st_size) + " bytes, not " +
                         std::to_string(qb::PlayerRecordSize) + "; read as a damaged player file");
   child.name = ChildName(child.record, folder);
+  child.plan = qb::PlayerSettings::ForPlayerFile(QFile::decodeName(playerPath.c_str())).plan();
 
   const std::string logPath = qb::AnswerLogPathFor(playerPath);
   child.log = qb::ReadAnswerLog(logPath);
@@ -110,7 +113,8 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral(
       "Writes the progress and answer speed of Quillbee players as CSV on standard output:\n"
       "one row per child and fact (factors, mastery, asked, correct, median time of the last\n"
-      "three answers, fluency, last answered), or with --summary one row per child.\n"
+      "three answers, fluency, last answered, practice plan, predicted recall, due today),\n"
+      "or with --summary one row per child.\n"
       "Each PATH is a player folder or a Player.plr file; answers.csv beside it gives the times.\n"
       "Exit status: 0 all read, 1 some path could not be read (the others are reported),\n"
       "2 the command line is wrong."));
@@ -118,13 +122,20 @@ int main(int argc, char** argv) {
   parser.addVersionOption();
   const QCommandLineOption summary(QStringLiteral("summary"),
                                    QStringLiteral("One row per child: facts mastered, fluent "
-                                                  "facts, rounds complete, last played."));
+                                                  "facts, rounds complete, last played, "
+                                                  "practice plan, facts due today."));
   const QCommandLineOption threshold(
       QStringLiteral("threshold"),
       QStringLiteral("A right answer within this many seconds (2 to 10) counts as fluent."),
       QStringLiteral("seconds"), QString::number(qb::DefaultFluencySeconds));
+  const QCommandLineOption at(
+      QStringLiteral("at"),
+      QStringLiteral("Predict recall and the facts due as of this moment, in ISO 8601 with "
+                     "its offset (2026-12-18T20:31:05+01:00); now unless given."),
+      QStringLiteral("time"));
   parser.addOption(summary);
   parser.addOption(threshold);
+  parser.addOption(at);
   parser.addPositionalArgument(QStringLiteral("PATH"),
                                QStringLiteral("Player folders or Player.plr files."),
                                QStringLiteral("PATH..."));
@@ -143,6 +154,15 @@ int main(int argc, char** argv) {
                  qb::MinFluencySeconds, qb::MaxFluencySeconds);
     return ExitUsage;
   }
+  qb::TimeStamp now = qb::LocalTimeStamp(std::time(nullptr));
+  if (parser.isSet(at)) {
+    const std::optional<qb::TimeStamp> given = qb::ParseTimeStamp(parser.value(at).toStdString());
+    if (!given) {
+      std::fprintf(stderr, "quillbee-report: --at takes a time such as 2026-12-18T20:31:05+01:00\n");
+      return ExitUsage;
+    }
+    now = *given;
+  }
   const QStringList paths = parser.positionalArguments();
   if (paths.isEmpty()) {
     std::fprintf(stderr, "quillbee-report: give one or more player folders (see --help)\n");
@@ -159,7 +179,8 @@ int main(int argc, char** argv) {
       status = ExitUnreadable;
       continue;
     }
-    out += perChild ? qbreport::SummaryRow(*child, thresholdMs) : qbreport::FactRows(*child, thresholdMs);
+    out += perChild ? qbreport::SummaryRow(*child, thresholdMs, now)
+                    : qbreport::FactRows(*child, thresholdMs, now);
   }
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "quillbee-report: cannot write the report: %s\n", std::strerror(errno));

@@ -2,9 +2,11 @@
 #include "ReportRows.h"
 
 #include <array>
+#include <cstdio>
 
 #include "core/CardTable.h"
 #include "core/Fluency.h"
+#include "core/RecallForecast.h"
 #include "core/Statistics.h"
 
 namespace qbreport {
@@ -21,6 +23,14 @@ std::array<std::string, qb::TableFactCount> LastAnswered(const qb::AnswerLog& lo
     ++found;
   }
   return last;
+}
+
+// A chance as two decimals, "0.87"; empty for a fact never recalled.
+std::string Chance(double p) {
+  if (p < 0) return {};
+  char text[8];
+  std::snprintf(text, sizeof text, "%.2f", p);
+  return text;
 }
 
 }  // namespace
@@ -40,11 +50,14 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string FactHeader() {
-  return "child,factor_a,factor_b,mastery,asked,correct,median_seconds,fluency,last_answered\n";
+  return "child,factor_a,factor_b,mastery,asked,correct,median_seconds,fluency,last_answered,"
+         "plan,predicted_recall,due_today\n";
 }
 
-std::string FactRows(const Child& child, int32_t thresholdMs) {
+std::string FactRows(const Child& child, int32_t thresholdMs, const qb::TimeStamp& now) {
   const auto speeds = qb::FluencyOfAllFacts(child.log.records, thresholdMs);
+  const qb::RecallForecast forecast = qb::ForecastRecall(child.log.records, thresholdMs, now);
+  const std::string plan = qb::PlanKeyword(child.plan);
   const auto lastAnswered = LastAnswered(child.log);
   const std::string name = CsvField(child.name);
   std::string rows;
@@ -57,14 +70,18 @@ std::string FactRows(const Child& child, int32_t thresholdMs) {
             std::to_string(child.record.timesCorrect[fact]) + ',' +
             (speed.answers > 0 ? qb::FormatTenths(speed.medianMs) : std::string()) + ',' +
             qb::FluencyName(speed.state) + ',' +
-            lastAnswered[fact] + '\n';
+            lastAnswered[fact] + ',' + plan + ',' + Chance(forecast.recall[fact]) + ',' +
+            (forecast.dueToday[fact] ? "yes" : "no") + '\n';
   }
   return rows;
 }
 
-std::string SummaryHeader() { return "child,facts_mastered,fluent_facts,rounds_complete,last_played\n"; }
+std::string SummaryHeader() {
+  return "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n";
+}
 
-std::string SummaryRow(const Child& child, int32_t thresholdMs) {
+std::string SummaryRow(const Child& child, int32_t thresholdMs, const qb::TimeStamp& now) {
+  const qb::RecallForecast forecast = qb::ForecastRecall(child.log.records, thresholdMs, now);
   const qb::Statistics stats = qb::ComputeStatistics(child.record, qb::TableFactCount);
   int fluent = 0;
   for (const qb::FactSpeed& speed : qb::FluencyOfAllFacts(child.log.records, thresholdMs))
@@ -73,7 +90,7 @@ std::string SummaryRow(const Child& child, int32_t thresholdMs) {
          std::to_string(fluent) + ',' + std::to_string(child.record.roundIndex) + ',' +
          (child.log.records.empty() ? std::string()
                                     : qb::FormatTimeStamp(child.log.records.back().time)) +
-         '\n';
+         ',' + qb::PlanKeyword(child.plan) + ',' + std::to_string(forecast.dueTodayCount) + '\n';
 }
 
 }  // namespace qbreport
