@@ -1,6 +1,8 @@
 # Two commands on a fresh Debian 12 machine: `make run` and `make test`.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# The makes CMake runs are this one's sub-makes: without this each says which folder it enters.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all setup configure build test run clean core-only translations bench bench-learning
 
@@ -12,8 +14,12 @@ setup:
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# `make run` builds quietly (only a failed build shows its log), unless V=1 asks to see it.
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@if [ -n "$(QUIET)" ] && [ -z "$(V)" ]; then \
+	  cmake --build $(BUILD) -j $(JOBS) >$(BUILD)/build.log 2>&1 || \
+	    { cat $(BUILD)/build.log; exit 1; }; \
+	else cmake --build $(BUILD) -j $(JOBS); fi
 
 test: build core-only
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -24,8 +30,9 @@ core-only: setup
 	@cmake --build $(BUILD)-core -j $(JOBS)
 	cd $(BUILD)-core && ctest --output-on-failure -j $(JOBS)
 
+run: QUIET = 1
 run: build
-	cd "$(HOME)" && "$(CURDIR)/$(BUILD)/bin/quillbee"
+	@cd "$(HOME)" && "$(CURDIR)/$(BUILD)/bin/quillbee"
 
 # Start-up, memory and at-rest CPU beside tuxmath and gcompris-qt where installed (some minutes;
 # never part of the tests). BENCH_ARGS go to bench/startup.sh, e.g. BENCH_ARGS="--runs 7".

@@ -8,7 +8,8 @@ file(CHMOD ${QB_TEST_SCRATCH}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_E
 
 # qb_add_gtest(name SOURCES ... LIBS ... [ENV "A=1;B=2"] [QT | DESKTOP] [TIMEOUT s])
 # QT: the program gets a main() that creates a QApplication first.
-# DESKTOP: the same on a private X display with a window manager, when they can be had.
+# DESKTOP: the same on a private X display with a window manager, when they can be had
+# (ENV "QB_TEST_NO_WINDOW_MANAGER=1": the display alone).
 function(qb_add_gtest name)
   cmake_parse_arguments(T "QT;DESKTOP" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(T_QT OR T_DESKTOP)

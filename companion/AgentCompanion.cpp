@@ -238,6 +238,14 @@ void CAgentCompanion::StandIn(uint32_t window) {
   if (Request(protocol::StageRequest(window))) window_ = window;
 }
 
+void CAgentCompanion::AwaitClear() {
+  // A character still starting is not on the screen yet.
+  if (link_ != Link::Ready || !Usable()) return;
+  std::string answer;
+  if (Request(protocol::ClearQuery()))
+    service_->WaitForAnswer(protocol::ClearAnswer, ClearTimeoutMs, answer);
+}
+
 void CAgentCompanion::RequestScreen(const std::optional<std::string>& line) {
   if (line && Usable()) Request(*line);
 }

@@ -48,6 +48,7 @@ class CAgentCompanion final : public Companion {
   void EnterScreen(const CompanionScreen& screen) override;
   void LeaveScreen() override;
   void StandIn(uint32_t window) override;
+  void AwaitClear() override;
 
   bool isReady() const { return link_ == Link::Ready; }
   // Started and not yet answered: requests are held for it.
@@ -59,6 +60,9 @@ class CAgentCompanion final : public Companion {
 
   // The visibility answer comes at once from a live service; this only bounds a stuck one.
   static constexpr int VisibleTimeoutMs = 1000;
+  // The service answers a clear? in a frame's time; a busy machine may take longer, and
+  // the game goes on without the answer after this.
+  static constexpr int ClearTimeoutMs = 250;
   // How often the service's "spoken" is looked for while a text is being read aloud, and
   // how long a text may wait behind the character's other requests and be said before a
   // service that never answers is taken to have said it.

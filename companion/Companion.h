@@ -45,6 +45,10 @@ class Companion : public CompanionActions {
   // inside it from now on, as part of the game's own picture. A companion that draws nothing
   // has no use for it.
   virtual void StandIn(uint32_t window) { (void)window; }
+  // Returns once nothing of the character is over what the screen shown last has to be
+  // read, as far as a character drawn by another program can say so in a short while: the
+  // game asks before a card takes answers. A companion that draws nothing returns at once.
+  virtual void AwaitClear() {}
 };
 
 // Starts the character service program and asks it for the character at once, so it

@@ -54,6 +54,7 @@ std::string StageRequest(uint32_t window) { return WithHexNumber("stage", window
 std::string SayRequest(std::string_view text) { return "say " + OneLine(text); }
 
 std::string VisibleQuery() { return "visible?"; }
+std::string ClearQuery() { return "clear?"; }
 std::string UnloadRequest() { return "unload"; }
 
 }  // namespace qb::protocol

@@ -36,10 +36,14 @@
 //                     of a page as the page closes, before the next stage can arrive
 //   visible?          the service answers at once "visible 0" or "visible 1": whether
 //                     the character is on screen once the requests before it are done
+//   clear?            the service draws the character as the screen shown last asks, has
+//                     the X server carry that out, and answers "clear": from then on
+//                     nothing of it is over what that screen has to be read. The game asks
+//                     before it takes answers again
 //   unload            release the character; the service ends
 //
 // The service queues show, hide, play, speak, move and say and carries them out one after
-// another in the order received; load, language, screen, stage, visible? and unload act at once.
+// another in the order received; load, language, screen, stage, visible?, clear? and unload act at once.
 // A move is brought to the free place when it begins, on the screen shown then.
 // Unknown requests and animation names the character does not have are ignored.
 // The service ends when its input closes, so it never outlives the game.
@@ -55,6 +59,7 @@ namespace qb::protocol {
 inline constexpr std::string_view ReadyAnswer = "ready";
 inline constexpr std::string_view VisibleAnswer = "visible";
 inline constexpr std::string_view SpokenAnswer = "spoken";
+inline constexpr std::string_view ClearAnswer = "clear";
 
 // The side of the character's square frame, in pixels: what a move places, and what the
 // game keeps clear of its text and controls.
@@ -71,6 +76,7 @@ std::string ScreenRequest(const CompanionScreen& screen);
 std::string StageRequest(uint32_t window);
 std::string SayRequest(std::string_view text);
 std::string VisibleQuery();
+std::string ClearQuery();
 std::string UnloadRequest();
 
 // The text with every control character (newline, tab, ...) turned into a space, so

@@ -113,7 +113,8 @@ AnswerLog ReadAnswerLog(const std::string& path, std::size_t byteLimit) {
   OpenRefusal why = OpenRefusal::Failed;
   const int fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW, &why);
   if (fd < 0) {
-    log.status = why == OpenRefusal::NotAFile  ? AnswerLog::Status::NotAFile
+    log.status = why == OpenRefusal::NotAFile || why == OpenRefusal::Linked
+                     ? AnswerLog::Status::NotAFile
                  : why == OpenRefusal::Missing ? AnswerLog::Status::Missing
                                                : AnswerLog::Status::Unreadable;
     return log;

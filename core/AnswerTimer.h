@@ -6,13 +6,14 @@
 
 namespace qb {
 
-// What stops the timer. Several can hold at once (the window may lose the focus while a
-// tip is open); the timer runs only while none holds.
+// What stops the timer: only what keeps the child from answering the card. Several can
+// hold at once (the window may lose the focus while a tip is open); the timer runs only
+// while none holds. A question read aloud is none of them: the card takes its answer
+// meanwhile, and a child who reads faster than the voice answers before it has finished.
 enum class TimerHold : unsigned {
-  Companion = 1u << 0,       // the companion's reaction and its pause
-  Tip = 1u << 1,             // the tip dialog is open
-  FocusLost = 1u << 2,       // the game window does not have the keyboard focus
-  SpokenQuestion = 1u << 3,  // the question is being read out
+  Companion = 1u << 0,  // the companion's reaction and its pause, which drop all input
+  Tip = 1u << 1,        // the tip dialog is open over the card
+  FocusLost = 1u << 2,  // the game window does not have the keyboard focus
 };
 
 // A value the round flow drives with the monotonic clock's readings; it reads no clock

@@ -17,25 +17,11 @@
 namespace qb {
 namespace {
 
-// A link to the player file is followed, as an ordinary write would follow it, so
-// the rename replaces the file the link points to and the link stays.
-std::string ResolveTarget(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      std::string resolved(real);
-      std::free(real);
-      return resolved;
-    }
-  }
-  return path;
-}
-
 // A new file gets the permissions any newly created file would get; a replaced file
 // keeps its own, as an overwrite in place would.
 mode_t ModeFor(const std::string& target) {
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -50,11 +36,13 @@ std::string FolderOf(const std::string& path) {
 
 // A save cut short by a kill or a power cut leaves its temporary file behind. Once a
 // save has succeeded, such leftovers of the same file are removed, but only when they
-// are old enough that no other save of it can still be writing them.
+// are old enough that no other save of it can still be writing them, and only when they
+// can be ours: in the file's own folder, a plain file of this user with no other name,
+// no longer than the file the save writes.
 constexpr std::time_t StaleAfterSeconds = 10 * 60;
 
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name,
-                            const std::string& keep) {
+                            const std::string& keep, std::size_t size) {
   const std::string prefix = "." + name + ".";
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
@@ -66,6 +54,9 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name,
     const std::string path = folder + "/" + entryName;
     struct stat st {};
     if (path == keep || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (st.st_uid != ::getuid() || st.st_nlink != 1 ||
+        static_cast<unsigned long long>(st.st_size) > size)
+      continue;
     if (now - st.st_mtime >= StaleAfterSeconds) ::unlink(path.c_str());
   }
   ::closedir(dir);
@@ -88,39 +79,56 @@ bool RewriteInPlace(const std::string& target, const void* data, std::size_t siz
   return ok;
 }
 
+bool Fail(SaveFailure* why, SaveFailure reason) {
+  if (why != nullptr) *why = reason;
+  return false;
+}
+
+SaveFailure FailureOf(int error) {
+  return error == ENOENT || error == ENOTDIR ? SaveFailure::NoFolder : SaveFailure::Failed;
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
-  if (path.empty() || (size > 0 && data == nullptr)) return false;
-  const std::string target = ResolveTarget(path);
-  // A folder, FIFO, device or socket where the file belongs is someone else's: it is
-  // neither written through nor replaced. (A link that leads nowhere is replaced.)
+bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size,
+                         SaveFailure* why) {
+  if (why != nullptr) *why = SaveFailure::None;
+  if (path.empty() || (size > 0 && data == nullptr)) return Fail(why, SaveFailure::Failed);
+  // Whatever is at the name but a plain file of its own is someone else's: it is neither
+  // written through nor replaced.
   struct stat st {};
-  if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-    return false;
-  const std::string folder = FolderOf(target);
-  const auto slash = target.rfind('/');
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  if (::lstat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_nlink > 1))
+    return Fail(why, SaveFailure::Unusable);
+  const std::string folder = FolderOf(path);
+  const auto slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
 
   std::string temp = folder + "/." + name + ".XXXXXX";
   std::vector<char> pattern(temp.begin(), temp.end());
   pattern.push_back('\0');
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return RefusedForPermission(errno) && RewriteInPlace(target, data, size);
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (RefusedForPermission(error) && RewriteInPlace(path, data, size)) return true;
+    return Fail(why, FailureOf(error));
+  }
   temp.assign(pattern.data());
 
-  bool ok = ::fchmod(fd, ModeFor(target)) == 0;
+  bool ok = ::fchmod(fd, ModeFor(path)) == 0;
   ok = ok && WriteAll(fd, data, size);
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
     ::unlink(temp.c_str());
-    return false;
+    return Fail(why, SaveFailure::Failed);
   }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  // rename replaces the entry `path` itself, a link put there meanwhile included, and
+  // follows none.
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    return RefusedForPermission(error) && RewriteInPlace(target, data, size);
+    if (RefusedForPermission(error) && RewriteInPlace(path, data, size)) return true;
+    return Fail(why, FailureOf(error));
   }
   // The rename itself must reach the disk too; the new file is in place either way.
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -128,7 +136,7 @@ bool WriteFileAtomically(const std::string& path, const void* data, std::size_t 
     ::fsync(dir);
     ::close(dir);
   }
-  RemoveStaleTemporaries(folder, name, temp);
+  RemoveStaleTemporaries(folder, name, temp, size);
   return true;
 }
 

@@ -119,8 +119,13 @@ RoundDue CardPicker::RoundIsDue(const PlayerRecord& player) const {
   // empty, and an empty block means there is nothing more to credit, across restarts too.
   const bool nothingLeft = c.fresh == 0;
   const int32_t round = std::clamp(player.roundIndex, 0, RoundBlockCount - 1);
+  // An empty block after a finished one is a round credited whose reward choice is still to
+  // come: saved the moment it was won (CreditWonRound), it is not credited again.
+  const RoundBlock& current = player.rounds[round];
+  const bool choicePending = round > 0 && current.factCount == 0 && current.rewardId == 0 &&
+                             player.rounds[round - 1].factCount > 0;
   const bool alreadyCredited =
-      nothingLeft && (lastRoundCredited_ || player.rounds[round].factCount == 0);
+      choicePending || (nothingLeft && (lastRoundCredited_ || current.factCount == 0));
   due.credit = c.fresh < count && !alreadyCredited;
   due.start = !nothingLeft;
   return due;

@@ -32,6 +32,33 @@ bool Overlaps(Rect a, Rect b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool GlideOverlaps(double fromX, double fromY, double toX, double toY, int32_t frameWidth,
+                   int32_t frameHeight, std::span<const Rect> rects) {
+  // The frame's top left at t in [0, 1] overlaps r (grown by the spare pixel) while it lies
+  // inside the open box (r.left - 1 - frameWidth, r.right + 1) across and the same down:
+  // the times of the two open intervals and of the glide must meet.
+  auto during = [](double from, double to, double low, double high, double& begin, double& end) {
+    const double d = to - from;
+    if (d == 0) {
+      begin = 0, end = 1;
+      return from > low && from < high;
+    }
+    double a = (low - from) / d, b = (high - from) / d;
+    if (a > b) std::swap(a, b);
+    begin = a, end = b;
+    return true;
+  };
+  for (const Rect& r : rects) {
+    if (Empty(r)) continue;
+    double beginX, endX, beginY, endY;
+    if (!during(fromX, toX, r.left - 1.0 - frameWidth, r.right + 1.0, beginX, endX)) continue;
+    if (!during(fromY, toY, r.top - 1.0 - frameHeight, r.bottom + 1.0, beginY, endY)) continue;
+    const double begin = std::max(beginX, beginY), end = std::min(endX, endY);
+    if (begin < end && begin < 1 && end > 0) return true;
+  }
+  return false;
+}
+
 std::optional<Rect> FreePlace(int32_t width, int32_t height, int32_t frameWidth,
                               int32_t frameHeight, std::span<const Rect> inUse, int32_t wantedX,
                               int32_t wantedY) {
@@ -62,15 +89,17 @@ std::optional<Rect> FreePlace(const CompanionScreen& screen, int32_t frameSide, 
 }
 
 Rect BalloonRoom(const CompanionScreen& screen, Rect frame) {
+  std::vector<Rect> inUse = screen.read;
+  inUse.insert(inUse.end(), screen.seen.begin(), screen.seen.end());
   Rect room{frame.left, 0, frame.right, screen.height};
-  for (const Rect& r : screen.read) {
+  for (const Rect& r : inUse) {
     if (Empty(r) || r.right <= frame.left || r.left >= frame.right) continue;
     if (r.bottom <= frame.top) room.top = std::max(room.top, r.bottom);
     if (r.top >= frame.bottom) room.bottom = std::min(room.bottom, r.top);
   }
   room.left = 0;
   room.right = screen.width;
-  for (const Rect& r : screen.read) {
+  for (const Rect& r : inUse) {
     if (Empty(r) || r.bottom <= room.top || r.top >= room.bottom) continue;
     if (r.right <= frame.left) room.left = std::max(room.left, r.right);
     if (r.left >= frame.right) room.right = std::min(room.right, r.left);

@@ -17,9 +17,7 @@ struct CompanionScreen {
   // answers, the buttons, the tip): neither the bee's frame nor its balloon covers them.
   std::vector<Rect> read;
   // The rest of what is painted (the title, the reward's picture and its description):
-  // the bee's frame keeps off them; its balloon may pass over them for the seconds it
-  // speaks, since a balloon that had to keep off them too would find no room beside the
-  // bee on the board.
+  // the bee's frame and its balloon keep off them too, but the bee may glide over them.
   std::vector<Rect> seen;
 
   // A screen with no room for the bee anywhere: the whole of it is in use.
@@ -41,12 +39,18 @@ std::optional<Rect> FreePlace(const CompanionScreen& screen, int32_t frameSide, 
                               int32_t wantedY);
 
 // The room the balloon of a bee standing at `frame` keeps inside: the frame grown up and
-// down as far as the screen's read rectangles let it, then sideways as far as they let
-// that column; so the balloon, which goes above or below the bee, covers none of them.
+// down as far as the screen's read and seen rectangles let it, then sideways as far as they
+// let that column; so the balloon, which goes above or below the bee, covers none of them.
 // `frame` itself must cover none of them.
 Rect BalloonRoom(const CompanionScreen& screen, Rect frame);
 
 // Whether a and b share a pixel (empty rectangles share none).
 bool Overlaps(Rect a, Rect b);
+
+// Whether a frame of frameWidth x frameHeight gliding in a straight line, its top left from
+// (fromX, fromY) to (toX, toY), shares a pixel with any of `rects` on the way, ends
+// included. A pixel to spare on each side: the frame is drawn at its truncated position.
+bool GlideOverlaps(double fromX, double fromY, double toX, double toY, int32_t frameWidth,
+                   int32_t frameHeight, std::span<const Rect> rects);
 
 }  // namespace qb

@@ -3,14 +3,27 @@
 
 #include <signal.h>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace qb {
 
-PlayerFileSaver::PlayerFileSaver()
-    : PlayerFileSaver([](const std::string& path, const PlayerRecord& record) {
-        return WritePlayerFile(path, record, PlayerRecordSize, true);
-      }) {}
+int WritePlayerFileKeepingFolder(const std::string& path, const PlayerRecord& record) {
+  SaveFailure why = SaveFailure::None;
+  if (WritePlayerFile(path, record, PlayerRecordSize, true, &why) == 0) return 0;
+  if (why != SaveFailure::NoFolder) return -1;
+  // The folder was removed while the game played: it is made again, and what the game
+  // holds is saved there.
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return -1;
+  std::error_code ec;
+  std::filesystem::create_directories(path.substr(0, slash), ec);
+  if (ec) return -1;
+  return WritePlayerFile(path, record, PlayerRecordSize, true);
+}
+
+PlayerFileSaver::PlayerFileSaver() : PlayerFileSaver(&WritePlayerFileKeepingFolder) {}
 
 PlayerFileSaver::PlayerFileSaver(Writer write, Appender append)
     : write_(std::move(write)), append_(std::move(append)) {}
@@ -69,7 +82,9 @@ int PlayerFileSaver::SaveLast(const std::string& path, const PlayerRecord& recor
   }
   wake_.notify_one();
   if (thread_.joinable()) thread_.join();
-  return write_(path, record);
+  const int result = write_(path, record);
+  if (result != 0 && report_) report_(path, false);
+  return result;
 }
 
 void PlayerFileSaver::Run() {
@@ -77,16 +92,19 @@ void PlayerFileSaver::Run() {
   for (;;) {
     wake_.wait(lock, [this] { return slot_ || !answers_.empty() || ending_; });
     writing_ = true;
-    if (!answers_.empty()) {
-      AnswerJob job = std::move(answers_.front());
-      answers_.pop_front();
-      lock.unlock();
-      append_(job.path, job.answer);
-    } else if (slot_) {
+    if (slot_) {
       Job job = std::move(*slot_);
       slot_.reset();
       lock.unlock();
-      write_(job.path, job.record);
+      recordFailed_ = write_(job.path, job.record) != 0;
+      if (recordFailed_ && report_) report_(job.path, false);
+    } else if (!answers_.empty()) {
+      AnswerJob job = std::move(answers_.front());
+      answers_.pop_front();
+      lock.unlock();
+      // The log never runs ahead of the record: while the record that counts an answer
+      // cannot be saved, its line is not written either.
+      if (!recordFailed_ && !append_(job.path, job.answer) && report_) report_(job.path, true);
     } else {
       writing_ = false;
       return;  // ending, and nothing waits

@@ -13,13 +13,17 @@
 
 namespace qb {
 
+// WritePlayerFile with the whole record; a folder removed meanwhile is made again first.
+int WritePlayerFileKeepingFolder(const std::string& path, const PlayerRecord& record);
+
 // One saver thread and one slot. Save copies the record into the slot and returns at once;
 // the thread writes the slot's record to its file, each write atomic as WritePlayerFile
 // makes it. A record handed over while an older one still waits in the slot replaces it:
 // the newest wins, so the file never goes back to an older record than one it held. The
 // thread starts at the first Save or Append; it never runs a signal handler. Answers are
 // each a line of their own: every one handed over is appended, in order, before the thread
-// ends.
+// ends. A record waiting is written before the answers waiting, so the log never runs
+// ahead of the record that counts its answers.
 class PlayerFileSaver {
  public:
   // How a record is written: WritePlayerFile with the whole record in the game; tests
@@ -40,6 +44,10 @@ class PlayerFileSaver {
   void Append(const std::string& path, const AnswerRecord& answer);
   // Returns once every record and answer handed over has been written (or failed).
   void WaitUntilWritten();
+  // Told of each write or append that failed, with its path, on the thread that tried it
+  // (the saver's, or SaveLast's caller). Set before the first Save or Append.
+  using FailureReport = std::function<void(const std::string& path, bool append)>;
+  void SetFailureReport(FailureReport report) { report_ = std::move(report); }
   // The run's last save: the record still waiting is dropped, the answers still waiting
   // and a write under way are written and the thread ended, then `record` is written on
   // the calling thread, so the last word on disk is this one. Later Saves and Appends are
@@ -60,12 +68,14 @@ class PlayerFileSaver {
 
   Writer write_;
   Appender append_;
+  FailureReport report_;
   std::mutex mutex_;
   std::condition_variable wake_;     // a job waits, or the thread is to end
   std::condition_variable written_;  // nothing waits and no write is under way
   std::optional<Job> slot_;
   std::deque<AnswerJob> answers_;
   bool writing_ = false;
+  bool recordFailed_ = false;  // the last record written failed (the saver thread's own)
   bool ending_ = false;
   bool closed_ = false;
   std::thread thread_;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "AtomicFile.h"
+
 namespace qb {
 
 static_assert(std::endian::native == std::endian::little,
@@ -71,19 +73,45 @@ inline constexpr char DefaultPlayerName[] = "player";
 // Gives a record with an empty name the default one.
 void NameUnnamedPlayer(PlayerRecord& record);
 
-// Zeroes `size` bytes of the record, reads up to `size` bytes of the file over its
-// start, then repairs values the game never writes (RepairPlayerRecord).
-// Returns 0 when the file was opened, -1 when it was not (the record is then zero);
-// anything but a regular file (a FIFO, a device, a folder) is not opened.
-int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t size);
+
+// What reading a player file found.
+enum class PlayerFileState {
+  Read,      // a player record: read, and repaired where the format allows
+  Missing,   // no file of that name: a new player
+  Unusable,  // a link, a file with other names, a folder, FIFO or device: not read, never written
+  Damaged,   // not a player record at all (LooksLikePlayerRecord): not read; set it aside
+};
+
+// Zeroes `size` bytes of the record and, when the file at `path` is a player record,
+// reads it over the record's start and repairs values the game never writes
+// (RepairPlayerRecord). Returns 0 when it was read, -1 otherwise, and the record is then
+// zero; `state`, when given, says what was found. Only a regular file of its own is
+// opened (OpenRegularFile): a link is never followed.
+int ReadPlayerFile(const std::string& path, PlayerRecord& record, std::size_t size,
+                   PlayerFileState* state = nullptr);
+
+// The most answers a record can hold: some 1,000 a day for 27 years. More is no child's play.
+inline constexpr long long LifetimeAnswerLimit = 10'000'000;
+
+// Whether `fileSize` bytes holding `record` can be a player file the game wrote, damaged
+// at most in the small ways RepairPlayerRecord mends: at least the record's size (a save
+// without create keeps the bytes beyond it); no count below
+// zero, no fact answered right more often than it was asked, no more answers in all than
+// LifetimeAnswerLimit; a name that is UTF-8 text without control characters.
+bool LooksLikePlayerRecord(const PlayerRecord& record, std::size_t fileSize);
 
 // Writes `size` bytes of the record. With `create` a missing file is created and an
 // existing one replaced; without it a missing file is not created and bytes of an
 // existing file beyond `size` are kept. The old file stays whole until the new one
 // is complete on disk (see WriteFileAtomically for the folder that takes no new file).
-// Returns 0 on success, -1 otherwise.
+// Returns 0 on success, -1 otherwise; `why`, when given, says why it failed.
 int WritePlayerFile(const std::string& path, const PlayerRecord& record, std::size_t size,
-                    bool create);
+                    bool create, SaveFailure* why = nullptr);
+
+// Moves a damaged player file out of the way, to `path`.damaged-<YYYY-MM-DD> (the local
+// date, then -2, -3, ... when that is taken), never replacing anything. Returns the new
+// name without its folder, or an empty string when it could not be moved.
+std::string SetAsideDamagedFile(const std::string& path);
 
 // Brings every value of a damaged record into the range the game writes, keeping
 // each value that is already in range exactly as it is. Returns true if it changed

@@ -12,10 +12,9 @@ ProgressSaving::ProgressSaving(const PlayerRecord& player, std::function<GameSta
     : player_(player), gameState_(std::move(gameState)), kept_(std::move(kept)) {}
 
 PlayerRecord ProgressSaving::RecordToSave() const {
-  // Saved while the round dialogs are open (at the end, only a signal or the session's
-  // end can), the round is saved as it stood before they opened.
+  // Saved while the round dialogs are open, a finished round is saved credited.
   PlayerRecord record = player_;
-  SettleRoundStart(record, gameState_ ? gameState_() : StateChoosing);
+  CreditWonRound(record, gameState_ ? gameState_() : StateChoosing);
   return record;
 }
 
@@ -24,10 +23,18 @@ void ProgressSaving::Save() {
   const PlayerRecord record = RecordToSave();
   if (kept_) kept_(record);
   saver_.Save(playerFilePath_, record);
+  HandOverAnswer();
+}
+
+void ProgressSaving::HandOverAnswer() {
+  if (!pendingAnswer_) return;
+  saver_.Append(AnswerLogPathFor(playerFilePath_), *pendingAnswer_);
+  pendingAnswer_.reset();
 }
 
 int ProgressSaving::SaveLast() {
   if (!keeping()) return 0;
+  HandOverAnswer();
   finished_ = true;
   return saver_.SaveLast(playerFilePath_, RecordToSave());
 }
@@ -35,7 +42,7 @@ int ProgressSaving::SaveLast() {
 void ProgressSaving::RecordAnswer(const AnswerRecord& answer) {
   // The player file's folder as it is now. The saver thread appends it, since the flush
   // to disk can take longer than a frame.
-  if (keeping()) saver_.Append(AnswerLogPathFor(playerFilePath_), answer);
+  if (keeping()) pendingAnswer_ = answer;
 }
 
 }  // namespace qb

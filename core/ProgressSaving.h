@@ -1,6 +1,7 @@
 // The child's progress kept during play: each counted answer and change of round saved at once on the saver thread, each answer appended to the log beside the player file, the last save at shutdown.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "AnswerLog.h"
@@ -23,10 +24,15 @@ class ProgressSaving final : public ProgressKeeper, public AnswerRecorder {
   // The player file the progress goes to; its folder holds the answer log.
   void KeepIn(std::string playerFilePath) { playerFilePath_ = std::move(playerFilePath); }
   const std::string& playerFilePath() const { return playerFilePath_; }
+  // The player file's name cannot be used (a link, a file with other names, no file): the
+  // run's progress stays in memory, and neither the record nor the log is written.
+  void KeepInMemoryOnly() { inMemoryOnly_ = true; }
+  bool inMemoryOnly() const { return inMemoryOnly_; }
   // Whether a file is named and the last save has not been made.
-  bool keeping() const { return !playerFilePath_.empty() && !finished_; }
+  bool keeping() const { return !playerFilePath_.empty() && !finished_ && !inMemoryOnly_; }
 
-  // The record as it is saved: a round start cut short is not yet credited (SettleRoundStart).
+  // The record as it is saved: a finished round is credited from the moment it is won
+  // (CreditWonRound).
   PlayerRecord RecordToSave() const;
   // Hands RecordToSave to the saver thread and returns at once.
   void Save();
@@ -36,18 +42,24 @@ class ProgressSaving final : public ProgressKeeper, public AnswerRecorder {
 
   void AnswerCounted() override { Save(); }
   void RoundChanged() override { Save(); }
-  // Hands the answer to the saver thread for the log; a failed append is only a line lost.
+  // Holds the answer for the log until the record that counts it is handed over (the next
+  // Save, at once after it): the line goes to the saver after that record, so the log never
+  // runs ahead of the record. A failed append is only a line lost.
   void RecordAnswer(const AnswerRecord& answer) override;
 
   // The saver thread (tests and the benchmark wait for it).
   PlayerFileSaver& saver() { return saver_; }
 
  private:
+  void HandOverAnswer();
+
   const PlayerRecord& player_;
   std::function<GameState()> gameState_;
   std::function<void(const PlayerRecord&)> kept_;
   std::string playerFilePath_;
   bool finished_ = false;
+  bool inMemoryOnly_ = false;
+  std::optional<AnswerRecord> pendingAnswer_;
   PlayerFileSaver saver_;
 };
 

@@ -14,6 +14,9 @@ void RoundChange::RunIfDue(RoundState& state, Random& random) {
   // A damaged record that was never repaired must still not index past the blocks.
   player.roundIndex = std::clamp(player.roundIndex, 0, RoundBlockCount - 1);
   if (due.credit) {
+    // The credit is on disk the moment the round is won (CreditWonRound), before the page
+    // that shows it: a kill there or at the reward choice never shows "you win" again.
+    if (progress) progress->RoundChanged();
     if (host) {
       host->StartMusic(host->trackCount());  // the last track: the round-completion tune
       host->RunRewardWon();
@@ -26,9 +29,7 @@ void RoundChange::RunIfDue(RoundState& state, Random& random) {
     plan.StartRound(player, choice, random);
   }
   state.gameState = StateChoosing;
-  // Told once the round start is whole. Kept between the credit and the reward choice,
-  // the record would hold the credit taken back (SettleRoundStart), which is what the
-  // last answer's keeping already holds.
+  // Told again once the round start is whole.
   if ((due.credit || due.start) && progress) progress->RoundChanged();
 }
 
@@ -55,13 +56,17 @@ PuzzleView RoundPuzzle(const PlayerRecord& player) {
   return view;
 }
 
-bool SettleRoundStart(PlayerRecord& player, GameState gameState) {
+bool CreditWonRound(PlayerRecord& player, GameState gameState) {
   if (gameState != StateStartingRound) return false;
-  if (player.roundIndex <= 0 || player.roundIndex >= RoundBlockCount) return false;
-  const RoundBlock& started = player.rounds[player.roundIndex];
-  if (started.factCount != 0 || started.rewardId != 0) return false;
-  if (player.rounds[player.roundIndex - 1].factCount == 0) return false;
-  --player.roundIndex;
+  if (player.roundIndex < 0 || player.roundIndex >= RoundBlockCount - 1) return false;
+  // Already credited (the reward choice is open), or no round was played in this block.
+  if (player.rounds[player.roundIndex].factCount == 0) return false;
+  // Won: no fact of the 169 cards is left in progress, as the plan's rule has it.
+  constexpr int32_t Cards = 169;
+  for (int32_t card = 0; card < Cards; ++card) {
+    if (player.mastery[card] > MasteryNew && player.mastery[card] < MasteryMastered) return false;
+  }
+  ++player.roundIndex;
   return true;
 }
 

@@ -26,10 +26,12 @@ struct RoundChange {
   int32_t TakeNextCard(RoundState& state, Random& random);
 };
 
-// Saved while the reward choice is open, a record has the finished round credited
-// (roundIndex moved on) but the new round's block still empty; read back, it would credit
-// that round again and leave a block unused for good. This takes the credit back, so the
-// next start shows the reward won page and the reward choice again. Returns whether it did.
-bool SettleRoundStart(PlayerRecord& player, GameState gameState);
+// Saved while the round dialogs are open, a finished round is saved as credited, as it is
+// the moment it is won: the round index moves on past it, and the next block stays empty
+// until the reward choice fills it. A restart reads that as "credited, its reward choice
+// still to come" (CardPicker::RoundIsDue): it shows the reward choice, never the reward won
+// page again, and credits the round once. At the last block, where a credit does not move
+// the index, nothing changes. Returns whether it changed the record.
+bool CreditWonRound(PlayerRecord& player, GameState gameState);
 
 }  // namespace qb

@@ -160,13 +160,11 @@ void RoundFlow::ReadQuestionAloud() {
   if (!ports_.companion || !ports_.questionWords) return;
   const std::string words = ports_.questionWords(state_.currentCard);
   if (words.empty()) return;
-  // Listening is not the child's answer time: the timer stands until the voice has said
-  // it. Only the latest reading lets go; an earlier one ends before it in any case.
-  HoldAnswerTimer(TimerHold::SpokenQuestion);
+  // The answer timer goes on meanwhile: the card takes its answer while it is read, so
+  // an answer given before the voice has finished is timed from when the card could be
+  // answered, like any other. Readings end in the order they were handed over.
   const uint32_t reading = ++readings_;
-  ports_.companion->ReadAloud(words.c_str(), [this, reading] {
-    if (reading == readings_) ReleaseAnswerTimer(TimerHold::SpokenQuestion);
-  });
+  ports_.companion->ReadAloud(words.c_str(), [this, reading] { saidReadings_ = reading; });
 }
 
 void RoundFlow::EnterShowingAnswer() {
@@ -311,16 +309,16 @@ void RoundFlow::OnCommandButton(int index) {
     ports_.sounds->PlaySoundEffect(PraiseSoundFirst, ports_.sounds->praiseSoundCount());
     return;
   }
-  ports_.sounds->PlaySoundEffect(WrongSoundFirst, ports_.sounds->wrongSoundCount());
-  ShowTip();
-  EnterShowingAnswer();
+  // The fact is put back and the record kept before the tip opens: the answer is in the
+  // log already, and the record must hold it too while the tip waits for the child.
   if (player_.mastery[card] < MasteryMastered && MovesMastery()) {
     player_.mastery[card] = MasteryIntroduced;
   }
-  ++s.attempts;
-  // Kept only now: the tip comes before the fact is put back, and a record kept in
-  // between would hold the count without it.
   if (counted && ports_.progress) ports_.progress->AnswerCounted();
+  ports_.sounds->PlaySoundEffect(WrongSoundFirst, ports_.sounds->wrongSoundCount());
+  ShowTip();
+  EnterShowingAnswer();
+  ++s.attempts;
 }
 
 bool RoundFlow::MovesMastery() const {

@@ -100,13 +100,15 @@ class RoundFlow {
   // its buttons or box are up: at once for a card asked straight away, when the choices
   // come back for a fact shown whole first) to the click on an answer or on OK. Only that
   // first answer is counted and recorded; after a peek the timer is never read, and the
-  // next card starts it afresh. Whatever takes the child's attention from the card holds
-  // it meanwhile: the flow itself while a tip is on screen, the window while the companion
-  // pauses the game or the focus is elsewhere, the reading aloud while the question is
-  // spoken. Holds outlive a card.
+  // next card starts it afresh. It is held only while the card cannot be answered: by the
+  // flow itself while a tip is on screen, by the window while the companion pauses the game
+  // (dropping all input) or the focus is elsewhere. A question being read aloud holds
+  // nothing, since the card takes its answer meanwhile. Holds outlive a card.
   void HoldAnswerTimer(TimerHold why);
   void ReleaseAnswerTimer(TimerHold why);
   const AnswerTimer& answerTimer() const { return timer_; }
+  // Whether the companion is still reading out the latest question handed to it.
+  bool questionBeingRead() const { return saidReadings_ != readings_; }
 
  private:
   void ShowButtons(int first, int last, bool show);
@@ -116,7 +118,7 @@ class RoundFlow {
   void RecordFirstAnswer(bool right);
   // The answer to the card on show moves its fact's mastery in the record.
   bool MovesMastery() const;
-  // Has the companion read the card's question aloud, holding the answer timer meanwhile.
+  // Has the companion read the card's question aloud.
   void ReadQuestionAloud();
   const FlashCard& Current() const { return cards_.cards[state_.currentCard]; }
 
@@ -129,6 +131,7 @@ class RoundFlow {
   AnswerTimer timer_;
   bool shownFirst_ = false;  // the card on show was shown whole before it could be answered
   uint32_t readings_ = 0;  // questions handed to the companion to read, for their ends
+  uint32_t saidReadings_ = 0;  // the latest of them said so far
   int32_t screenWidth_ = 0;
   int32_t screenHeight_ = 0;
 };

@@ -53,7 +53,8 @@ SettingsStore::SettingsStore(std::string keyDirectory) : keyDirectory_(std::move
 
 std::string SettingsStore::valuePath() const { return keyDirectory_ + "/" + ValueName; }
 
-bool LoadSettings(const SettingsStore& store, SettingsRecord& settings) {
+bool LoadSettings(const SettingsStore& store, SettingsRecord& settings, bool* unusable) {
+  if (unusable != nullptr) *unusable = false;
   if (store.keyDirectory().empty()) return false;
   bool exists = false;
   if (!IsDirectory(store.keyDirectory(), exists)) {
@@ -61,10 +62,14 @@ bool LoadSettings(const SettingsStore& store, SettingsRecord& settings) {
     return !exists && CreateKey(store.keyDirectory());
   }
 
-  // A value that is not a regular file (a FIFO, a folder) counts as missing. A link is
-  // followed, as the save follows it.
-  const int fd = OpenRegularFile(store.valuePath(), O_RDONLY);
-  if (fd < 0) return false;  // a key without its value: the defaults stay
+  // A value that is not a regular file of its own (a FIFO, a folder, a link) is not read.
+  OpenRefusal why = OpenRefusal::Missing;
+  const int fd = OpenRegularFile(store.valuePath(), O_RDONLY, &why, NoSizeLimit, true);
+  if (fd < 0) {
+    // A key without its value: the defaults stay.
+    if (unusable != nullptr) *unusable = why != OpenRefusal::Missing;
+    return false;
+  }
   // One byte more than the record tells a value that is too long, which is ignored whole.
   unsigned char value[SettingsRecordSize + 1];
   std::size_t total = 0;
@@ -84,14 +89,18 @@ bool LoadSettings(const SettingsStore& store, SettingsRecord& settings) {
   return false;
 }
 
-bool SaveSettings(const SettingsStore& store, const SettingsRecord& settings) {
+bool SaveSettings(const SettingsStore& store, const SettingsRecord& settings, SaveFailure* why) {
+  if (why != nullptr) *why = SaveFailure::Failed;
   if (store.keyDirectory().empty()) return false;
   bool exists = false;
   if (!IsDirectory(store.keyDirectory(), exists)) {
-    if (exists) return false;
+    if (exists) {
+      if (why != nullptr) *why = SaveFailure::Unusable;
+      return false;
+    }
     CreateKey(store.keyDirectory());
   }
-  return WriteFileAtomically(store.valuePath(), &settings, sizeof settings);
+  return WriteFileAtomically(store.valuePath(), &settings, sizeof settings, why);
 }
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "AtomicFile.h"
 #include "SettingsRecord.h"
 
 namespace qb {
@@ -24,11 +25,16 @@ class SettingsStore {
 
 // Opens the key, creating it when missing. If it existed, reads the stored value over
 // the start of the record (a value longer than the record is ignored). Returns
-// firstRun: true exactly when the key had to be created by this call.
-bool LoadSettings(const SettingsStore& store, SettingsRecord& settings);
+// firstRun: true exactly when the key had to be created by this call. A value that is a
+// link, has other names, or is no regular file is not read: `unusable`, when given, is then
+// set, and the save will refuse it too.
+bool LoadSettings(const SettingsStore& store, SettingsRecord& settings, bool* unusable = nullptr);
 
 // Creates the key if need be and replaces the stored value with the whole record.
-// The old value stays whole until the new one is complete. Returns true on success.
-bool SaveSettings(const SettingsStore& store, const SettingsRecord& settings);
+// The old value stays whole until the new one is complete, and nothing at the value's name
+// but a plain file of its own is written through. Returns true on success; `why`, when
+// given, says why it failed.
+bool SaveSettings(const SettingsStore& store, const SettingsRecord& settings,
+                  SaveFailure* why = nullptr);
 
 }  // namespace qb

@@ -102,7 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   PlayerRecord player;
   ResetPlayerRecord(player);
-  if (ReadPlayerFile(gPlayerPath, player, PlayerRecordSize) != 0) std::abort();
+  // A file that is no player record is not read at all: the child starts afresh.
+  PlayerFileState state = PlayerFileState::Read;
+  if (ReadPlayerFile(gPlayerPath, player, PlayerRecordSize, &state) != 0 &&
+      state != PlayerFileState::Damaged)
+    std::abort();
 
   // Any int at all as the reward chosen, as a dialog that went wrong might return.
   NullGame game(player, [&script] { return static_cast<int8_t>(script.Next()) / 8; },

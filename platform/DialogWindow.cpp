@@ -1,9 +1,11 @@
-// Dialogs placed at the centre of the screen with their frame, shown again when a window manager minimises them, and the keyboard handed back when they close.
+// Dialogs placed at the centre of the screen with their frame (an outline of their own where nothing frames them), shown again when a window manager minimises them, and the keyboard handed back when they close.
 #include "platform/DialogWindow.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +25,44 @@ QMargins& LastTitledFrame() {
   static QMargins frame;
   return frame;
 }
+
+// A dark outline drawn over the edge of a dialog that no window manager frames: without it a
+// grey dialog opened over another grey one (the PIN's over the program settings) blends into
+// it. A child kept above the dialog's others and as large as it, passing every click on.
+class OwnBorder : public QWidget {
+ public:
+  explicit OwnBorder(QWidget& dialog) : QWidget(&dialog) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    dialog.installEventFilter(this);
+    Follow();
+    show();
+  }
+  static constexpr int Width = 2;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded) Follow();
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect r = rect();
+    const QColor dark(64, 64, 64);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), Width), dark);
+    painter.fillRect(QRect(r.left(), r.bottom() - Width + 1, r.width(), Width), dark);
+    painter.fillRect(QRect(r.left(), r.top(), Width, r.height()), dark);
+    painter.fillRect(QRect(r.right() - Width + 1, r.top(), Width, r.height()), dark);
+  }
+
+ private:
+  void Follow() {
+    setGeometry(parentWidget()->rect());
+    raise();
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(Width, Width, -Width, -Width)));
+  }
+};
 
 class CentredPlacement : public QObject {
  public:
@@ -53,6 +93,7 @@ class CentredPlacement : public QObject {
         // a screen reader. Asked to stand where it stands, the manager confirms the place.
         window_->setGeometry(dialog_.geometry());
       }
+      if (titled() && frame.isNull() && !border_) border_ = new OwnBorder(dialog_);
     }
     return false;
   }
@@ -70,6 +111,7 @@ class CentredPlacement : public QObject {
   QWidget& dialog_;
   QPointer<QWindow> window_;
   QMargins placedFor_;
+  QPointer<QWidget> border_;  // drawn once it shows that nothing frames it
 };
 
 class UnminimiseAtOnce : public QObject {

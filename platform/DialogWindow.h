@@ -17,7 +17,8 @@ QPoint CentredClientPosition(QSize screen, QSize client, QMargins frame = {});
 // Places `dialog` at the centre of the screen each time it shows. A window manager's
 // frame is known only once the dialog is on the screen; if it differs from the frame
 // the dialog was placed for, the dialog is placed once more for the real one. Frames
-// seen are remembered, so later dialogs open in their place at once.
+// seen are remembered, so later dialogs open in their place at once. A dialog that turns
+// out to have no frame at all (no window manager) draws a dark outline of its own.
 void CentreOnScreen(QWidget& dialog);
 
 // Shows `window` again at once whenever a window manager minimises it. For the modal

@@ -1,9 +1,11 @@
 // Quillbee.conf: typed, bounded access to the program settings kept beside the settings value.
 #include "platform/ProgramSettings.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "core/Fluency.h"
+#include "core/RegularFile.h"
 #include "core/SettingsStore.h"
 
 namespace qb {
@@ -15,6 +17,10 @@ constexpr const char* ReadAloudKey = "Accessibility/ReadQuestionsAloud";
 
 }  // namespace
 
+bool ProgramSettings::usable() const {
+  return !filePath_.isEmpty() && IsUsableSettingsFile(QFile::encodeName(filePath_).toStdString());
+}
+
 ProgramSettings ProgramSettings::ForCurrentUser() {
   const std::string key = SettingsStore::ForCurrentUser().keyDirectory();
   // Without a config home there is nowhere to keep them: every value is its default.
@@ -25,19 +31,19 @@ ProgramSettings ProgramSettings::ForCurrentUser() {
 ProgramSettings::ProgramSettings(QString filePath) : filePath_(std::move(filePath)) {}
 
 int ProgramSettings::fluencySeconds() const {
-  if (filePath_.isEmpty()) return DefaultFluencySeconds;
+  if (!usable()) return DefaultFluencySeconds;
   bool ok = false;
   const int seconds = QSettings(filePath_, QSettings::IniFormat).value(FluencyKey).toInt(&ok);
   return ok ? ClampFluencySeconds(seconds) : DefaultFluencySeconds;
 }
 
 void ProgramSettings::setFluencySeconds(int seconds) {
-  if (filePath_.isEmpty()) return;
+  if (!usable()) return;
   QSettings(filePath_, QSettings::IniFormat).setValue(FluencyKey, ClampFluencySeconds(seconds));
 }
 
 bool ProgramSettings::readQuestionsAloud() const {
-  if (filePath_.isEmpty()) return false;
+  if (!usable()) return false;
   const QVariant value = QSettings(filePath_, QSettings::IniFormat).value(ReadAloudKey);
   // A hand-edited "yes" or "1" is as good as "true"; anything unreadable is off.
   const QString text = value.toString().trimmed().toLower();
@@ -46,7 +52,7 @@ bool ProgramSettings::readQuestionsAloud() const {
 }
 
 void ProgramSettings::setReadQuestionsAloud(bool on) {
-  if (filePath_.isEmpty()) return;
+  if (!usable()) return;
   QSettings(filePath_, QSettings::IniFormat).setValue(ReadAloudKey, on);
 }
 

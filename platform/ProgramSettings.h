@@ -14,6 +14,10 @@ class ProgramSettings {
   explicit ProgramSettings(QString filePath);
 
   const QString& filePath() const { return filePath_; }
+  // The file is missing or a regular file of its own, and so is QSettings' lock beside it.
+  // Otherwise (a link, a file with other names, a FIFO, a folder) every value is its default
+  // and nothing is written.
+  bool usable() const;
 
   // Seconds within which a right answer counts as fluent: 2..10, 3 when unset or damaged.
   int fluencySeconds() const;

@@ -1,19 +1,58 @@
 // Who plays this run: a profile, chosen or the only one, or the one file of --player-file.
 #include "profiles/PlayerChoice.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 #include <utility>
 
 #include "core/WorkingDirectory.h"
 
 namespace qb {
 
+namespace {
+
+// Something is at the folder's name that is no folder, and is no link to one either.
+bool IsUnusableFolder(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0) return false;  // missing: it is made
+  return ::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
 PlayerChoice::PlayerChoice(QString onlyFile, Taken taken)
     : onlyFile_(std::move(onlyFile)), taken_(std::move(taken)) {}
 
+PlayerChoice::~PlayerChoice() { RemovePrivateFolder(); }
+
+void PlayerChoice::RemovePrivateFolder() {
+  if (!privateFolder_.empty()) ::rmdir(privateFolder_.c_str());
+  privateFolder_.clear();
+}
+
+bool PlayerChoice::PlayInPrivateFolder() {
+  QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/quillbee-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) return false;
+  privateFolder_ = pattern.toStdString();
+  return QDir::setCurrent(QFile::decodeName(pattern));
+}
+
 void PlayerChoice::Prepare() {
   if (!onlyFile_.isEmpty()) {
+    Take(nullptr);
+    return;
+  }
+  if (IsUnusableFolder(ProfileStore::DefaultRoot())) {
+    // Neither the family's folder nor the home folder is written to; the player is the
+    // old way's, in a folder of the run's own, and the window keeps nothing of it on disk.
+    familyFolderUnusable_ = true;
+    PlayInPrivateFolder();
     Take(nullptr);
     return;
   }
@@ -37,6 +76,11 @@ bool PlayerChoice::Take(const Profile* profile) {
   PlayingProfile::Outcome outcome = PlayingProfile::Outcome::NoFolder;
   if (profile) outcome = player_.TakeProfile(*profile);
   else if (!onlyFile_.isEmpty()) outcome = player_.TakeFile(onlyFile_);
+  if (outcome == PlayingProfile::Outcome::PlayingElsewhere) {
+    const bool takeOver = confirmTakeOver_ && confirmTakeOver_(profile->name, player_.holderHost());
+    outcome = takeOver ? player_.TakeProfile(*profile, true) : PlayingProfile::Outcome::AlreadyPlaying;
+    if (outcome == PlayingProfile::Outcome::PlayingElsewhere) outcome = PlayingProfile::Outcome::AlreadyPlaying;
+  }
   if (outcome == PlayingProfile::Outcome::AlreadyPlaying) {
     refused_ = true;
     refusedName_ = profile->name;
@@ -50,6 +94,17 @@ bool PlayerChoice::Take(const Profile* profile) {
   }
   if (taken_) taken_(WorkingDirectoryText(), QFile::encodeName(player_.fileName()).toStdString());
   return true;
+}
+
+bool PlayerChoice::MoreProfilesThanTaken() const {
+  if (!onlyFile_.isEmpty() || !player_.taken() || player_.profile().id.isEmpty()) return false;
+  return ProfileStore::ForCurrentUser().list().size() > 1;
+}
+
+void PlayerChoice::AskAgain() {
+  if (!MoreProfilesThanTaken()) return;
+  choices_ = ProfileStore::ForCurrentUser().list();
+  player_.GiveBack();
 }
 
 bool PlayerChoice::Choose(int index) {

@@ -9,9 +9,14 @@ namespace qb {
 PlayingProfile::PlayingProfile() = default;
 PlayingProfile::~PlayingProfile() = default;
 
-PlayingProfile::Outcome PlayingProfile::TakeProfile(const Profile& profile) {
+PlayingProfile::Outcome PlayingProfile::TakeProfile(const Profile& profile, bool takeOver) {
   auto lock = std::make_unique<PlayLock>(profile.playerFile());
-  if (lock->acquire() == PlayLock::Outcome::HeldElsewhere) return Outcome::AlreadyPlaying;
+  const PlayLock::Outcome locked = takeOver ? lock->takeOver() : lock->acquire();
+  if (locked == PlayLock::Outcome::HeldElsewhere) return Outcome::AlreadyPlaying;
+  if (locked == PlayLock::Outcome::HeldByOtherHost) {
+    holderHost_ = lock->holderHost();
+    return Outcome::PlayingElsewhere;
+  }
   if (!QDir::setCurrent(profile.folder)) return Outcome::NoFolder;
   lock_ = std::move(lock);
   profile_ = profile;
@@ -35,5 +40,12 @@ PlayingProfile::Outcome PlayingProfile::TakeFile(const QString& file) {
 }
 
 void PlayingProfile::Release() { lock_.reset(); }
+
+void PlayingProfile::GiveBack() {
+  Release();
+  taken_ = false;
+  profile_ = Profile{};
+  fileName_.clear();
+}
 
 }  // namespace qb

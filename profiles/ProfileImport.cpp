@@ -30,8 +30,15 @@ ImportResult ProfileStore::importOldPlayerFile(const QString& oldFolder) {
     return result;
   }
   ProfileResult made;
+  // A player file is 4148 bytes, a few more at most; anything far longer is not one, and is
+  // not read whole into memory.
+  constexpr qint64 LongestOldFile = qint64{1} << 20;
   if (old.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = old.readAll();
+    const QByteArray bytes = old.read(LongestOldFile + 1);
+    if (bytes.size() > LongestOldFile) {
+      result.outcome = ImportResult::Outcome::NoOldFile;
+      return result;
+    }
     if (old.error() == QFileDevice::NoError) made = create(bytes);
     else made.error = ProfileError::WriteFailed;
   } else {

@@ -8,11 +8,16 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 
 #include "core/AtomicFile.h"
+#include "core/RegularFile.h"
 #include "core/PlayerRecord.h"
 #include "profiles/PlayLock.h"
 #include "profiles/Trash.h"
@@ -168,13 +173,29 @@ ProfileResult ProfileStore::rename(const QString& id, const QString& typedName) 
     result.error = ProfileError::AlreadyPlaying;
     return result;
   }
-  QFile file(playerFile);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Read only as a plain file of its own, never waited on, never through a link.
+  QByteArray bytes;
+  const int fd = OpenRegularFile(QFile::encodeName(playerFile).toStdString(), O_RDONLY, nullptr,
+                                 std::size_t{1} << 20, true);
+  if (fd < 0) {
     result.error = ProfileError::WriteFailed;
     return result;
   }
-  QByteArray bytes = file.readAll();
-  file.close();
+  char chunk[8192];
+  bool readFailed = false;
+  for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      readFailed = true;
+      break;
+    }
+    bytes.append(chunk, got);
+  }
+  ::close(fd);
+  if (readFailed) {
+    result.error = ProfileError::WriteFailed;
+    return result;
+  }
   // A short file reads as zeros past its end; it is written out whole, as the game would.
   if (bytes.size() < static_cast<qsizetype>(PlayerRecordSize)) bytes.resize(PlayerRecordSize, '\0');
   char field[PlayerNameSize];

@@ -33,6 +33,22 @@ class ProfileText {
   static QString ForPinError(PinError error);
   // What a second start on a profile that is being played says: "<name> is already playing."
   static QString AlreadyPlaying(const QString& name);
+  // A game on another computer (a home folder shared over the network) holds the profile.
+  static QString PlayingOnAnotherComputer(const QString& name, const QString& host);
+  static QString ConfirmTakeOver(const QString& name, const QString& host);
+  static QString TakeOver();
+  // The player file was no player record and was moved to `aside` (a file name).
+  static QString SetAside(const QString& name, const QString& aside);
+  // Something at the player file's name that is no plain file of the game's own.
+  static QString ProgressFileUnusable(const QString& path);
+  // The family's folder of profiles is no folder.
+  static QString FamilyFolderUnusable(const QString& path);
+  // The settings value's name holds no plain file of the game's own.
+  static QString SettingsFileUnusable(const QString& path);
+  // The answer log's name holds no plain file of the game's own.
+  static QString AnswerLogUnusable(const QString& path);
+  // A save of the progress failed for want of room or another error of the disk.
+  static QString SaveFailed();
 };
 
 }  // namespace qb

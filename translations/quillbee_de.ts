@@ -269,6 +269,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 spielt schon.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 spielt schon auf dem Computer %2. Wenn das Spiel dort beendet ist, können Eltern es hier übernehmen.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>Das Spiel von %1 von %2 übernehmen? Tun Sie das nur, wenn dort niemand mehr als %1 spielt.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>Die Fortschrittsdatei von %1 war beschädigt. Sie wurde als %2 beiseitegelegt, und %1 beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>Der Fortschritt konnte nicht gespeichert werden: Vielleicht ist die Festplatte voll. Das Spiel geht weiter und speichert nach der nächsten Antwort erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 kann nicht verwendet werden: Es ist ein Verweis, eine Datei mit weiteren Namen oder gar keine Datei.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>Der Fortschritt dieses Spiels bleibt nur erhalten, bis es endet.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>Der Ordner der Familie %1 kann nicht verwendet werden, da er kein Ordner ist.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Die Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Die Antworten dieses Spiels werden nicht aufgezeichnet.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -794,6 +834,10 @@ zählen hier nicht.</translation>
         <source>Picture of %1</source>
         <translation>Bild: %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Geben Sie den Namen Ihres Kindes ein</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -878,8 +922,19 @@ zählen hier nicht.</translation>
         <translation>Diese PIN stimmt nicht. Noch ein Versuch.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>Diese PIN stimmt nicht. Noch %1 Versuche.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Zu viele falsche Versuche. Bitte warten Sie %1.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>Die PIN wird geprüft …</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>Diese PIN stimmt nicht. Noch %n Versuch.</numerusform>
+            <numerusform>Diese PIN stimmt nicht. Noch %n Versuche.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

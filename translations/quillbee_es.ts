@@ -269,6 +269,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 ya está jugando.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 ya está jugando en el ordenador %2. Si esa partida ha terminado, un padre o una madre puede continuarla aquí.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>¿Continuar aquí la partida de %1 abierta en %2? Hágalo solo si allí ya nadie juega como %1.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Continuar aquí</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>El archivo de progreso de %1 estaba dañado. Se ha apartado como %2 y %1 empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>No se pudo guardar el progreso: puede que el disco esté lleno. La partida continúa y vuelve a guardar tras la próxima respuesta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 no se puede usar: es un enlace, un archivo con otros nombres o no es un archivo.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>El progreso de esta partida solo se conserva hasta que termine.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>La carpeta de la familia %1 no se puede usar porque no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Los ajustes no se guardan.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Las respuestas de esta partida no se registran.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -795,6 +835,10 @@ no cuentan.</translation>
         <source>Picture of %1</source>
         <translation>Imagen de %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Escriba el nombre de su hijo o hija</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -879,8 +923,19 @@ no cuentan.</translation>
         <translation>Ese PIN no es correcto. Le queda un intento.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>Ese PIN no es correcto. Le quedan %1 intentos.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Demasiados intentos fallidos. Espere %1, por favor.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>Comprobando el PIN…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>Ese PIN no es correcto. Le queda %n intento.</numerusform>
+            <numerusform>Ese PIN no es correcto. Le quedan %n intentos.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,46 @@
         <source>%1 is already playing.</source>
         <translation>%1 joue déjà.</translation>
     </message>
+    <message>
+        <source>%1 is already playing on the computer %2. If that game has ended, a parent can take it over here.</source>
+        <translation>%1 joue déjà sur l&apos;ordinateur %2. Si cette partie est terminée, un parent peut la reprendre ici.</translation>
+    </message>
+    <message>
+        <source>Take %1&apos;s game over from %2? Do this only when nobody plays %1 there any more.</source>
+        <translation>Reprendre ici la partie de %1 ouverte sur %2 ? Ne le faites que si personne n&apos;y joue plus en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>The progress file of %1 was damaged. It has been set aside as %2, and %1 starts afresh.</source>
+        <translation>Le fichier de progression de %1 était endommagé. Il a été mis de côté sous le nom %2, et %1 recommence à zéro.</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved: the disk may be full. The game goes on, and saves again after the next answer.</source>
+        <translation>La progression n&apos;a pas pu être enregistrée : le disque est peut-être plein. La partie continue et enregistre de nouveau après la prochaine réponse.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is a link, a file with other names, or no file at all.</source>
+        <translation>%1 est inutilisable : c&apos;est un lien, un fichier qui porte d&apos;autres noms, ou pas un fichier du tout.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s progress is kept only until it ends.</source>
+        <translation>La progression de cette partie n&apos;est conservée que jusqu&apos;à sa fin.</translation>
+    </message>
+    <message>
+        <source>The family&apos;s folder %1 cannot be used, as it is not a folder.</source>
+        <translation>Le dossier de la famille %1 est inutilisable, car ce n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Les réglages ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s answers are not logged.</source>
+        <translation>Les réponses de cette partie ne sont pas consignées.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -795,6 +835,10 @@ montré ne comptent pas.</translation>
         <source>Picture of %1</source>
         <translation>Image de %1</translation>
     </message>
+    <message>
+        <source>Type your child&apos;s name</source>
+        <translation>Tapez le nom de votre enfant</translation>
+    </message>
 </context>
 <context>
     <name>qb::CStartScreenDlg</name>
@@ -879,8 +923,19 @@ montré ne comptent pas.</translation>
         <translation>Ce code n&apos;est pas le bon. Encore un essai.</translation>
     </message>
     <message>
-        <source>That PIN is not right. %1 more tries.</source>
-        <translation>Ce code n&apos;est pas le bon. Encore %1 essais.</translation>
+        <source>Too many wrong tries. Please wait %1.</source>
+        <translation>Trop d&apos;essais erronés. Veuillez patienter %1.</translation>
+    </message>
+    <message>
+        <source>Checking the PIN…</source>
+        <translation>Vérification du code…</translation>
+    </message>
+    <message numerus="yes">
+        <source>That PIN is not right. %n more tries.</source>
+        <translation>
+            <numerusform>Ce code n&apos;est pas le bon. Encore %n essai.</numerusform>
+            <numerusform>Ce code n&apos;est pas le bon. Encore %n essais.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

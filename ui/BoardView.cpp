@@ -207,10 +207,12 @@ void BoardView::RepaintAll() {
 }
 
 void BoardView::ShowBoardToCompanion() {
-  if (companion_) {
-    companion_->StandOnBoard(
-        BoardScreen(round_.state().gameState, window_.screenWidth(), window_.screenHeight()));
-  }
+  if (!companion_) return;
+  const GameState state = round_.state().gameState;
+  companion_->StandOnBoard(BoardScreen(state, window_.screenWidth(), window_.screenHeight()));
+  // The answers come up in this pass of the event loop and are painted after it: the bee
+  // is off them on the screen by then.
+  if (AwaitsAnswer(state)) companion_->AwaitClear();
 }
 
 void BoardView::RunTipDialog(const char* tipText) {

@@ -15,8 +15,21 @@
 
 namespace qb {
 
-CompanionScreen BoardScreen(GameState state, int32_t width, int32_t height) {
+namespace {
+
+// What the board paints in every state: the title, the reward's picture and its caption.
+CompanionScreen PaintedBoard(int32_t width, int32_t height) {
   CompanionScreen screen{width, height, {}, {}};
+  screen.seen.push_back(TitleRect(width, height));
+  screen.seen.push_back(Inflate(RewardPanelRect(width), 4));  // with its sunken edge
+  screen.seen.push_back(DescriptionRect(width));
+  return screen;
+}
+
+}  // namespace
+
+CompanionScreen BoardScreen(GameState state, int32_t width, int32_t height) {
+  CompanionScreen screen = PaintedBoard(width, height);
   switch (state) {
     case StateShowingAnswer:
       screen.read.push_back(WholeFactRect(width, height));
@@ -32,9 +45,13 @@ CompanionScreen BoardScreen(GameState state, int32_t width, int32_t height) {
   for (int i = 0; i < CommandButtonCount; ++i) screen.read.push_back(CommandButtonRect(i, width, height));
   screen.read.push_back(AnswerBoxRect(width, height));
   screen.read.push_back(TipBoxRect(width, height));
-  screen.seen.push_back(TitleRect(width, height));
-  screen.seen.push_back(Inflate(RewardPanelRect(width), 4));  // with its sunken edge
-  screen.seen.push_back(DescriptionRect(width));
+  return screen;
+}
+
+CompanionScreen PausedBoardScreen(int32_t width, int32_t height) {
+  CompanionScreen screen = PaintedBoard(width, height);
+  screen.read.push_back(CommandButtonRect(ButtonQuestion, width, height));
+  screen.read.push_back(TipBoxRect(width, height));
   return screen;
 }
 

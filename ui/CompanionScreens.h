@@ -9,11 +9,17 @@ class QWidget;
 
 namespace qb {
 
-// The game window in a state of the round: in the answering states the title, the
-// reward's panel and description, every command button and the answer box, and the tip
-// that may open over them at any answer; while the answer is shown, the fact; while a
-// right answer is celebrated, the question.
+// The game window in a state of the round: in every state the title, the reward's panel
+// and description; in the answering states every command button and the answer box, and
+// the tip that may open over them at any answer; while the answer is shown, the fact;
+// while a right answer is celebrated, the question.
 CompanionScreen BoardScreen(GameState state, int32_t width, int32_t height);
+
+// The board while the companion's reaction holds the game and no input is taken (after a
+// wrong answer, and while it says goodbye): the bee and its balloon may pass over the
+// answers then, but keep off the question, the tip that opens next, the title, the
+// reward's picture and its caption.
+CompanionScreen PausedBoardScreen(int32_t width, int32_t height);
 
 // The tip dialog's box, centred on a screen of width x height.
 Rect TipBoxRect(int32_t width, int32_t height);

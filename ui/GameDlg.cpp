@@ -17,6 +17,8 @@
 #include "platform/DialogWindow.h"
 #include "platform/InputPause.h"
 #include "platform/ProgramSettings.h"
+#include "profiles/ProfileText.h"
+#include "ui/CompanionScreens.h"
 #include "ui/CoreTexts.h"
 #include "ui/MainPainter.h"
 #include "ui/SpokenTexts.h"
@@ -76,6 +78,13 @@ CGameDlg::CGameDlg(GameSetup setup, QWidget* parent)
   // dialogs open from inside a tick (the end of a celebration). Handled as a posted
   // call, the tick returns the timer at once, so it keeps ticking in those dialogs.
   connect(&gameTimer_, &QTimer::timeout, this, [this] { OnTimer(); }, Qt::QueuedConnection);
+  // Told on the saver's thread; the parent hears of it on the UI thread.
+  progress_.saver().SetFailureReport([this](const std::string& path, bool append) {
+    QMetaObject::invokeMethod(this, [this, path, append] { TellSaveFailure(path, append); },
+                              Qt::QueuedConnection);
+  });
+  choice_.SetConfirmTakeOver(
+      [this](const QString& name, const QString& host) { return ConfirmTakeOver(name, host); });
 }
 
 CGameDlg::~CGameDlg() {
@@ -149,7 +158,12 @@ void CGameDlg::OnInitDialog() {
   // A settings value made now holds the rewards in the player's language; a stored one,
   // read next, keeps the words it has.
   SetTranslatedRewardDescriptions(r.settings);
-  const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings);
+  bool settingsUnusable = false;
+  const bool firstRun = LoadSettings(SettingsStore::ForCurrentUser(), r.settings, &settingsUnusable);
+  if (settingsUnusable) {
+    notices_ << ProfileText::SettingsFileUnusable(
+        QFile::decodeName(SettingsStore::ForCurrentUser().valuePath().c_str()));
+  }
 
   // The player's folder becomes the working directory, where the record is read from.
   ResetPlayerRecord(r.player);
@@ -162,7 +176,8 @@ void CGameDlg::OnInitDialog() {
 
   CompanionHooks hooks;
   hooks.pause = [this](int ms) {
-    if (round_.feedback().companionPausesGame) PauseGame(ms);
+    if (round_.feedback().companionPausesGame)
+      PauseGame(setup_.companionPauseMs >= 0 ? setup_.companionPauseMs : ms);
   };
   hooks.callLater = [this](int ms, std::function<void()> callback) {
     QTimer::singleShot(ms, this, std::move(callback));
@@ -170,7 +185,7 @@ void CGameDlg::OnInitDialog() {
   hooks.servicePath = setup_.companionServicePath;
   hooks.language = Translations::textLanguage().toStdString();
   hooks.random = &random_;
-  companion_ = MakeCompanion(std::move(hooks), std::move(service));
+  if (!setup_.keepCompanion) companion_ = MakeCompanion(std::move(hooks), std::move(service));
   WireRound();
 
   random_.SeedFromClock();
@@ -187,12 +202,24 @@ void CGameDlg::OnInitDialog() {
   }
   if (quitAtStart_) return;
   board_.ShowBoardToCompanion();
+  if (firstRun) {
+    RunSettingsDialog(true);
+    AskWhoIsPlayingAfterFirstRun();
+    if (choice_.refused()) {
+      ShowRefusal();
+      return;
+    }
+  }
+  // After the first run's settings too, whose players may be chosen only now.
+  ShowNotices();
   NameUnnamedPlayer(r.player);
-  if (firstRun) RunSettingsDialog();
   setWindowTitle(QStringLiteral("Quillbee"));
   // The window is shown once start-up is over: the first card waits for it.
   if (!isActiveWindow()) round_.HoldAnswerTimer(TimerHold::FocusLost);
+  // The first card's answers are painted once the bee is off them.
+  if (companion_) companion_->AwaitClear();
   round_.ShowNextCard();
+  GreetWhenDue();  // when no reward choice came first
   music().ExtractMusicTracks();
   music().StartMusic(0);
 }
@@ -205,6 +232,7 @@ void CGameDlg::OnDestroy() {
   progress_.SaveLast();
   SaveSettings(SettingsStore::ForCurrentUser(), records_.settings);
   choice_.player().Release();  // saved: another game may play this profile now
+  choice_.RemovePrivateFolder();
 }
 
 
@@ -253,10 +281,19 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CGameDlg::PauseGame(int ms) {
   const bool ticking = gameTimer_.isActive() || pauseDepth_ > 0;
-  if (pauseDepth_++ == 0) round_.HoldAnswerTimer(TimerHold::Companion);
+  // No input is taken meanwhile: the bee may act over the answers, and is off them again
+  // before they take a key or a click.
+  const bool answering = AwaitsAnswer(round_.state().gameState);
+  if (pauseDepth_++ == 0) {
+    round_.HoldAnswerTimer(TimerHold::Companion);
+    if (answering && companion_) companion_->StandOnBoard(PausedBoardScreen(screenWidth(), screenHeight()));
+  }
   gameTimer_.stop();
   PauseWithoutInput(ms);
-  if (--pauseDepth_ == 0) round_.ReleaseAnswerTimer(TimerHold::Companion);
+  if (--pauseDepth_ == 0) {
+    if (answering) board_.ShowBoardToCompanion();
+    round_.ReleaseAnswerTimer(TimerHold::Companion);
+  }
   if (ticking && pauseDepth_ == 0 && !destroyed_) gameTimer_.start();
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -66,8 +67,12 @@ struct GameSetup {
   std::unique_ptr<SoundEffects> sounds;
   std::unique_ptr<MusicPlayer> music;
   // A companion for the round before any run (tests write down what it is asked); a run
-  // makes its own at start-up.
+  // makes its own at start-up unless `keepCompanion` says to keep this one through it.
   std::unique_ptr<Companion> companion;
+  bool keepCompanion = false;
+  // Every pause the companion asks for lasts this long instead (none when negative): a test
+  // plays many reactions in little time and finds the bee still acting when a pause is over.
+  int companionPauseMs = -1;
   // Makes the practice plan on the run's cards, afresh for each record. Empty: the
   // flash-card plan (CardPicker).
   std::function<std::unique_ptr<PracticePlan>(const CardTable& cards)> makePlan;
@@ -113,14 +118,20 @@ class CGameDlg : public FullScreenPage {
   // Start-up in order (OnInitDialog), then the modal run until Quit; then the shutdown saving.
   int RunGame();
 
-  // The start screen and the program settings (their own source file).
-  void RunStartScreen(bool firstRun);
+  // The start screen and the program settings (their own source file). A start screen
+  // opened again after the intro has played shows its last picture and its buttons at once.
+  void RunStartScreen(bool firstRun, bool introPlayed = false);
   // The start screen's intro, which plays once a run.
   IntroState& intro() { return intro_; }
   // The run's one random generator: the round, the players, the companion and the intro
   // draw from it.
   Random& random() { return random_; }
-  void RunSettingsDialog();
+  // The program settings, behind the parent's PIN; what they hold is saved as they close. On
+  // a first run the Players section asks for the first child's name.
+  void RunSettingsDialog(bool firstRun = false);
+  // The greeting of a child chosen on "Who is playing?", given once the board is up: the
+  // start screen closes at the name, and a reward choice may cover the screen next.
+  void GreetWhenDue();
 
   // Holds the game for `ms` milliseconds without freezing the window: no tick is
   // counted, no key or mouse input reaches the game's windows and no answer time
@@ -177,10 +188,19 @@ class CGameDlg : public FullScreenPage {
   // and the child's practice plan from the settings beside their player file.
   void ReadTakenPlayer(const std::string& directory, const std::string& fileName);
   void ChoosePlan();
-  // The start screen's choice; the chosen child is greeted.
+  // The start screen's choice; the chosen child is greeted once the board is up.
   bool ChoosePlayer(int index);
+  // The first start's program settings added children: "Who is playing?" before the first
+  // round; the record of the child taken before them is saved with any new name first.
+  void AskWhoIsPlayingAfterFirstRun();
   void GreetPlayer();
   void ShowRefusal();
+  // Says what notices_ holds, once each, and empties it.
+  void ShowNotices();
+  // A save or an append failed on the saver thread: the parent is told once (UI thread).
+  void TellSaveFailure(const std::string& path, bool append);
+  // Another computer's game holds the profile: the parent may take it over.
+  bool ConfirmTakeOver(const QString& name, const QString& host);
   void OnTimer();
   bool TicksCanBatch() const;
   void PaceTicks();
@@ -208,8 +228,14 @@ class CGameDlg : public FullScreenPage {
   IntroState intro_;
   bool exitWanted_ = false;   // Save and Exit asked for by the keys, not yet done
   bool quitAtStart_ = false;  // the start screen was left by its Quit: nothing is played
+  // What the parent is told once the start screen has closed: a file set aside, a name that
+  // cannot be used.
+  QStringList notices_;
+  bool saveFailureTold_ = false;
+  bool logFailureTold_ = false;
   int pauseDepth_ = 0;
   bool destroyed_ = false;
+  bool greetingDue_ = false;
   bool batchingTicks_ = false;   // five ticks a firing, at a fifth of the rate
   int singleTickMs_ = 0;         // the interval of single ticks, while batching
 };

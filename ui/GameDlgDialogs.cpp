@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "core/SettingsStore.h"
 #include "profiles/ParentPin.h"
 #include "ui/CompanionScreens.h"
 #include "ui/PinDialogs.h"
@@ -11,9 +12,10 @@
 
 namespace qb {
 
-void CGameDlg::RunStartScreen(bool firstRun) {
+void CGameDlg::RunStartScreen(bool firstRun, bool introPlayed) {
   CStartScreenDlg start(*this);
   start.setFirstRun(firstRun);
+  start.setIntroPlayed(introPlayed);
   int asking = 0;
   const QStringList names = choice_.names();
   if (!names.isEmpty()) {
@@ -31,7 +33,7 @@ void CGameDlg::RunStartScreen(bool firstRun) {
   if (!choice_.player().taken() && !choice_.refused()) ChoosePlayer(0);
 }
 
-void CGameDlg::RunSettingsDialog() {
+void CGameDlg::RunSettingsDialog(bool firstRun) {
   // The bee keeps away from the PIN's prompt and the settings alike.
   CompanionScreenScope covered(companion(), CompanionScreen::Full(screenWidth(), screenHeight()));
   // A parent's PIN keeps the rewards and the players from the children.
@@ -42,11 +44,15 @@ void CGameDlg::RunSettingsDialog() {
     CSettingsDlg dialog(settings, this);
     dialog.setPlayingProfile(choice_.player().profile().id,
                              [this](const QString& name) { TakeNewName(name); });
+    if (firstRun) dialog.askForFirstName();
     // One file played alone (--player-file): its practice plan is the one to choose.
     if (choice_.player().profile().id.isEmpty() && !progress_.playerFilePath().empty())
       dialog.setPlayingFile(QFile::decodeName(progress_.playerFilePath().c_str()));
     dialog.exec();
   }
+  // Kept at once, as the player file is: a game that ends badly later keeps what the
+  // parent chose.
+  SaveSettings(SettingsStore::ForCurrentUser(), settings);
   const bool musicNow = settings.playMusic != 0;
   if (musicBefore && !musicNow) music().StopMusic();
   if (!musicBefore && musicNow) music().StartMusic(0);  // a random track

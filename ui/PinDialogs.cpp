@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 #include "platform/DialogWindow.h"
 #include "ui/MessageDialog.h"
@@ -42,8 +46,9 @@ QLabel* MakeMessage(QWidget* parent) {
   message->setTextFormat(Qt::PlainText);
   message->setWordWrap(true);
   message->setFixedWidth(MessageWidth);
-  // Two lines always, so the dialog keeps its size and its place when a message comes.
-  message->setMinimumHeight(2 * message->fontMetrics().lineSpacing());
+  // Room for three lines always, so the dialog keeps its size and its place when a message
+  // comes (the wait's, in a longer language, takes more than two).
+  message->setMinimumHeight(3 * message->fontMetrics().lineSpacing());
   message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return message;
 }
@@ -75,24 +80,84 @@ PinPrompt::PinPrompt(const ParentPin& pin, QWidget* parent) : QDialog(parent), p
   column->addWidget(message_);
   column->addLayout(ButtonRow(*this, ok_, cancel_));
   connect(ok_, &QPushButton::clicked, this, &PinPrompt::OnOk);
+  waitTimer_ = new QTimer(this);
+  waitTimer_->setInterval(1000);
+  connect(waitTimer_, &QTimer::timeout, this, &PinPrompt::ShowWait);
   setFixedSize(sizeHint());
+  ShowWait();
+}
+
+PinPrompt::~PinPrompt() {
+  if (!checker_) return;
+  checker_->wait();
+  delete checker_;
+}
+
+void PinPrompt::SetInputOpen(bool open) {
+  edit_->setEnabled(open);
+  ok_->setEnabled(open);
+  if (open) edit_->setFocus();
+  else cancel_->setFocus();
+}
+
+void PinPrompt::ShowWait() {
+  if (checker_) return;
+  const qint64 left = pin_.secondsToWait();
+  if (left <= 0) {
+    if (waitTimer_->isActive()) {
+      waitTimer_->stop();
+      message_->clear();
+      SetInputOpen(true);
+    }
+    return;
+  }
+  message_->setText(tr("Too many wrong tries. Please wait %1.")
+                        .arg(QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'))));
+  SetInputOpen(false);
+  waitTimer_->start();
 }
 
 void PinPrompt::OnOk() {
-  if (pin_.check(edit_->text()) != ParentPin::Check::Wrong) {
+  if (checker_ || !ok_->isEnabled()) return;
+  SetInputOpen(false);
+  message_->setText(tr("Checking the PIN…"));
+  // The check takes a fifth of a second and 128 MB on purpose: the prompt stays live (and
+  // the program can be ended) while it runs.
+  auto result = std::make_shared<ParentPin::Check>(ParentPin::Check::Wrong);
+  checker_ = QThread::create([pin = pin_, typed = edit_->text(), result] {
+    *result = pin.attempt(typed);
+  });
+  connect(checker_, &QThread::finished, this, [this, result] {
+    checker_->deleteLater();
+    checker_ = nullptr;
+    OnChecked(*result);
+  });
+  checker_->start();
+}
+
+void PinPrompt::OnChecked(ParentPin::Check result) {
+  edit_->clear();
+  if (result == ParentPin::Check::Right || result == ParentPin::Check::NotSet) {
     passed_ = true;
     accept();
     return;
   }
-  --triesLeft_;
-  edit_->clear();
-  if (triesLeft_ <= 0) {
+  if (result == ParentPin::Check::Waiting) {
+    ShowWait();
+    return;
+  }
+  // The third wrong try in a row starts a wait: the prompt closes.
+  if (pin_.secondsToWait() > 0) {
     reject();
     return;
   }
-  message_->setText(triesLeft_ == 1 ? tr("That PIN is not right. One more try.")
-                                    : tr("That PIN is not right. %1 more tries.").arg(triesLeft_));
-  edit_->setFocus();
+  SetInputOpen(true);
+  message_->setText(TriesLeftText(pin_.triesLeft()));
+}
+
+QString PinPrompt::TriesLeftText(int tries) {
+  return tries == 1 ? tr("That PIN is not right. One more try.")
+                    : tr("That PIN is not right. %n more tries.", nullptr, tries);
 }
 
 bool AskParentPin(const ParentPin& pin, QWidget* parent) {

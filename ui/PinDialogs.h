@@ -5,24 +5,36 @@
 #include "profiles/ParentPin.h"
 
 class QLabel;
+class QThread;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 
 namespace qb {
 
 // Asks for the PIN: a wrong one clears the box and says how many tries are left; the third
-// wrong one closes the prompt, as Cancel does.
+// wrong one in a row closes the prompt, as Cancel does, and starts a wait (ParentPin) that
+// the prompt counts down, OK and the box shut, whenever it is opened before the wait is over.
+// The slow check runs on a thread of its own while the prompt says that it is checking.
 class PinPrompt : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int Tries = 3;
+  static constexpr int Tries = ParentPin::TriesPerWait;
 
   PinPrompt(const ParentPin& pin, QWidget* parent = nullptr);
+  ~PinPrompt() override;  // waits for a check under way
 
   // Accepted exactly when the right PIN was typed.
   bool passed() const { return passed_; }
-  int triesLeft() const { return triesLeft_; }
+  int triesLeft() const { return pin_.triesLeft(); }
+  // A typed PIN is being checked.
+  bool checking() const { return checker_ != nullptr; }
+  // Reads the clock again and shows how long the wait has left (the prompt's own timer
+  // does this every second).
+  void ShowWait();
+  // "That PIN is not right. 2 more tries." / "... One more try."
+  static QString TriesLeftText(int tries);
 
   QLineEdit* pinEdit() const { return edit_; }
   QLabel* messageLabel() const { return message_; }
@@ -31,13 +43,16 @@ class PinPrompt : public QDialog {
 
  private:
   void OnOk();
+  void OnChecked(ParentPin::Check result);
+  void SetInputOpen(bool open);
 
-  const ParentPin& pin_;
+  const ParentPin pin_;
   QLineEdit* edit_ = nullptr;
   QLabel* message_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
-  int triesLeft_ = Tries;
+  QTimer* waitTimer_ = nullptr;
+  QThread* checker_ = nullptr;
   bool passed_ = false;
 };
 

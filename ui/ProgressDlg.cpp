@@ -2,7 +2,9 @@
 #include "ui/ProgressDlg.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -236,22 +238,30 @@ void CProgressDlg::OnAbout() {
 }
 
 void CProgressDlg::OnPrint() {
+  const GameRecords& r = game_.records();
+  const QDate printedOn = QDate::currentDate();
+  const QFileInfo pdf(SuggestedReportPdf(shownRecord(), printedOn));
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(tr("Progress report"));
+  // The dialog suggests a PDF of the document's name in the current folder, which is the
+  // child's profile folder, hidden from the parent: it is made with the folder suggested
+  // current instead, and the profile's is current again before anything else can run.
+  printer.setDocName(pdf.completeBaseName());
+  const QString profileFolder = QDir::currentPath();
+  QDir::setCurrent(pdf.path());
   QPrintDialog dialog(&printer, this);
+  QDir::setCurrent(profileFolder);
   dialog.setWindowTitle(tr("Print the progress report"));
   CentreOnScreen(dialog);
   KeepFromMinimising(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
-  const GameRecords& r = game_.records();
   if (view_ == ReportView::OverTime) {
     PrintProgressOverTime(printer, screenWidth(), screenHeight(), shownRecord(), r.cards, history_,
-                          today_, spacedReport());
+                          today_, spacedReport(), printedOn);
     return;
   }
   PrintProgressReport(printer, screenWidth(), screenHeight(), shownRecord(), r.settings, r.cards,
-                      view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport());
+                      view_ == ReportView::Speed ? &speed_ : nullptr, spacedReport(), printedOn);
 }
 
 }  // namespace qb

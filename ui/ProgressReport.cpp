@@ -2,6 +2,11 @@
 #include "ui/ProgressReport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QStandardPaths>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -158,15 +163,30 @@ void DrawTitle(QPainter& p, int W, int H, const PlayerRecord& player, ReportView
 }
 
 // Prints what `paint` draws for W x H, scaled to fit one page and centred on it.
-bool PrintScaled(QPagedPaintDevice& printer, int W, int H, const std::function<void(QPainter&)>& paint) {
+// The view scaled to fit one page and centred on it, with the day it was printed on (in the
+// user's language's long form) on a line of its own at the foot.
+bool PrintScaled(QPagedPaintDevice& printer, int W, int H, const QDate& printedOn,
+                 const std::function<void(QPainter&)>& paint) {
   if (W <= 0 || H <= 0) return false;
   QPainter p;
   if (!p.begin(&printer)) return false;
   const QRect page = p.viewport();
-  const double scale = std::min(double(page.width()) / W, double(page.height()) / H);
-  p.translate((page.width() - W * scale) / 2, (page.height() - H * scale) / 2);
+  QFont font = CreateGameFont("Times New Roman", 12, 400);
+  font.setPixelSize(std::max(1, page.height() / 40));
+  const int line = QFontMetrics(font, &printer).height();
+  const double scale = std::min(double(page.width()) / W, double(page.height() - line) / H);
+  const double left = (page.width() - W * scale) / 2;
+  const double top = (page.height() - line - H * scale) / 2;
+  p.save();
+  p.translate(left, top);
   p.scale(scale, scale);
   paint(p);
+  p.restore();
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QRectF(left, top + H * scale, W * scale, line),
+             Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+             QLocale().toString(printedOn, QLocale::LongFormat));
   return p.end();
 }
 
@@ -413,8 +433,9 @@ void PaintProgressReport(QPainter& p, int W, int H, const PlayerRecord& player,
 
 bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
-                         const SpeedFacts* speed, const SpacedReport* spaced) {
-  return PrintScaled(printer, W, H, [&](QPainter& p) {
+                         const SpeedFacts* speed, const SpacedReport* spaced,
+                         const QDate& printedOn) {
+  return PrintScaled(printer, W, H, printedOn, [&](QPainter& p) {
     PaintProgressReport(p, W, H, player, settings, cards, speed, spaced);
   });
 }
@@ -449,10 +470,19 @@ void PaintProgressOverTime(QPainter& p, int W, int H, const PlayerRecord& player
 
 bool PrintProgressOverTime(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
                            const CardTable& cards, const ProgressHistory& history, int64_t today,
-                           const SpacedReport* spaced) {
-  return PrintScaled(printer, W, H, [&](QPainter& p) {
+                           const SpacedReport* spaced, const QDate& printedOn) {
+  return PrintScaled(printer, W, H, printedOn, [&](QPainter& p) {
     PaintProgressOverTime(p, W, H, player, cards, history, today, spaced);
   });
+}
+
+QString SuggestedReportPdf(const PlayerRecord& player, const QDate& printedOn) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  const QString name = QStringLiteral("%1 %2 %3")
+                           .arg(QCoreApplication::translate("qb::CProgressDlg", "Progress report"),
+                                ListedPlayerName(player), printedOn.toString(Qt::ISODate));
+  return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 }  // namespace qb

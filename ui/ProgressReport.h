@@ -1,5 +1,6 @@
 // The progress report's picture in either view: fact grid and its legend, title, statistics and prize boxes, drawn from the records.
 #pragma once
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <string>
@@ -82,13 +83,19 @@ void PaintProgressOverTime(QPainter& surface, int W, int H, const PlayerRecord& 
                            const SpacedReport* spaced = nullptr);
 bool PrintProgressOverTime(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
                            const CardTable& cards, const ProgressHistory& history, int64_t today,
-                           const SpacedReport* spaced = nullptr);
+                           const SpacedReport* spaced = nullptr,
+                           const QDate& printedOn = QDate::currentDate());
 
-// Prints the report as drawn for W x H, scaled to fit one page and centred on it.
-// The caller has set up the printer (orientation, output); returns false when the
-// printer could not be started.
+// Prints the report as drawn for W x H, scaled to fit one page and centred on it, with the
+// day it was printed on (in the user's language's long form) under it. The caller has set
+// up the printer (orientation, output); returns false when the printer could not be started.
 bool PrintProgressReport(QPagedPaintDevice& printer, int W, int H, const PlayerRecord& player,
                          const SettingsRecord& settings, const CardTable& cards,
-                         const SpeedFacts* speed = nullptr, const SpacedReport* spaced = nullptr);
+                         const SpeedFacts* speed = nullptr, const SpacedReport* spaced = nullptr,
+                         const QDate& printedOn = QDate::currentDate());
+
+// Where the print dialog suggests a report's PDF: "Progress report Anna 2027-01-03.pdf" in the
+// user's Documents folder, or in the home folder when there is none.
+QString SuggestedReportPdf(const PlayerRecord& player, const QDate& printedOn);
 
 }  // namespace qb

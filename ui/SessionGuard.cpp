@@ -2,15 +2,20 @@
 #include "ui/SessionGuard.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <semaphore.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 
 #include "ui/GameDlg.h"
 
@@ -26,20 +31,26 @@ struct sigaction gPrevious[HandledCount];
 bool gHandled[HandledCount] = {};
 bool gAtExitRegistered = false;
 
-// All a handler may safely do: note the signal for the UI thread. The pipe does not
-// block, and a full pipe already holds a wake-up, so a failed write loses nothing.
+// The watchdog: a signal noted and not followed by the end of the program within this time
+// means the UI thread is stuck (a call that blocks, a save that never ends), and the
+// signal's default action ends the program from the watchdog's thread instead.
+constexpr long WatchdogMs = 750;
+// One for the process, started with the first guard and never ended: it only waits.
+sem_t gWake;                               // posted by the first signal
+std::atomic<int> gFirstSignal{0};
+std::atomic<bool> gArmed{false};           // a guard is in force
+bool gWatchdogStarted = false;
+
+// All a handler may safely do: note the signal for the UI thread and wake the watchdog.
+// The pipe does not block, and a full pipe already holds a wake-up, so a failed write
+// loses nothing. Only the first signal wakes the watchdog; a burst changes nothing.
 void NoteSignal(int sig) {
   const int saved = errno;
   const unsigned char number = static_cast<unsigned char>(sig);
   [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &number, 1);
+  int none = 0;
+  if (gArmed.load() && gFirstSignal.compare_exchange_strong(none, sig)) ::sem_post(&gWake);
   errno = saved;
-}
-
-sigset_t HandledSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int sig : HandledSignals) sigaddset(&set, sig);
-  return set;
 }
 
 // Ends the program by `sig` with its default action, as if it had never been caught.
@@ -54,6 +65,37 @@ sigset_t HandledSet() {
   ::raise(sig);  // still blocked: pending until the unblock below
   ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
   ::_exit(128 + sig);
+}
+
+// The program ends within WatchdogMs of `sig`, by the saving or by the signal's default action.
+void WatchOver(int sig) {
+  timespec deadline {};
+  ::clock_gettime(CLOCK_REALTIME, &deadline);
+  deadline.tv_nsec += WatchdogMs * 1000000L;
+  deadline.tv_sec += deadline.tv_nsec / 1000000000L;
+  deadline.tv_nsec %= 1000000000L;
+  while (::sem_timedwait(&gWake, &deadline) != 0) {
+    if (errno == ETIMEDOUT) {
+      if (!gArmed.load()) return;  // the guard went, and its handlers with it
+      // Every file is replaced atomically, so ending now keeps what was saved before.
+      EndBySignal(sig);
+    }
+    if (errno != EINTR) return;
+  }
+}
+
+[[noreturn]] void RunWatchdog() {
+  for (;;) {
+    while (::sem_wait(&gWake) != 0) {}
+    WatchOver(gFirstSignal.load());
+  }
+}
+
+sigset_t HandledSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : HandledSignals) sigaddset(&set, sig);
+  return set;
 }
 
 }  // namespace
@@ -75,6 +117,19 @@ SessionGuard::SessionGuard(QGuiApplication& app, CGameDlg& game) : game_(game) {
   notifier_ = new QSocketNotifier(gPipe[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { OnSignalPipe(); });
 
+  // Started with every signal blocked, so the handlers always run on another thread and
+  // the watchdog only wakes when told.
+  gFirstSignal = 0;
+  if (!gWatchdogStarted && ::sem_init(&gWake, 0, 0) == 0) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    std::thread(&RunWatchdog).detach();
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    gWatchdogStarted = true;
+  }
+  gArmed = gWatchdogStarted;
+
   struct sigaction action {};
   action.sa_handler = &NoteSignal;
   action.sa_mask = HandledSet();
@@ -95,6 +150,7 @@ SessionGuard::~SessionGuard() {
     if (gHandled[i]) ::sigaction(HandledSignals[i], &gPrevious[i], nullptr);
     gHandled[i] = false;
   }
+  gArmed = false;
   delete notifier_;
   notifier_ = nullptr;
   for (int& fd : gPipe) {

@@ -14,9 +14,9 @@ class CGameDlg;
 // (Qt's platform plugins call it when the display connection breaks) each run the game
 // window's shutdown saving (OnDestroy: the music files go, then, after any save of the
 // play still under way, the player file and the settings are written) once, and then end the program at once. The farewell and
-// its pause are skipped, and nothing of the game runs after the saving. Ended while the
-// reward choice is open, the round just finished is saved as not yet credited
-// (SettleRoundStart), so the next start shows its reward won page and the reward choice again.
+// its pause are skipped, and nothing of the game runs after the saving. Ended on the reward
+// won page or while the reward choice is open, the round just finished is saved credited
+// (CreditWonRound), so the next start shows the reward choice again and credits it once.
 //
 // The signal handlers only write the signal's number into a pipe; the saving runs on
 // the UI thread when the event loop (any nested one too) reads it. The three signals

@@ -347,6 +347,17 @@ void CSettingsDlg::ListPlayers(const QString& selectId) {
   ShowPlan();
 }
 
+void CSettingsDlg::askForFirstName() {
+  const QList<Profile> profiles = profiles_.list();
+  if (profiles.isEmpty()) return;
+  ListPlayers(profiles.first().id);
+  const QString hint = tr("Type your child's name");
+  nameEdit_->setPlaceholderText(hint);
+  nameEdit_->selectAll();
+  nameEdit_->setFocus(Qt::OtherFocusReason);
+  SayAboutPlayers(hint);
+}
+
 QString CSettingsDlg::selectedPlayerId() const {
   const QListWidgetItem* item = playerList_->currentItem();
   return item ? item->data(Qt::UserRole).toString() : QString();

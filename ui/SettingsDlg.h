@@ -33,6 +33,9 @@ class CSettingsDlg : public QDialog {
 
   // The profile the game plays (empty: none) and how its record takes a new name.
   void setPlayingProfile(const QString& id, std::function<void(const QString&)> renamed);
+  // A family's first start: the first child's profile is chosen in the Players section,
+  // its made-up name ready to be typed over, and a hint says to type the child's name.
+  void askForFirstName();
   // The player file the game plays when it plays one named on the command line: its
   // practice plan is the one shown while no profile is selected.
   void setPlayingFile(const QString& playerFile);

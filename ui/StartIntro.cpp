@@ -47,10 +47,10 @@ Rect SettingsButtonRect(int W, int H) {
 
 namespace {
 
-// Where the names may go: from under the banner and the question to the bottom of
-// "Play Game", with a small gap between two names.
+// Where the names may go: from under the banner and the question above them to the bottom
+// of "Play Game", with a small gap between two names.
 int PlayerGap(int H) { return H / 60; }
-int PlayersTop(int W, int H) { return IntroBannerRect(W, H).bottom + H / 12; }
+int PlayersTop(int W, int H) { return IntroBannerRect(W, H).bottom + 2 * PlayerGap(H) + H / 12; }
 int PlayerButtonHeight(int W, int H, int count) {
   const Rect last = PlayGameButtonRect(W, H);
   if (count <= 1) return last.height();
@@ -64,7 +64,8 @@ Rect PlayerButtonRect(int W, int H, int index, int count) {
   const Rect last = PlayGameButtonRect(W, H);
   const int h = PlayerButtonHeight(W, H, count);
   const int bottom = last.bottom - (count - 1 - index) * (h + PlayerGap(H));
-  return {last.left, bottom - h, last.right, bottom};
+  // The column of names keeps right of the prize box, so the box stays whole beside it.
+  return {IntroPrizeBoxRect(W, H).right + W / 64, bottom - h, W - W / 64, bottom};
 }
 
 Rect WhoIsPlayingRect(int W, int H, int count) {
@@ -89,6 +90,11 @@ QRect DealIntroCard(QPainter& surface, const IntroScene& scene) {
   const QPoint at = IntroCardPosition(scene.width, scene.height, r1, r2);
   surface.drawImage(at, card);
   return QRect(at, size);
+}
+
+QRect DrawIntroEnd(QPainter& surface, const IntroScene& scene) {
+  return DrawKeyedPicture(surface, TitleBannerBitmap, IntroBannerRect(scene.width, scene.height)) |
+         DrawKeyedPicture(surface, PrizeBoxBitmap, IntroPrizeBoxRect(scene.width, scene.height));
 }
 
 IntroStepResult StepIntro(QPainter& surface, const IntroScene& scene, IntroState& state) {

@@ -46,6 +46,10 @@ struct IntroScene {
   bool firstRun = false;
 };
 
+// The intro's last picture (the banner and the prize box) drawn at once, without a sound:
+// a screen opened again after the intro has played shows it. What was drawn.
+QRect DrawIntroEnd(QPainter& surface, const IntroScene& scene);
+
 struct IntroStepResult {
   QRect changed;       // what was drawn, empty when nothing was
   bool close = false;  // a first run's intro has ended: the screen closes by itself

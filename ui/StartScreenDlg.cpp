@@ -53,6 +53,11 @@ void CStartScreenDlg::OnInitDialog() {
   canvas_ = MakeScaledImage(QSize(screenWidth(), screenHeight()).expandedTo(QSize(1, 1)),
                             devicePixelRatioF());
   canvas_.fill(palette().color(QPalette::Window));
+  if (introPlayed_) {
+    // Drawn by the first paint, as every repair of the screen's picture is.
+    ShowStartButtons();
+    return;
+  }
   timerId_ = startTimer(tickMs_);
 }
 
@@ -74,7 +79,11 @@ void CStartScreenDlg::paintEvent(QPaintEvent* event) {
     p.setClipRegion(damage);
     const QColor background = palette().color(QPalette::Window);
     for (const QRect& r : damage) p.fillRect(r, background);
-    close = StepIntro(p, Scene(), game_.intro()).close;
+    if (introPlayed_) {
+      DrawIntroEnd(p, Scene());
+    } else {
+      close = StepIntro(p, Scene(), game_.intro()).close;
+    }
   }
   QPainter window(this);
   const qreal scale = canvas_.devicePixelRatio();

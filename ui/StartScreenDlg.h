@@ -41,6 +41,11 @@ class CStartScreenDlg : public FullScreenPage {
   QLabel* whoIsPlayingLabel() const { return whoIsPlaying_; }
   int chosenPlayer() const { return chosen_; }
 
+  // Set before the screen runs when the intro has played already in this run (the first
+  // start's program settings came after it): the screen opens on the banner and the prize
+  // box with its buttons up at once.
+  void setIntroPlayed(bool played) { introPlayed_ = played; }
+
   // The intro's tick timer (0 when stopped), and the two buttons, for the program's tests.
   int timerId() const { return timerId_; }
   QPushButton* playGameButton() const { return playGame_; }
@@ -86,6 +91,7 @@ class CStartScreenDlg : public FullScreenPage {
   int timerId_ = 0;
   int tickMs_ = 250;
   bool firstRun_ = false;
+  bool introPlayed_ = false;
   QPushButton* playGame_ = nullptr;
   QPushButton* settings_ = nullptr;
   QStringList names_;

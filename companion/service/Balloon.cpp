@@ -17,9 +17,9 @@ constexpr int Margin = 4;  // room for the outline inside the window
 
 }  // namespace
 
-QFont BalloonFont() {
+QFont BalloonFont(int pixelSize) {
   QFont font("Andika");
-  font.setPixelSize(20);
+  font.setPixelSize(pixelSize);
   return font;
 }
 
@@ -50,6 +50,10 @@ BalloonLayout LayOutBalloon(const QString& text, const QFont& font, const QRect&
   const double beeX = std::clamp(double(beeFrame.center().x() - x), layout.bubble.left() + 24,
                                  layout.bubble.right() - 24);
   layout.tailTip = QPointF(beeX, below ? Margin : windowH - Margin);
+  // Inside the room, and above or below the bee's face rather than over it.
+  layout.fits = room.contains(layout.window) &&
+                (layout.window.bottom() < beeFrame.top() + beeFrame.height() / 4 ||
+                 layout.window.top() > beeFrame.bottom() - beeFrame.height() / 4);
   return layout;
 }
 

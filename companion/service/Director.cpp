@@ -186,7 +186,9 @@ bool Director::Begin(const Request& request) {
       drifting_ = false;
       fromX_ = state_.x, fromY_ = state_.y;
       FreeNear(request.first, request.second, toX_, toY_);
-      lengthMs_ = GlideMs(fromX_, fromY_, toX_, toY_, request.third);
+      lengthMs_ = CrossesRead(fromX_, fromY_, toX_, toY_)
+                      ? 0
+                      : GlideMs(fromX_, fromY_, toX_, toY_, request.third);
       break;
     }
     default:
@@ -289,7 +291,9 @@ void Director::ShowScreen(const CompanionScreen& shown) {
     fromX_ = state_.x, fromY_ = state_.y;
     FreeNear(current_.first, current_.second, toX_, toY_);
     beganMs_ = state_.clockMs;
-    lengthMs_ = GlideMs(fromX_, fromY_, toX_, toY_, current_.third);
+    lengthMs_ = CrossesRead(fromX_, fromY_, toX_, toY_)
+                    ? 0
+                    : GlideMs(fromX_, fromY_, toX_, toY_, current_.third);
     Progress();
     return;
   }
@@ -298,7 +302,10 @@ void Director::ShowScreen(const CompanionScreen& shown) {
 
 void Director::Drift(double toX, double toY) {
   const double length = GlideMs(state_.x, state_.y, toX, toY, DriftSpeed);
-  if (length <= 0) {
+  if (length <= 0 || CrossesRead(state_.x, state_.y, toX, toY)) {
+    // Off what is read at once rather than over it for a moment.
+    state_.x = toX, state_.y = toY;
+    state_.heading = 0;
     drifting_ = false;
     return;
   }
@@ -317,6 +324,10 @@ void Director::ProgressDrift() {
   state_.y = driftFromY_ + (driftToY_ - driftFromY_) * eased;
   state_.heading = Heading(t, driftToX_ - driftFromX_);
   if (t >= 1) drifting_ = false;
+}
+
+bool Director::CrossesRead(double fromX, double fromY, double toX, double toY) const {
+  return GlideOverlaps(fromX, fromY, toX, toY, frameSize_, frameSize_, screen_.read);
 }
 
 bool Director::Resting() const {

@@ -84,6 +84,10 @@ class Director {
   // The top left of the free frame nearest x, y on the screen shown; false when it has
   // none, and then x, y kept on the screen.
   bool FreeNear(double x, double y, double& toX, double& toY) const;
+  // Whether the frame gliding straight from one top left to the other would pass over
+  // anything the screen shown has to be read or clicked: such a glide is made at once
+  // instead, so the bee is never over a live control, at rest or in flight.
+  bool CrossesRead(double fromX, double fromY, double toX, double toY) const;
   // A glide the screen asked for, beside the queue, and its progress at the clock's time.
   void Drift(double toX, double toY);
   void ProgressDrift();

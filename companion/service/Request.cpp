@@ -57,6 +57,8 @@ Request ParseRequest(std::string_view line) {
     request.kind = RequestKind::Unload;
   } else if (keyword == "visible?" && OnlySpaces(rest)) {
     request.kind = RequestKind::VisibleQuery;
+  } else if (keyword == "clear?" && OnlySpaces(rest)) {
+    request.kind = RequestKind::ClearQuery;
   } else if (keyword == "language") {
     if (NextNumber(rest, request.first) && OnlySpaces(rest)) request.kind = RequestKind::Language;
   } else if (keyword == "show" || keyword == "hide") {

@@ -8,7 +8,7 @@
 namespace qb::service {
 
 enum class RequestKind {
-  Load, Language, Show, Hide, Play, Speak, Move, Say, Screen, Stage, VisibleQuery, Unload, Unknown
+  Load, Language, Show, Hide, Play, Speak, Move, Say, Screen, Stage, VisibleQuery, ClearQuery, Unload, Unknown
 };
 
 struct Request {

@@ -40,7 +40,26 @@ bool X11WindowExists(unsigned id) {
   return exists;
 }
 
+// Waits until the X server has carried out everything sent on Qt's connection so far.
+void SyncWithServer() {
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
+  free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 }  // namespace
+
+std::optional<std::pair<QFont, BalloonLayout>> FitBalloon(const QString& text, const QRect& beeFrame,
+                                                          const QRect& room) {
+  if (room.isEmpty()) return std::nullopt;
+  for (int pixels = BalloonFont().pixelSize(); pixels >= SmallestBalloonPixels; pixels -= 2) {
+    const QFont font = BalloonFont(pixels);
+    const BalloonLayout layout = LayOutBalloon(text, font, beeFrame, room);
+    if (layout.fits) return std::make_pair(font, layout);
+  }
+  return std::nullopt;
+}
 
 Stage::Stage(std::unique_ptr<Voice> voice, int input, int output, Clock clock)
     : voice_(std::move(voice)), input_(input), output_(output), clock_(std::move(clock)) {
@@ -89,6 +108,13 @@ void Stage::HandleLine(const std::string& line) {
       break;
     case RequestKind::VisibleQuery:
       Answer(director_->VisibleAfterQueue() ? "visible 1" : "visible 0");
+      break;
+    case RequestKind::ClearQuery:
+      // The screen acted when it came: this frame shows where it has put the bee, and the
+      // round trip has the X server move the windows before the game paints its answers.
+      Tick();
+      SyncWithServer();
+      Answer(std::string(protocol::ClearAnswer));
       break;
     case RequestKind::Stage:
       EnterWindow(static_cast<unsigned>(request.first));
@@ -195,6 +221,7 @@ void Stage::Draw(const Pace::Frame& at) {
   if (!state.onScreen || state.away) {
     bee_.Withdraw();
     balloon_.Withdraw();
+    balloonText_.clear();
     return;
   }
   const QRect frame(int(state.x), int(state.y), FrameSide, FrameSide);
@@ -215,12 +242,17 @@ void Stage::Draw(const Pace::Frame& at) {
   if (text.isEmpty() || state.presence < 1) {
     balloon_.Withdraw();
     balloonText_.clear();
-  } else if (text != balloonText_ || frame != balloonFor_ || room != balloonRoom_ ||
-             !balloon_.isVisible()) {
-    const QFont font = BalloonFont();
-    const BalloonLayout layout = LayOutBalloon(text, font, frame, room.isEmpty() ? screen : room);
-    balloon_.ShowPicture(PaintAlone([&] { return RenderBalloon(text, font, layout); }),
-                         layout.window.topLeft());
+  } else if (text != balloonText_ || frame != balloonFor_ || room != balloonRoom_) {
+    // A balloon that does not fit in its room, even in a smaller type, is not shown: the
+    // words are still heard, and nothing the screen shows is hidden under them.
+    std::optional<std::pair<QFont, BalloonLayout>> fitted = FitBalloon(text, frame, room);
+    if (fitted) {
+      const auto& [font, layout] = *fitted;
+      balloon_.ShowPicture(PaintAlone([&] { return RenderBalloon(text, font, layout); }),
+                           layout.window.topLeft());
+    } else {
+      balloon_.Withdraw();
+    }
     balloonText_ = text;
     balloonFor_ = frame;
     balloonRoom_ = room;

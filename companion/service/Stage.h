@@ -7,9 +7,12 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "companion/Protocol.h"
+#include "companion/service/Balloon.h"
 #include "companion/service/BeeFrames.h"
 #include "companion/service/Director.h"
 #include "companion/service/Pace.h"
@@ -22,6 +25,11 @@ inline constexpr int FrameSide = protocol::FrameSide;  // the bee's square frame
 // The voice lets its sound device go this long after the queue has run dry: its last words
 // have been heard out by then.
 inline constexpr int VoiceRestMs = 2000;
+
+// The balloon for `text` beside the bee's frame inside `room`, in the largest type from
+// the balloon's own down to the smallest that fits it there; none when none does.
+std::optional<std::pair<QFont, BalloonLayout>> FitBalloon(const QString& text, const QRect& beeFrame,
+                                                          const QRect& room);
 
 class Stage final : public QObject {
  public:

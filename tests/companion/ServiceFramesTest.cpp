@@ -85,7 +85,8 @@ TEST(ServiceFrames, OnlyTheBeeHoveringInPlaceIsAtRest) {
       {{"show 1", "speak Hello!"}, 100, false},
       {{"show 1", "say Hello"}, 100, false},
       {{"show 1", "move 600 300 2"}, 100, false},
-      {{"show 1", "screen 1 0 0 300 768"}, 100, false},  // gliding off what the screen uses
+      {{"show 1", "screen 0 0 0 300 768"}, 100, false},  // gliding off what the screen shows
+      {{"show 1", "screen 1 0 0 300 768"}, 0, true},     // off what is read at once
       {{"show 1", "screen 1 0 0 1024 768"}, 100, false},  // nowhere to stand
       {{"show 1", "hide 0"}, HidingMs, false},
   };

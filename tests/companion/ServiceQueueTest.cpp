@@ -307,9 +307,13 @@ TEST(ServiceStage, AnswersLoadAndVisibilityOnItsOutput) {
     stage.HandleLine("play Pleased");
     stage.HandleLine("visible?");
     EXPECT_EQ(stage.director().performed().size(), 1u);  // the rest waits its turn
+    // A screen that covers the bee, then clear?: answered at once, the bee off it by then.
+    stage.HandleLine("screen 1 0 0 600 768");
+    stage.HandleLine("clear?");
+    EXPECT_GE(stage.director().state().x, 600);
   }
   close(answers[1]);
-  EXPECT_EQ(ReadAll(answers[0]), "ready 1\nvisible 0\nvisible 1\n");
+  EXPECT_EQ(ReadAll(answers[0]), "ready 1\nvisible 0\nvisible 1\nclear\n");
   close(answers[0]);
 }
 

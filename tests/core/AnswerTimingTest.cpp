@@ -126,9 +126,9 @@ TEST_F(AnswerTiming, ScriptsAgainstTheRecordedTime) {
        {Hold(TimerHold::FocusLost), Show(2), Wait(3000), Release(TimerHold::FocusLost),
         Wait(900), Answer(true)},
        {{900, Choice, true}}},
-      {"the question spoken while the focus is lost: both must end",
-       {Show(2), Hold(TimerHold::SpokenQuestion), Wait(1000), Hold(TimerHold::FocusLost),
-        Wait(1000), Release(TimerHold::SpokenQuestion), Wait(1000),
+      {"the focus lost while the companion pauses: both must end",
+       {Show(2), Hold(TimerHold::Companion), Wait(1000), Hold(TimerHold::FocusLost),
+        Wait(1000), Release(TimerHold::Companion), Wait(1000),
         Release(TimerHold::FocusLost), Wait(400), Answer(false)},
        {{400, Choice, false}}},
       {"wrong, then the card again after the whole fact: only the first answer",
@@ -149,8 +149,7 @@ TEST_F(AnswerTiming, ScriptsAgainstTheRecordedTime) {
     SCOPED_TRACE(c.name);
     answers.answers.clear();
     flow.SetUp(RoundState{});
-    for (TimerHold why : {TimerHold::Companion, TimerHold::Tip, TimerHold::FocusLost,
-                          TimerHold::SpokenQuestion})
+    for (TimerHold why : {TimerHold::Companion, TimerHold::Tip, TimerHold::FocusLost})
       flow.ReleaseAnswerTimer(why);
     Play(c.script);
     EXPECT_EQ(recorded(), c.expected);
@@ -167,33 +166,28 @@ class SlowVoice final : public qbtest::Quiet<CompanionActions> {
   std::vector<std::function<void()>> unsaid;
 };
 
-// While the question is read aloud the child listens: the time until the voice has said
-// it is not the answer's. A typed card read again after ten seconds stands again, and only
-// the end of the latest reading lets the timer go.
-TEST_F(AnswerTiming, TheQuestionReadAloudIsNotTheChildsTime) {
+// The card takes its answer while its question is read aloud, so the clock runs meanwhile:
+// an answer before the voice has finished, on the first reading or on the typed card's
+// reading again after ten seconds, is timed from when the card could be answered.
+TEST_F(AnswerTiming, AnAnswerWhileTheQuestionIsReadIsTimedFromWhenTheCardCouldBeAnswered) {
   SlowVoice voice;
   flow.SetPorts(RoundPorts{&view, &sounds, &music, &voice, &plan, nullptr, &clock, &answers,
                            [](int32_t) { return std::string("six times seven"); }});
   Play({Show(2), Wait(1200)});
-  voice.Said(0);
-  Play({Wait(800), Answer(true)});
+  EXPECT_TRUE(flow.questionBeingRead());
+  Play({Answer(true)});
 
   Play({Show(3), Wait(1100)});
+  voice.Said(0);
   voice.Said(1);
+  EXPECT_FALSE(flow.questionBeingRead());
   Play({Wait(300), Ticks(ReadAgainTicks), Wait(900)});
   ASSERT_EQ(voice.unsaid.size(), 3u);
-  voice.Said(2);
-  Play({Wait(400), Answer(true)});
-
-  Play({Show(3), Ticks(ReadAgainTicks), Wait(600)});  // the first still unsaid
-  voice.Said(3);
-  Play({Wait(700)});
-  voice.Said(4);
-  Play({Wait(500), Answer(false)});
+  EXPECT_TRUE(flow.questionBeingRead());
+  Play({Answer(false)});
   const int32_t readAgainMs = 100 * ReadAgainTicks;
-  EXPECT_EQ(recorded(), (std::vector<Recorded>{{800, AnswerMode::Choice, true},
-                                               {300 + readAgainMs + 400, AnswerMode::Typed, true},
-                                               {500, AnswerMode::Typed, false}}));
+  EXPECT_EQ(recorded(), (std::vector<Recorded>{{1200, AnswerMode::Choice, true},
+                                               {1100 + 300 + readAgainMs + 900, AnswerMode::Typed, false}}));
 }
 
 TEST_F(AnswerTiming, RecordHoldsTheFactorsAndTheTimeOfDayOfTheAnswer) {

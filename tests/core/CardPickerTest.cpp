@@ -59,6 +59,12 @@ struct PickerFixture : testing::Test {
     EXPECT_EQ(progress.events, "R");
     EXPECT_EQ(std::memcmp(&progress.kept, &player, sizeof player), 0);
   }
+  // Told a round won (before its page, kept credited) and then the change of round, with
+  // the record the pick left.
+  void ExpectRoundWonAndChangeKept() {
+    EXPECT_EQ(progress.events, "RR");
+    EXPECT_EQ(std::memcmp(&progress.kept, &player, sizeof player), 0);
+  }
 };
 
 TEST_F(PickerFixture, OnlyTheSevenLowestFactsInProgressAreAsked) {
@@ -229,7 +235,7 @@ TEST_F(PickerFixture, MasteringTheLastFactCreditsTheRoundAtTheNextPick) {
   Master(48, 4, 4);  // answered right: mastered now
   Pick();
   EXPECT_EQ(host.events, "TW0C");
-  ExpectOneRoundChangeKept();  // once, after the reward choice: credited and started
+  ExpectRoundWonAndChangeKept();  // when won, and after the reward choice: credited and started
   EXPECT_EQ(host.music, (std::vector<int>{14, 0}));
   EXPECT_EQ(host.wonRoundIndex, std::vector<int>{0});
   EXPECT_EQ(host.wonRewardId, std::vector<int>{307});
@@ -267,7 +273,7 @@ TEST_F(PickerFixture, CompletingARoundIntroducesTheNextFacts) {
     for (int i = 0; i < 25; ++i) finished.facts[i] = c.mastered - 25 + i;
     Pick();
     EXPECT_EQ(host.events, "TW0C");
-    ExpectOneRoundChangeKept();
+    ExpectRoundWonAndChangeKept();
     EXPECT_EQ(player.roundIndex, c.roundIndexAfter);
     const qb::RoundBlock& started = player.rounds[c.roundIndexAfter];
     ASSERT_EQ(started.factCount, c.factsAfter);
@@ -294,37 +300,61 @@ TEST_F(PickerFixture, AFullTenthBlockIsCreditedOnceAndNeverLeft) {
     previous = card;
   }
   EXPECT_EQ(host.events, "TW0");
-  ExpectOneRoundChangeKept();
+  ExpectRoundWonAndChangeKept();
   EXPECT_EQ(player.roundIndex, 9);
 }
 
-TEST(SettleRoundStart, TakesBackTheCreditOfARoundWhoseSuccessorHasNotStarted) {
+TEST(CreditWonRound, SavesAFinishedRoundCreditedWhileTheRoundDialogsAreOpen) {
   struct Case {
     const char* name;
     qb::GameState state;
     int roundIndex;
-    int newFacts, newReward, finishedFacts;  // the new block and the one before it
+    int facts;     // in the block at the index, all of them mastered...
+    bool oneLeft;  // ...but one, still in progress
     int roundIndexAfter;
   };
   const Case cases[] = {
-      {"the reward choice is open", qb::StateStartingRound, 3, 0, 0, 25, 2},
-      {"not starting a round", qb::StateChoosing, 3, 0, 0, 25, 3},
-      {"the new round has its reward", qb::StateStartingRound, 3, 0, 304, 25, 3},
-      {"the new round has its facts", qb::StateStartingRound, 3, 25, 0, 25, 3},
-      {"nothing was finished before it", qb::StateStartingRound, 3, 0, 0, 0, 3},
-      {"the first round", qb::StateStartingRound, 0, 0, 0, 25, 0},
+      {"the reward won page is up", qb::StateStartingRound, 3, 25, false, 4},
+      {"not starting a round", qb::StateChoosing, 3, 25, false, 3},
+      {"a fact still in progress", qb::StateStartingRound, 3, 25, true, 3},
+      {"the reward choice is open: credited already", qb::StateStartingRound, 4, 0, false, 4},
+      {"the last block, where a credit stays", qb::StateStartingRound, 9, 25, false, 9},
+      {"a first start before any round", qb::StateStartingRound, 0, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     qb::PlayerRecord p;
     qb::ResetPlayerRecord(p);
     p.roundIndex = c.roundIndex;
-    p.rounds[c.roundIndex].factCount = c.newFacts;
-    p.rounds[c.roundIndex].rewardId = c.newReward;
-    if (c.roundIndex > 0) p.rounds[c.roundIndex - 1].factCount = c.finishedFacts;
-    EXPECT_EQ(qb::SettleRoundStart(p, c.state), c.roundIndexAfter != c.roundIndex);
+    p.rounds[c.roundIndex].factCount = c.facts;
+    for (int i = 0; i < c.facts; ++i) {
+      p.rounds[c.roundIndex].facts[i] = i;
+      p.mastery[i] = qb::MasteryMastered;
+    }
+    if (c.oneLeft) p.mastery[3] = 2;
+    EXPECT_EQ(qb::CreditWonRound(p, c.state), c.roundIndexAfter != c.roundIndex);
     EXPECT_EQ(p.roundIndex, c.roundIndexAfter);
   }
+}
+
+// A record saved the moment its round was won, read back at a restart: the reward choice
+// comes, the reward won page does not, and the round is credited once.
+TEST_F(PickerFixture, ARoundSavedAsWonIsNotWonAgainAfterARestart) {
+  for (int k = 0; k < 25; ++k) {
+    Master(k, 3, 3);
+    player.rounds[0].facts[k] = k;
+  }
+  player.rounds[0].factCount = 25;
+  player.rounds[0].rewardId = 304;
+  ASSERT_TRUE(qb::CreditWonRound(player, qb::StateStartingRound));  // as the page's saving does
+  const qb::PlayerRecord saved = player;
+  Pick();
+  EXPECT_EQ(host.events, "C");
+  ExpectOneRoundChangeKept();
+  EXPECT_EQ(player.roundIndex, saved.roundIndex);
+  EXPECT_EQ(player.rounds[1].rewardId, 304);
+  EXPECT_EQ(player.rounds[1].factCount, 25);
+  EXPECT_EQ(std::memcmp(&player.rounds[0], &saved.rounds[0], sizeof(qb::RoundBlock)), 0);
 }
 
 }  // namespace

@@ -67,13 +67,39 @@ TEST(FreePlace, AGapJustAsWideAsTheFrameIsFoundAndAFullScreenHasNone) {
   EXPECT_FALSE(qb::FreePlace(90, 800, 100, 100, {}, 0, 0));  // narrower than the frame
 }
 
-TEST(BalloonRoom, GrowsUpAndDownThenSidewaysUntilWhatIsReadAndPassesOverWhatIsSeen) {
+// A 100 x 100 frame gliding from one top left to another, against a block at (400, 300) to
+// (600, 500): the whole path counts, ends included, with a pixel to spare each side.
+TEST(GlideOverlaps, TheWholePathOfTheFrameCounts) {
+  const std::vector<Rect> block{{400, 300, 600, 500}};
+  struct Case {
+    const char* name;
+    double fromX, fromY, toX, toY;
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {"across it, both ends clear", 100, 350, 800, 350, true},
+      {"diagonally past its corner, clear", 100, 100, 290, 190, false},
+      {"diagonally through its corner", 100, 100, 450, 250, true},
+      {"along its top, a pixel above", 100, 199, 800, 199, false},
+      {"along its top, touching", 100, 200, 800, 200, true},
+      {"standing still beside it", 700, 350, 700, 350, false},
+      {"standing still on it", 450, 350, 450, 350, true},
+      {"ending on it", 100, 350, 350, 350, true},
+      {"leaving it", 450, 350, 800, 350, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(qb::GlideOverlaps(c.fromX, c.fromY, c.toX, c.toY, 100, 100, block), c.overlaps) << c.name;
+  EXPECT_FALSE(qb::GlideOverlaps(100, 350, 800, 350, 100, 100, {}));
+}
+
+TEST(BalloonRoom, GrowsUpAndDownThenSidewaysUntilWhatIsReadOrSeen) {
   qb::CompanionScreen board{1000, 800, {}, {}};
   board.read = {{0, 50, 600, 800}, {650, 700, 1000, 780}};  // answers on the left, Quit below
   board.seen = {{650, 0, 1000, 200}};                        // the reward's picture above
   const Rect frame{700, 300, 800, 400};
   ASSERT_EQ(qb::FreePlace(board, 100, 700, 300), frame);
-  EXPECT_EQ(qb::BalloonRoom(board, frame), (Rect{600, 0, 1000, 700}));
+  // Under the reward's picture: a balloon never covers it.
+  EXPECT_EQ(qb::BalloonRoom(board, frame), (Rect{600, 200, 1000, 700}));
   // Nothing read in its column: the whole height, then only as wide as all of it allows.
   EXPECT_EQ(qb::BalloonRoom(board, {610, 0, 640, 30}), (Rect{600, 0, 650, 800}));
   EXPECT_EQ(qb::BalloonRoom({1000, 800, {}, {}}, frame), (Rect{0, 0, 1000, 800}));

@@ -115,13 +115,15 @@ TEST(GameTrace, EachSeedPlaysTheGameRecordedBefore) {
     uint32_t seed;
     const char* hash;
   };
-  // Recorded from the game as it stood before card picking became a plan beside the flow.
+  // Recorded from the game as it stood before card picking became a plan beside the flow;
+  // recorded again when a won round came to be kept the moment it is won, the one change
+  // (with that extra keeping left out of the progress line, the earlier hashes still come).
   const Case cases[] = {
-      {1, "8d84625acbc0e843"},
-      {7, "1c59610fd38551d5"},
-      {20240601, "dfa72d9898180de2"},
-      {31337, "2f75359e7d86f758"},
-      {4, "0e5ac73ccb9b070b"},
+      {1, "cfcc2531f91e4f0d"},
+      {7, "8e8cd51c9db2c311"},
+      {20240601, "9d2d46a313514008"},
+      {31337, "bc258fc9654a515e"},
+      {4, "ef0d36f5a4ff715b"},
   };
   for (const Case& c : cases) {
     const std::string trace = PlayWholeGame(c.seed);

@@ -1,4 +1,4 @@
-// Something other than a file where the player file or the settings value belongs: read as missing at once, never written through nor replaced.
+// Something other than a plain file of its own where the player file or the settings value belongs: never read, waited on, written through nor replaced.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <ostream>
@@ -54,8 +55,20 @@ void ExpectFolderWithItsFile(const fs::path& at) {
   EXPECT_EQ(std::distance(fs::directory_iterator(at), fs::directory_iterator()), 1);
 }
 
-// A link to the thing: the player file and the settings value follow links, as ordinary
-// files are followed, so what the link leads to is what must be left alone.
+bool KeptFile(const fs::path& at) {
+  std::ofstream(at) << "keep";
+  return true;
+}
+
+void ExpectKeptFile(const fs::path& at, std::uintmax_t links) {
+  std::ifstream in(at);
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "keep") << at;
+  EXPECT_EQ(fs::hard_link_count(at), links) << at;
+}
+
+// A link at the name stays a link, and what it leads to is left alone.
 void ExpectLinkTo(const fs::path& at, const fs::path& target) {
   ASSERT_TRUE(fs::is_symlink(at)) << at;
   EXPECT_EQ(fs::read_symlink(at), target);
@@ -84,6 +97,34 @@ const Planted kPlanted[] = {
        ExpectLinkTo(at, aside);
        ExpectFolderWithItsFile(aside);
      }},
+    {"link_to_file",
+     [](const fs::path& at, const fs::path& aside) {
+       fs::create_symlink(aside, at);
+       return KeptFile(aside);
+     },
+     [](const fs::path& at, const fs::path& aside) {
+       ExpectLinkTo(at, aside);
+       ExpectKeptFile(aside, 1);
+     }},
+    {"dangling_link",
+     [](const fs::path& at, const fs::path& aside) {
+       fs::create_symlink(aside, at);
+       return true;
+     },
+     [](const fs::path& at, const fs::path& aside) {
+       ExpectLinkTo(at, aside);
+       EXPECT_FALSE(fs::exists(fs::symlink_status(aside))) << "nothing is made where it leads";
+     }},
+    {"hard_link",
+     [](const fs::path& at, const fs::path& aside) {
+       KeptFile(aside);
+       fs::create_hard_link(aside, at);
+       return true;
+     },
+     [](const fs::path& at, const fs::path& aside) {
+       ExpectKeptFile(at, 2);
+       ExpectKeptFile(aside, 2);
+     }},
     // The null device's numbers; only root may make a device node.
     {"device",
      [](const fs::path& at, const fs::path&) {
@@ -96,7 +137,7 @@ const Planted kPlanted[] = {
 
 class PlantedAtTheFilesNames : public testing::TestWithParam<Planted> {};
 
-TEST_P(PlantedAtTheFilesNames, CountsAsMissingAndIsLeftAlone) {
+TEST_P(PlantedAtTheFilesNames, IsNotReadAndIsLeftAlone) {
   const Planted& planted = GetParam();
   qbtest::TempDir dir;
   const fs::path player = dir.path() / "game" / "Player.plr";
@@ -112,7 +153,9 @@ TEST_P(PlantedAtTheFilesNames, CountsAsMissingAndIsLeftAlone) {
   qbtest::HangGuard guard;  // a FIFO opened for reading would wait for a writer for ever
   qb::PlayerRecord record;
   std::memset(&record, 0xAB, sizeof record);
-  EXPECT_EQ(qb::ReadPlayerFile(player, record, qb::PlayerRecordSize), -1);
+  qb::PlayerFileState state = qb::PlayerFileState::Read;
+  EXPECT_EQ(qb::ReadPlayerFile(player, record, qb::PlayerRecordSize, &state), -1);
+  EXPECT_EQ(state, qb::PlayerFileState::Unusable);
   qb::PlayerRecord fresh;
   qb::ResetPlayerRecord(fresh);
   EXPECT_EQ(std::memcmp(&record, &fresh, sizeof record), 0);
@@ -123,7 +166,9 @@ TEST_P(PlantedAtTheFilesNames, CountsAsMissingAndIsLeftAlone) {
   qb::SettingsRecord settings{};
   qb::SetDefaults(settings);
   const qb::SettingsRecord defaults = settings;
-  EXPECT_FALSE(qb::LoadSettings(store, settings)) << "the key is there: no first run";
+  bool unusable = false;
+  EXPECT_FALSE(qb::LoadSettings(store, settings, &unusable)) << "the key is there: no first run";
+  EXPECT_TRUE(unusable);
   EXPECT_EQ(std::memcmp(&settings, &defaults, sizeof settings), 0);
   settings.playMusic = 0;
   EXPECT_FALSE(qb::SaveSettings(store, settings));

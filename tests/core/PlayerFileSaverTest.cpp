@@ -184,4 +184,61 @@ TEST(PlayerFileSaver, TheFileHoldsTheNewestRecordOnceWrittenAndWhenTheSaverGoes)
   EXPECT_EQ(names, std::vector<std::string>{"Player.plr"});
 }
 
+// A record and the answer it counts, handed over together: the record is written first,
+// and while the record cannot be saved its answers are not logged, so the log never runs
+// ahead of the record. Each failure is reported with its path.
+TEST(PlayerFileSaver, TheLogNeverRunsAheadOfTheRecordAndFailuresAreReported) {
+  std::mutex mutex;
+  std::vector<std::string> done;    // "record N" / "answer MS", in the order written
+  std::vector<std::string> failed;  // "path append?"
+  bool diskFull = false;
+  PlayerFileSaver saver(
+      [&](const std::string&, const PlayerRecord& r) {
+        std::lock_guard lock(mutex);
+        if (diskFull) return -1;
+        done.push_back("record " + std::to_string(r.roundIndex));
+        return 0;
+      },
+      [&](const std::string&, const AnswerRecord& a) {
+        std::lock_guard lock(mutex);
+        done.push_back("answer " + std::to_string(a.responseMs));
+        return true;
+      });
+  saver.SetFailureReport([&](const std::string& path, bool append) {
+    std::lock_guard lock(mutex);
+    failed.push_back(path + (append ? " append" : " write"));
+  });
+  AnswerRecord answer;
+  for (int n = 1; n <= 3; ++n) {
+    {
+      std::lock_guard lock(mutex);
+      diskFull = n == 2;
+    }
+    answer.responseMs = 100 * n;
+    saver.Save("Player.plr", Numbered(n));
+    saver.Append("answers.csv", answer);
+    saver.WaitUntilWritten();
+  }
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(done, (std::vector<std::string>{"record 1", "answer 100", "record 3", "answer 300"}));
+  EXPECT_EQ(failed, std::vector<std::string>{"Player.plr write"});
+}
+
+TEST(PlayerFileSaver, AFolderRemovedWhilePlayingIsMadeAgainAndTheRecordSavedThere) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const std::filesystem::path folder = dir.path() / "players" / "f5b2a130";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "Player.plr").string();
+  ASSERT_EQ(WritePlayerFileKeepingFolder(path, Numbered(1)), 0);
+  std::filesystem::remove_all(dir.path() / "players");
+  ASSERT_EQ(WritePlayerFileKeepingFolder(path, Numbered(2)), 0);
+  EXPECT_EQ(qbtest::ReadFileBytes(path), qbtest::BytesOf(Numbered(2)));
+  // A link where the file belongs is no missing folder: nothing is made or written.
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink(dir.path() / "elsewhere" / "Player.plr", path);
+  EXPECT_NE(WritePlayerFileKeepingFolder(path, Numbered(3)), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "elsewhere"));
+}
+
 }  // namespace

@@ -83,16 +83,18 @@ TEST(PlayerFile, ShortEmptyMissingAndLongFiles) {
   struct Case {
     const char* name;
     long fileSize;  // -1: no file
-    int result;
+    qb::PlayerFileState state;
     std::size_t bytesFromFile;
   };
+  // A file shorter than a record is none the game wrote: nothing of it is read. The bytes
+  // beyond a record belong to the file (a save without create keeps them).
   const Case cases[] = {
-      {"missing", -1, -1, 0},
-      {"empty", 0, 0, 0},
-      {"short", 100, 0, 100},
-      {"most", 4147, 0, 4147},
-      {"exact", 4148, 0, 4148},
-      {"long", 5000, 0, 4148},
+      {"missing", -1, qb::PlayerFileState::Missing, 0},
+      {"empty", 0, qb::PlayerFileState::Damaged, 0},
+      {"short", 100, qb::PlayerFileState::Damaged, 0},
+      {"most", 4147, qb::PlayerFileState::Damaged, 0},
+      {"exact", 4148, qb::PlayerFileState::Read, 4148},
+      {"long", 5000, qb::PlayerFileState::Read, 4148},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,13 +107,13 @@ TEST(PlayerFile, ShortEmptyMissingAndLongFiles) {
     }
     qb::PlayerRecord r;
     std::memset(&r, 0xCD, sizeof r);
-    EXPECT_EQ(qb::ReadPlayerFile(path, r, qb::PlayerRecordSize), c.result);
+    qb::PlayerFileState state = qb::PlayerFileState::Unusable;
+    EXPECT_EQ(qb::ReadPlayerFile(path, r, qb::PlayerRecordSize, &state),
+              c.state == qb::PlayerFileState::Read ? 0 : -1);
+    EXPECT_EQ(state, c.state);
     Bytes expected(full.begin(), full.begin() + static_cast<long>(c.bytesFromFile));
     expected.resize(4148, 0);
     EXPECT_EQ(Image(r), expected);
-    if (c.fileSize < 0) {
-      EXPECT_TRUE(IsZero(r));
-    }
 
     // The next save leaves exactly the record.
     ASSERT_EQ(qb::WritePlayerFile(path, r, qb::PlayerRecordSize, true), 0);
@@ -208,19 +210,48 @@ TEST(AtomicFile, AFolderThatTakesNoNewFileGetsItsFileRewrittenInPlaceIfThatMayBe
   EXPECT_EQ(ReadBytes(dir.file("notafolder")), Bytes(3, 1));
 }
 
-TEST(AtomicFile, ReplacingKeepsTheFileModeAndFollowsALink) {
+TEST(AtomicFile, ReplacingKeepsTheFileModeAndNeverWritesThroughALink) {
   qbtest::TempDir dir;
-  const std::string real = dir.file("real.plr");
-  const std::string link = dir.file("Player.plr");
-  WriteBytes(real, Bytes(5, 0));
-  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  fs::create_symlink(real, link);
-
-  ASSERT_TRUE(qb::WriteFileAtomically(link, "abc", 3));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), (Bytes{'a', 'b', 'c'}));
-  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+  const std::string path = dir.file("Player.plr");
+  WriteBytes(path, Bytes(5, 0));
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(qb::WriteFileAtomically(path, "abc", 3));
+  EXPECT_EQ(ReadBytes(path), (Bytes{'a', 'b', 'c'}));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // A link at the name, to a file in another folder, or one that leads nowhere: the save
+  // fails as unusable, the link stays, what it leads to keeps every byte, and nothing is
+  // made or cleared in the other folder.
+  const fs::path other = dir.path() / "other";
+  fs::create_directory(other);
+  const std::string notes = (other / "notes.txt").string();
+  WriteBytes(notes, Bytes(7, 'n'));
+  const std::string leftover = (other / ".notes.txt.abcdef").string();
+  WriteBytes(leftover, Bytes(1, 'x'));
+  fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  for (const std::string& target : {notes, (other / "nowhere").string()}) {
+    SCOPED_TRACE(target);
+    const std::string link = dir.file("Linked.plr");
+    fs::remove(link);
+    fs::create_symlink(target, link);
+    qb::SaveFailure why = qb::SaveFailure::None;
+    EXPECT_FALSE(qb::WriteFileAtomically(link, "abc", 3, &why));
+    EXPECT_EQ(why, qb::SaveFailure::Unusable);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), target);
+  }
+  EXPECT_EQ(ReadBytes(notes), Bytes(7, 'n'));
+  EXPECT_EQ(qbtest::SortedNames(other), (std::vector<std::string>{".notes.txt.abcdef", "notes.txt"}));
+
+  // A hard link: the file has another name, and that name's bytes stay.
+  const std::string shared = dir.file("shared.plr");
+  fs::create_hard_link(notes, shared);
+  qb::SaveFailure why = qb::SaveFailure::None;
+  EXPECT_FALSE(qb::WriteFileAtomically(shared, "abc", 3, &why));
+  EXPECT_EQ(why, qb::SaveFailure::Unusable);
+  EXPECT_EQ(ReadBytes(notes), Bytes(7, 'n'));
+  EXPECT_EQ(fs::hard_link_count(notes), 2u);
 
   // A new file gets the permissions of any new file.
   const mode_t mask = umask(022);

@@ -39,11 +39,15 @@ TEST_F(ProgressSavingTest, NothingIsKeptBeforeTheFileIsNamedNorAfterTheLastSave)
   progress.KeepIn(path);
   progress.RoundChanged();
   EXPECT_EQ(Saved(), qbtest::BytesOf(player));
+  // An answer's line goes with the record that counts it, after it: never ahead of it.
   progress.RecordAnswer(AnswerRecord{});
   progress.saver().WaitUntilWritten();
+  EXPECT_TRUE(ReadAnswerLog(AnswerLogPathFor(path)).records.empty());
+  player.timesAsked[3] = 2;
+  progress.AnswerCounted();
+  EXPECT_EQ(Saved(), qbtest::BytesOf(player));
   EXPECT_EQ(ReadAnswerLog(AnswerLogPathFor(path)).records.size(), 1u);
 
-  player.timesAsked[3] = 2;
   EXPECT_EQ(progress.SaveLast(), 0);
   const std::vector<char> last = qbtest::BytesOf(player);
   player.timesAsked[3] = 3;
@@ -51,24 +55,35 @@ TEST_F(ProgressSavingTest, NothingIsKeptBeforeTheFileIsNamedNorAfterTheLastSave)
   progress.RecordAnswer(AnswerRecord{});
   EXPECT_EQ(Saved(), last);
   EXPECT_EQ(ReadAnswerLog(AnswerLogPathFor(path)).records.size(), 1u);
-  EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(told.size(), 2u);
   EXPECT_FALSE(progress.keeping());
 }
 
-// Kept while the reward choice is open, the finished round's credit is taken back.
-TEST_F(ProgressSavingTest, ARoundStartCutShortIsSavedAsItStoodBefore) {
-  player.roundIndex = 2;
+// Kept while the round dialogs are open, a won round is saved credited: on its reward won
+// page (the index not yet moved on) as at the reward choice (moved on, the block empty).
+TEST_F(ProgressSavingTest, AWonRoundIsSavedCreditedWhileTheRoundDialogsAreOpen) {
+  player.roundIndex = 1;
   player.rounds[1].factCount = 25;
-  progress.KeepIn(path);
-  for (auto [state, roundIndex] : {std::pair{StateStartingRound, 1}, {StateChoosing, 2}}) {
-    gameState = state;
-    progress.AnswerCounted();
-    PlayerRecord expected = player;
-    expected.roundIndex = roundIndex;
-    EXPECT_EQ(Saved(), qbtest::BytesOf(expected)) << state;
-    EXPECT_EQ(told.back().roundIndex, roundIndex);
+  for (int i = 0; i < 25; ++i) {
+    player.rounds[1].facts[i] = 25 + i;
+    player.mastery[25 + i] = MasteryMastered;
   }
-  EXPECT_EQ(player.roundIndex, 2);  // the record played is left as it is
+  progress.KeepIn(path);
+  struct Step {
+    GameState state;
+    int roundIndexPlayed, roundIndexSaved;
+  };
+  for (const Step step : {Step{StateStartingRound, 1, 2}, Step{StateStartingRound, 2, 2},
+                          Step{StateChoosing, 1, 1}}) {
+    gameState = step.state;
+    player.roundIndex = step.roundIndexPlayed;
+    progress.RoundChanged();
+    PlayerRecord expected = player;
+    expected.roundIndex = step.roundIndexSaved;
+    EXPECT_EQ(Saved(), qbtest::BytesOf(expected)) << step.state << " " << step.roundIndexPlayed;
+    EXPECT_EQ(told.back().roundIndex, step.roundIndexSaved);
+    EXPECT_EQ(player.roundIndex, step.roundIndexPlayed);  // the record played is left as it is
+  }
 }
 
 }  // namespace

@@ -46,15 +46,11 @@ const DamageCase kDamage[] = {
     {"mastery above 4", [](auto& r) { r.mastery[60] = 9; }, [](auto& r) { r.mastery[60] = 4; }},
     {"mastery negative", [](auto& r) { r.mastery[30] = INT_MIN; },
      [](auto& r) { r.mastery[30] = 0; }},
+    {"every mastery at its extreme",
+     [](auto& r) { for (int k = 0; k < qb::FactSlots; ++k) r.mastery[k] = INT_MAX; },
+     [](auto& r) { for (int k = 0; k < qb::FactSlots; ++k) r.mastery[k] = 4; }},
     {"mastery of an unused slot", [](auto& r) { r.mastery[249] = 77; },
      [](auto& r) { r.mastery[249] = 4; }},
-    {"times asked negative",
-     [](auto& r) { r.timesAsked[5] = -1; },
-     [](auto& r) { r.timesAsked[5] = 0; r.timesCorrect[5] = 0; }},
-    {"times correct negative", [](auto& r) { r.timesCorrect[7] = -8; },
-     [](auto& r) { r.timesCorrect[7] = 0; }},
-    {"times correct above times asked", [](auto& r) { r.timesCorrect[8] = INT_MAX; },
-     [](auto& r) { r.timesCorrect[8] = r.timesAsked[8]; }},
     {"round index above the blocks", [](auto& r) { r.roundIndex = 1000; },
      [](auto& r) { r.roundIndex = 9; }},
     {"round index negative", [](auto& r) { r.roundIndex = -1; },
@@ -90,11 +86,26 @@ const DamageCase kDamage[] = {
     {"blocks above the index not empty",
      [](auto& r) { for (int k = 0; k < 169; ++k) r.mastery[k] = 4; for (auto& b : r.rounds) b.factCount = 3; },
      nullptr},
-    {"everything at its extreme",
-     [](auto& r) {
-       for (int k = 0; k < qb::FactSlots; ++k) { r.mastery[k] = INT_MAX; r.timesAsked[k] = INT_MAX; r.timesCorrect[k] = INT_MAX; }
-     },
-     [](auto& r) { for (int k = 0; k < qb::FactSlots; ++k) r.mastery[k] = 4; }},
+};
+
+// Files that are no player record at all: counts no play could produce, a name that is not
+// text. Nothing of them is read, so nothing invented is credited.
+struct ForeignCase {
+  const char* name;
+  Edit damage;
+};
+
+const ForeignCase kForeign[] = {
+    {"times asked negative", [](auto& r) { r.timesAsked[5] = -1; }},
+    {"times correct negative", [](auto& r) { r.timesCorrect[7] = -8; }},
+    {"times correct above times asked", [](auto& r) { r.timesCorrect[8] = r.timesAsked[8] + 1; }},
+    {"every count at its extreme",
+     [](auto& r) { for (int k = 0; k < qb::FactSlots; ++k) r.timesAsked[k] = r.timesCorrect[k] = INT_MAX; }},
+    {"more answers than a lifetime of play",
+     [](auto& r) { r.timesAsked[40] = static_cast<int32_t>(qb::LifetimeAnswerLimit); }},
+    {"a name of control bytes", [](auto& r) { std::memcpy(r.playerName, "An\x01\x1b", 5); }},
+    {"a name that is not UTF-8", [](auto& r) { std::memcpy(r.playerName, "Ann\xff", 5); }},
+    {"a name with an overlong form", [](auto& r) { std::memcpy(r.playerName, "\xc0\xaf", 3); }},
 };
 
 qb::PlayerRecord Damaged(const DamageCase& c) {
@@ -128,6 +139,33 @@ TEST(Repair, ReadingRepairsExactlyTheDamage) {
     EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0);
     qb::PlayerRecord again = damaged;
     EXPECT_EQ(qb::RepairPlayerRecord(again), c.repaired != nullptr);
+  }
+}
+
+TEST(Repair, AFileThatIsNoPlayerRecordIsNotReadAtAll) {
+  {
+    // The limits themselves are still play.
+    qb::PlayerRecord r = MidGameRecord();
+    r.timesAsked[40] = static_cast<int32_t>(qb::LifetimeAnswerLimit) - 1000;
+    std::strcpy(r.playerName, "Zoë O'Brien-Łukasz");
+    EXPECT_TRUE(qb::LooksLikePlayerRecord(r, sizeof r));
+  }
+  for (const ForeignCase& c : kForeign) {
+    SCOPED_TRACE(c.name);
+    qb::PlayerRecord damaged = MidGameRecord();
+    c.damage(damaged);
+    EXPECT_FALSE(qb::LooksLikePlayerRecord(damaged, sizeof damaged));
+    qbtest::TempDir dir;
+    const std::string path = dir.file("Player.plr");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(&damaged), sizeof damaged);
+    qb::PlayerRecord read;
+    std::memset(&read, 0x5A, sizeof read);
+    qb::PlayerFileState state = qb::PlayerFileState::Read;
+    EXPECT_EQ(qb::ReadPlayerFile(path, read, qb::PlayerRecordSize, &state), -1);
+    EXPECT_EQ(state, qb::PlayerFileState::Damaged);
+    qb::PlayerRecord fresh;
+    qb::ResetPlayerRecord(fresh);
+    EXPECT_EQ(std::memcmp(&read, &fresh, sizeof read), 0);
   }
 }
 

@@ -90,12 +90,12 @@ TEST(WholeGame, EveryRoundToTheEndAndOnlyReviewsAfterIt) {
       introduced.insert(player.rounds[r].facts, player.rounds[r].facts + player.rounds[r].factCount);
     EXPECT_EQ(introduced.size(), 169u);
     const std::string eventsAtEnd = host.events;
-    // Kept at every counted answer, at each of the seven round starts and at the last
-    // round's credit, which starts none.
+    // Kept at every counted answer, at each of the seven round starts, and as each of the
+    // seven rounds is won (the last one's credit, which starts none, is kept twice too).
     const qb::Statistics atEnd = qb::ComputeStatistics(player, 169);
     const std::string& kept = game.progress.events;
     EXPECT_EQ(std::count(kept.begin(), kept.end(), 'A'), atEnd.totalAsked);
-    EXPECT_EQ(std::count(kept.begin(), kept.end(), 'R'), 8);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), 'R'), 15);
 
     // Only reviews from here on, also after a restart.
     PlayReviews(game, player);

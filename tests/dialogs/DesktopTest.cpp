@@ -1,15 +1,24 @@
 // The game's windows under a real window manager: dialogs centred with the frame it gives them, modal windows never left minimised.
 #include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/Screen.h"
 #include "tests/dialogs/ProgramWindows.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/MinimisedSpy.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -90,6 +99,42 @@ TEST(OnADesktop, AModalWindowTheWindowManagerMinimisesComesBackAtOnce) {
         << w.name << (spy.seen ? " stayed minimised" : " was never minimised");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !game.window->isMinimized(); }, 10000)) << w.name;
   }
+}
+
+// The print dialog as a parent finds it on X11: printed to a PDF, the report goes into the
+// Documents folder, named with the child and the day, not into the child's hidden profile
+// folder the game runs in.
+TEST(OnADesktop, APrintedReportIsSuggestedInTheDocumentsFolderWithTheChildAndTheDay) {
+  if (const char* why = qbtest::DesktopMissing()) GTEST_SKIP() << why;
+  qbtest::TempDir home, profile;
+  qputenv("HOME", QFile::encodeName(QString::fromStdString(home.path().string())));
+  qunsetenv("XDG_CONFIG_HOME");  // the Documents folder is the home's own
+  const QString documents = QString::fromStdString(home.file("Documents"));
+  ASSERT_TRUE(QDir().mkpath(documents));
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(profile.path().string())));
+  GameOnScreen game;
+  GameRecords records = game.window->records();
+  std::strcpy(records.player.playerName, "Anna");
+  game.window->SetRecords(records);
+  CProgressDlg report(*game.window, game.window.get());
+  QStringList suggested;
+  auto* poll = new QTimer(&report);
+  QObject::connect(poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll->stop();
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+      if (edit->text().endsWith(QStringLiteral(".pdf"))) suggested << edit->text();
+    dialog->reject();
+  });
+  poll->start(10);
+  report.printButton()->click();
+  ASSERT_EQ(suggested.size(), 1) << suggested.join(' ').toStdString();
+  const QString prefix = documents + QStringLiteral("/Progress report Anna ");
+  ASSERT_TRUE(suggested[0].startsWith(prefix)) << suggested[0].toStdString();
+  const QString day = suggested[0].mid(prefix.size()).chopped(4);
+  EXPECT_TRUE(QDate::fromString(day, Qt::ISODate).isValid()) << day.toStdString();
+  EXPECT_EQ(QDir::currentPath(), QString::fromStdString(profile.path().string()));
 }
 
 }  // namespace

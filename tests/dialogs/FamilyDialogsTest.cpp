@@ -47,6 +47,21 @@ void WhenOpen(std::function<void(T*)> act) {
   poll->start();
 }
 
+// Types `digits` into the prompt, presses OK and waits for the check, which runs on a
+// thread of its own, to end.
+void TryPin(PinPrompt* prompt, const char* digits) {
+  QTest::keyClicks(prompt->pinEdit(), digits);
+  prompt->okButton()->click();
+  EXPECT_TRUE(QTest::qWaitFor([prompt] { return !prompt->checking(); }, 30000));
+}
+
+// The clock of the PIN's waits, fed by the test.
+struct FedPinClock {
+  qint64 now = 1'800'000'000;
+  FedPinClock() { ParentPin::SetClockForTesting([this] { return now; }); }
+  ~FedPinClock() { ParentPin::SetClockForTesting(nullptr); }
+};
+
 QString AccessibleName(QWidget* w) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
   return face ? face->text(QAccessible::Name) : QString();
@@ -95,10 +110,11 @@ TEST(WhoIsPlaying, TheNamesTakePlayGamesPlaceAfterTheIntroAndAreReachedByKeys) {
   EXPECT_TRUE(s.dialog.settingsButton()->isVisible());
   EXPECT_TRUE(s.dialog.whoIsPlayingLabel()->isVisible());
   EXPECT_EQ(s.dialog.whoIsPlayingLabel()->text(), QStringLiteral("Who is playing?"));
-  // The last name where "Play Game" stands, the others above it, each as big.
-  EXPECT_EQ(s.name(2)->geometry(), QRect(500, 510, 250, 75));
-  EXPECT_EQ(s.name(1)->geometry(), QRect(500, 425, 250, 75));
-  EXPECT_EQ(s.name(0)->geometry(), QRect(500, 340, 250, 75));
+  // The last name as high as "Play Game" stands, right of the prize box, the others above
+  // it, each as big.
+  EXPECT_EQ(s.name(2)->geometry(), QRect(599, 510, 189, 75));
+  EXPECT_EQ(s.name(1)->geometry(), QRect(599, 425, 189, 75));
+  EXPECT_EQ(s.name(0)->geometry(), QRect(599, 340, 189, 75));
   EXPECT_LT(s.dialog.whoIsPlayingLabel()->geometry().bottom(), 340);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(s.name(i)->text(), AccessibleName(s.name(i)));
@@ -287,14 +303,13 @@ TEST(PlayersSection, RemovingAsksForThePinAndAConfirmationAndGoesToTheTrash) {
   EXPECT_TRUE(QDir(ben.folder).exists());
 
   // A wrong PIN three times: nothing is asked after it, nothing removed.
+  FedPinClock clock;
   WhenOpen<PinPrompt>([&](PinPrompt* prompt) {
-    for (int i = 0; i < PinPrompt::Tries; ++i) {
-      QTest::keyClicks(prompt->pinEdit(), "1111");
-      prompt->okButton()->click();
-    }
+    for (int i = 0; i < PinPrompt::Tries; ++i) TryPin(prompt, "1111");
   });
   s.dialog->removeButton()->click();
   EXPECT_TRUE(QDir(ben.folder).exists());
+  clock.now += ParentPin::FirstWaitSeconds;  // the wait after three wrong tries is over
 
   // Moved to the trash, where the file manager brings it back from.
   WhenOpen<PinPrompt>([&](PinPrompt* prompt) {
@@ -322,24 +337,60 @@ TEST(ParentsPin, ThePromptTakesTheRightPinAndClosesAfterThreeWrongOnes) {
     EXPECT_EQ(prompt.pinEdit()->text(), QStringLiteral("1357"));
     EXPECT_EQ(prompt.pinEdit()->echoMode(), QLineEdit::Password);
     prompt.okButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.checking(); }, 30000));
     EXPECT_TRUE(prompt.passed());
     EXPECT_EQ(prompt.result(), QDialog::Accepted);
   }
-  PinPrompt prompt(pin);
-  prompt.show();
-  const char* said[] = {"That PIN is not right. 2 more tries.", "That PIN is not right. One more try."};
-  for (int i = 0; i < PinPrompt::Tries; ++i) {
-    QTest::keyClicks(prompt.pinEdit(), "1358");
-    prompt.okButton()->click();
-    EXPECT_TRUE(prompt.pinEdit()->text().isEmpty());
-    if (i < 2) {
-      EXPECT_TRUE(prompt.isVisible());
-      EXPECT_EQ(prompt.messageLabel()->text(), QString::fromUtf8(said[i]));
+  FedPinClock clock;
+  {
+    PinPrompt prompt(pin);
+    prompt.show();
+    const char* said[] = {"That PIN is not right. 2 more tries.", "That PIN is not right. One more try."};
+    for (int i = 0; i < PinPrompt::Tries; ++i) {
+      QTest::keyClicks(prompt.pinEdit(), "1358");
+      prompt.okButton()->click();
+      // Checked off the UI thread: the prompt says so, and takes no second PIN meanwhile.
+      EXPECT_TRUE(prompt.checking());
+      EXPECT_EQ(prompt.messageLabel()->text(), QStringLiteral("Checking the PIN…"));
+      EXPECT_FALSE(prompt.okButton()->isEnabled());
+      EXPECT_FALSE(prompt.pinEdit()->isEnabled());
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.checking(); }, 30000));
+      EXPECT_TRUE(prompt.pinEdit()->text().isEmpty());
+      if (i < 2) {
+        EXPECT_TRUE(prompt.isVisible());
+        EXPECT_TRUE(prompt.okButton()->isEnabled());
+        EXPECT_EQ(prompt.messageLabel()->text(), QString::fromUtf8(said[i]));
+      }
     }
+    EXPECT_FALSE(prompt.isVisible());
+    EXPECT_FALSE(prompt.passed());
+    EXPECT_EQ(prompt.result(), QDialog::Rejected);
   }
-  EXPECT_FALSE(prompt.isVisible());
-  EXPECT_FALSE(prompt.passed());
-  EXPECT_EQ(prompt.result(), QDialog::Rejected);
+  // Opened again, even by another run of the game, it counts the wait down and takes no PIN.
+  struct Shown {
+    qint64 after;       // seconds since the third wrong try
+    const char* said;   // nullptr: no wait, the PIN may be typed
+  };
+  const Shown shown[] = {{0, "Too many wrong tries. Please wait 0:30."},
+                         {29, "Too many wrong tries. Please wait 0:01."},
+                         {30, nullptr}};
+  const qint64 start = clock.now;
+  PinPrompt again(ParentPin(pin.path()));
+  again.show();
+  for (const Shown& step : shown) {
+    SCOPED_TRACE(step.after);
+    clock.now = start + step.after;
+    again.ShowWait();
+    EXPECT_EQ(again.okButton()->isEnabled(), step.said == nullptr);
+    EXPECT_EQ(again.pinEdit()->isEnabled(), step.said == nullptr);
+    EXPECT_EQ(again.messageLabel()->text(), step.said ? QString::fromUtf8(step.said) : QString());
+  }
+  // Three fresh tries after the wait; the right PIN then opens it and forgets the wrong ones.
+  TryPin(&again, "0000");
+  EXPECT_EQ(again.messageLabel()->text(), QStringLiteral("That PIN is not right. 2 more tries."));
+  TryPin(&again, "1357");
+  EXPECT_TRUE(again.passed());
+  EXPECT_EQ(pin.triesLeft(), PinPrompt::Tries);
 }
 
 TEST(ParentsPin, TheProgramSettingsOpenOnlyWithThePinWhenOneIsSet) {

@@ -1,4 +1,5 @@
 // The progress report's places, texts and colours in both views, the legend, and the printout.
+#include <QDate>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -357,13 +358,16 @@ int PdfPageCount(const std::string& pdf) {
   return pages;
 }
 
-// Prints the report of a 1024x768 screen as a landscape PDF at `file`.
+const QDate PrintedOn(2027, 1, 3);
+
+// Prints the report of a 1024x768 screen as a landscape PDF at `file`, on PrintedOn.
 bool PrintToPdf(const std::string& file, const Records& r, const SpeedFacts* speed = nullptr) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(file));
   printer.setPageOrientation(QPageLayout::Landscape);
-  return PrintProgressReport(printer, 1024, 768, r.player, r.settings, r.cards, speed);
+  return PrintProgressReport(printer, 1024, 768, r.player, r.settings, r.cards, speed, nullptr,
+                             PrintedOn);
 }
 
 // The text `pdftotext` finds in a PDF file, its white space folded; empty when it did not finish.
@@ -397,6 +401,10 @@ TEST(ProgressReportPrinting, OneLandscapePageWithTheGridAndTheStatistics) {
                                "Prize Selected Round 1:", "a cookie with sprinkles", "2/2",
                                "100.0", "1/2", "50.0", "0/0", "12"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+  // The day it was printed on, as the user's language writes it.
+  EXPECT_TRUE(text.contains(QStringLiteral("January 3, 2027")) ||
+              text.contains(QStringLiteral("3 January 2027")))
+      << text.toStdString();
 
   QProcess info;
   info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {QString::fromStdString(file)});

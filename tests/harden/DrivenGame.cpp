@@ -6,6 +6,8 @@
 //   wait     waits to be ended from outside (a signal);
 //   exit     calls exit(3), as a platform plugin does when the display connection breaks;
 //   session  ends the desktop session through the session guard in force;
+//   stuck    blocks the UI thread for good, as a call that never returns would, and waits
+//            to be ended from outside;
 //   choice   instead of counting cards, stops at the reward choice after the first
 //            round, with that dialog open, and waits to be ended from outside;
 //   play     plays on until it is killed, printing "start HEX" with the record read at
@@ -20,6 +22,8 @@
 //            0 "ready" comes at the first card after the first round is complete.
 // Every message the game shows is printed as "message: TEXT" and answered with OK.
 // It lives in a folder without the companion service, so the game runs without one.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -130,6 +134,9 @@ int main(int argc, char** argv) {
         child->Resume();
       }
       if (mode == "exit") std::exit(3);
+      if (mode == "stuck") {
+        for (;;) ::pause();  // a signal's handler runs, and the loop never sees its pipe
+      }
       if (mode == "session") {
         if (qb::SessionGuard* guard = qb::SessionGuard::Active()) guard->EndSession();
         std::_Exit(4);  // no guard: the session's end would not have saved

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -123,8 +124,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Ended while the reward choice after the first round is open: the next start shows the
-// reward won page and the reward choice again, and the new round gets the next block.
+// SIGTERM always wins: with the UI thread stuck where it cannot see the signal's pipe, the
+// watchdog ends the program by the signal itself, and the files saved before stay whole.
+TEST(EndedFromOutside, AGameStuckOnItsUIThreadStillEndsBySigterm) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  ASSERT_TRUE(qbtest::SaveSettingsOfAnEarlierRun(dir.path()));
+  qbtest::DrivenProcess game = Start(dir.path(), "stuck");
+  ASSERT_GT(game.pid, 0);
+  const std::string said = WaitForOutput(game.out, "ready", std::chrono::seconds(60));
+  ASSERT_NE(said.find("ready"), std::string::npos) << said;
+  auto asked = [&] {
+    PlayerRecord saved{};
+    if (ReadPlayerFile(dir.file("Player.plr"), saved, PlayerRecordSize) != 0) return -1;
+    int count = 0;
+    for (int k = 0; k < FactSlots; ++k) count += saved.timesAsked[k];
+    return count;
+  };
+  // The saver thread has the play's answers on disk (a loaded machine may take a while).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (asked() < Cards - 1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const int before = asked();
+  ASSERT_GE(before, Cards - 1);
+  kill(game.pid, SIGTERM);
+  const int status = WaitForEnd(game.pid, std::chrono::seconds(30));
+  close(game.out);
+  ASSERT_NE(status, -1) << "the stuck game outlived SIGTERM";
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  // What was saved before is there, in a whole record.
+  EXPECT_GE(asked(), before);
+}
+
+// Ended while the reward choice after the first round is open: the round's credit is on disk
+// already, so the next start shows the reward choice again but not the reward won page, and
+// the new round gets the next block: credited once.
 TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterTheRestart) {
   qbtest::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
@@ -138,26 +173,23 @@ TEST(EndedFromOutsideDuringTheRoundDialogs, TheFinishedRoundIsCreditedOnceAfterT
   ASSERT_NE(WaitForEnd(first.pid, std::chrono::seconds(30)), -1);
   close(first.out);
 
-  // In memory the first round was already credited; saved, it is not yet.
+  // Saved as it was held: the first round credited, the next block empty until the choice.
   PlayerRecord held{}, saved{};
   ASSERT_EQ(qbtest::ReadFileBytes(dir.file("expected.plr")).size(), PlayerRecordSize);
   ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
   ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), saved, PlayerRecordSize), 0);
   EXPECT_EQ(held.roundIndex, 1);
-  EXPECT_EQ(saved.roundIndex, 0);
   EXPECT_EQ(saved.rounds[0].factCount, 25);
   EXPECT_EQ(saved.rounds[1].factCount, 0);
-  PlayerRecord uncredited = held;
-  uncredited.roundIndex = 0;
-  EXPECT_EQ(std::memcmp(&uncredited, &saved, sizeof saved), 0);
+  EXPECT_EQ(std::memcmp(&held, &saved, sizeof saved), 0);
 
   qbtest::DrivenProcess second = Start(dir.path(), "wait");
   ASSERT_GT(second.pid, 0);
   const std::string again = WaitForOutput(second.out, "ready", std::chrono::seconds(60));
-  ASSERT_NE(again.find(" 1 won"), std::string::npos) << again;
   kill(second.pid, SIGTERM);
   ASSERT_NE(WaitForEnd(second.pid, std::chrono::seconds(30)), -1);
   close(second.out);
+  EXPECT_NE(again.find(" 0 won"), std::string::npos) << again;
 
   PlayerRecord after{};
   ASSERT_EQ(ReadPlayerFile(dir.file("Player.plr"), after, PlayerRecordSize), 0);
@@ -251,9 +283,9 @@ TEST(StartedInAnOddFolder, FifosAtTheFilesNamesNeitherStopTheGameNorAreReplaced)
   PlayerRecord held{};
   ASSERT_EQ(ReadPlayerFile(dir.file("expected.plr"), held, PlayerRecordSize), 0);
   EXPECT_STREQ(held.playerName, "player");
+  // Neither the record nor the log is written: the log never runs ahead of the record.
   EXPECT_EQ(qbtest::SortedNames(dir.path()),
-            (std::vector<std::string>{"Player.plr", "TEMP2.MID", "answers.csv", "config",
-                                      "expected.plr"}));
+            (std::vector<std::string>{"Player.plr", "TEMP2.MID", "config", "expected.plr"}));
   EXPECT_EQ(qbtest::SortedNames(fs::path(value).parent_path()),
             std::vector<std::string>{"installdata"});
 }

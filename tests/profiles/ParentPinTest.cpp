@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <functional>
 #include <QFile>
+
+#include <sodium.h>
 
 #include "profiles/ParentPin.h"
 #include "tests/profiles/ProfilesTestSupport.h"
@@ -100,10 +103,106 @@ TEST_F(Pin, ClearingRemovesTheFile) {
 
 TEST_F(Pin, ADamagedFileKeepsTheLockOnUntilItIsRemoved) {
   ASSERT_TRUE(QDir().mkpath(folder));
-  for (const QByteArray& damaged : {QByteArray(), QByteArray("2468\n"), QByteArray(300, '$')}) {
+  // The right PIN hashed with other costs than the game's: refused before a check spends
+  // what the file names (here cheap ones; an edited file would ask for a gigabyte).
+  ASSERT_GE(sodium_init(), 0);
+  char cheap[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str_alg(cheap, "2468", 4, 1, 8192, crypto_pwhash_ALG_ARGON2ID13), 0);
+  ASSERT_EQ(crypto_pwhash_str_verify(cheap, "2468", 4), 0);
+  char argon2i[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str_alg(argon2i, "2468", 4, 3, std::size_t{128} << 20,
+                                  crypto_pwhash_ALG_ARGON2I13), 0);
+  for (const QByteArray& damaged : {QByteArray(), QByteArray("2468\n"), QByteArray(300, '$'),
+                                    QByteArray(cheap) + '\n', QByteArray(argon2i) + '\n'}) {
     ASSERT_TRUE(qbtest::WriteAll(path, damaged));
     EXPECT_TRUE(pin.isSet());
     EXPECT_EQ(pin.check(QStringLiteral("2468")), Check::Wrong) << damaged.toStdString();
+  }
+}
+
+TEST_F(Pin, NoNameAtThePinsPlaceIsWaitedOnOrReadThrough) {
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString elsewhere = QString::fromStdString(dir.file("elsewhere"));
+  ASSERT_EQ(pin.set(QStringLiteral("2468")), qb::PinError::None);
+  ASSERT_TRUE(QFile::rename(path, elsewhere));
+  struct Planted {
+    const char* name;
+    std::function<bool()> plant;
+  };
+  const Planted planted[] = {
+      {"fifo", [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+      {"link to the real hash", [&] { return QFile::link(elsewhere, path); }},
+      {"link to a device that never ends", [&] { return QFile::link("/dev/zero", path); }},
+      {"hard link to the real hash",
+       [&] { return link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData()) == 0; }},
+  };
+  for (const Planted& p : planted) {
+    SCOPED_TRACE(p.name);
+    QFile::remove(path);
+    ASSERT_TRUE(p.plant());
+    EXPECT_TRUE(pin.isSet()) << "the settings stay locked";
+    EXPECT_EQ(pin.check(QStringLiteral("2468")), Check::Wrong);
+  }
+}
+
+// The wait's clock, fed by the test: no real second passes.
+struct FedClock {
+  qint64 now = 1'800'000'000;
+  FedClock() { qb::ParentPin::SetClockForTesting([this] { return now; }); }
+  ~FedClock() { qb::ParentPin::SetClockForTesting(nullptr); }
+};
+
+TEST_F(Pin, EachThirdWrongTryInARowStartsAWaitThatDoublesUpToAnHour) {
+  FedClock clock;
+  ASSERT_EQ(pin.set(QStringLiteral("2468")), qb::PinError::None);
+  // The wait after each run of three wrong tries.
+  const qint64 waits[] = {30, 60, 120, 240, 480, 960, 1920, 3600, 3600};
+  for (const qint64 wait : waits) {
+    SCOPED_TRACE(wait);
+    for (int i = 0; i < qb::ParentPin::TriesPerWait; ++i) {
+      EXPECT_EQ(pin.triesLeft(), qb::ParentPin::TriesPerWait - i);
+      EXPECT_EQ(pin.attempt(QStringLiteral("1111")), Check::Wrong);
+    }
+    EXPECT_EQ(pin.secondsToWait(), wait);
+    // During the wait nothing is checked, not even the right PIN, and nothing is counted.
+    clock.now += wait - 1;
+    EXPECT_EQ(pin.secondsToWait(), 1);
+    EXPECT_EQ(pin.attempt(QStringLiteral("2468")), Check::Waiting);
+    EXPECT_EQ(pin.attempt(QStringLiteral("1111")), Check::Waiting);
+    // Kept across restarts: another object (a new run) reads the same wait.
+    EXPECT_EQ(qb::ParentPin(path).secondsToWait(), 1);
+    EXPECT_EQ(ModeOf(pin.waitPath()) & 07777, static_cast<mode_t>(0600));
+    clock.now += 1;
+    EXPECT_EQ(pin.secondsToWait(), 0);
+  }
+  // The right PIN forgets it all.
+  EXPECT_EQ(pin.attempt(QStringLiteral("1111")), Check::Wrong);
+  EXPECT_EQ(pin.triesLeft(), 2);
+  EXPECT_EQ(pin.attempt(QStringLiteral("2468")), Check::Right);
+  EXPECT_EQ(pin.triesLeft(), 3);
+  EXPECT_FALSE(QFile::exists(pin.waitPath()));
+  for (int i = 0; i < qb::ParentPin::TriesPerWait; ++i) pin.attempt(QStringLiteral("1111"));
+  EXPECT_EQ(pin.secondsToWait(), 30) << "a fresh run starts at the first wait again";
+}
+
+TEST_F(Pin, AWaitFileFarAheadOrDamagedNeverLocksLongerThanTheRule) {
+  FedClock clock;
+  ASSERT_EQ(pin.set(QStringLiteral("2468")), qb::PinError::None);
+  struct Case {
+    QByteArray text;
+    qint64 wait;
+  };
+  const Case cases[] = {
+      {"3 " + QByteArray::number(clock.now + 1'000'000) + "\n", 30},  // or a clock put back
+      {"300 " + QByteArray::number(clock.now + 1'000'000) + "\n", 3600},
+      {"2 " + QByteArray::number(clock.now + 50) + "\n", 0},  // no run of three yet
+      {"garbage\n", 0},
+      {QByteArray(100, '9'), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    ASSERT_TRUE(qbtest::WriteAll(pin.waitPath(), c.text));
+    EXPECT_EQ(pin.secondsToWait(), c.wait);
   }
 }
 

@@ -71,6 +71,13 @@ TEST_F(Import, AStartWithoutAnOldFileIsTheImportToo) {
   EXPECT_TRUE(store.list().isEmpty());
 }
 
+TEST_F(Import, AHugeFileAtTheOldPlaceIsNoPlayerFileAndIsNotCopied) {
+  ASSERT_TRUE(qbtest::WriteAll(oldFile(), QByteArray((1 << 20) + 1, 'x')));
+  EXPECT_EQ(store.importOldPlayerFile(oldFolder).outcome, Outcome::NoOldFile);
+  EXPECT_TRUE(store.list().isEmpty());
+  EXPECT_EQ(qbtest::ReadAll(oldFile()).size(), (1 << 20) + 1);
+}
+
 TEST_F(Import, ACopyThatFailsIsTriedAgainAtTheNextStart) {
   ASSERT_TRUE(qbtest::WriteAll(oldFile(), qbtest::PlayedRecordBytes("Ann")));
   // A disk that fills up during the copy: the kernel's file-size limit, without its signal.

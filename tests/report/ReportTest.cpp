@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "tests/support/TempDir.h"
 
@@ -24,14 +27,16 @@ QString Fixtures() { return qEnvironmentVariable("QB_SOURCE_DIR") + QStringLiter
 // The moment the fixtures' predicted recall is worked out for, unless a case gives its own.
 const QString kAt = QStringLiteral("2026-12-20T17:00:00+01:00");
 
-// Runs the report in the fixture folder, so the paths it names are the ones given.
-Outcome Report(QStringList args) {
+// Runs the report in the fixture folder, so the paths it names are the ones given; with
+// `configHome` as its config home when given.
+Outcome Report(QStringList args, const QString& configHome = {}) {
   if (!args.contains(QStringLiteral("--at"))) args = QStringList{QStringLiteral("--at"), kAt} + args;
   QProcess process;
   process.setWorkingDirectory(Fixtures());
   // The system's messages (strerror) in English, whatever the machine's language.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  if (!configHome.isEmpty()) env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
   process.setProcessEnvironment(env);
   process.start(qEnvironmentVariable("QB_BIN_DIR") + QStringLiteral("/quillbee-report"), args);
   Outcome run;
@@ -77,7 +82,7 @@ TEST(Report, TwoChildrenAgainstTheExpectedCsv) {
   }
 }
 
-TEST(Report, APlayerFileCutShortAndWithoutItsLogIsStillReported) {
+TEST(Report, APlayerFileCutShortIsNamedAndLeftOut) {
   qbtest::TempDir dir;
   QFile whole(Fixtures() + QStringLiteral("/anna/Player.plr"));
   ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
@@ -86,16 +91,14 @@ TEST(Report, APlayerFileCutShortAndWithoutItsLogIsStillReported) {
   cut.write(whole.read(3064));  // up to the name, without roundIndex and the rounds
   cut.close();
 
+  // No progress is made up from it, as the game makes none.
   const QString path = QString::fromStdString(dir.path().string());
   const Outcome run = Report({"--summary", path});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.exitCode, 0);
   EXPECT_EQ(run.out.toStdString(),
-            "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n"
-            "\"Anna Lee, 3b\",25,0,0,,rounds,0\n");
+            "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n");
   EXPECT_EQ(run.err.toStdString(),
-            ("quillbee-report: " + path + "/Player.plr: 3064 bytes, not 4148; read as a damaged "
-             "player file\nquillbee-report: " + path +
-             "/answers.csv: no answer log; no times for this child\n").toStdString());
+            ("quillbee-report: " + path + "/Player.plr: not a player record; left out\n").toStdString());
 }
 
 // The row of fact a x b in a report of one child, or "" when there is none.
@@ -159,9 +162,49 @@ TEST(Report, PredictedRecallAndTheFactsDueFollowTheMomentAsked) {
   }
 }
 
+// The folder of profiles as the game keeps it, the game's data folder, the home's data folder
+// or the home: every child in it in the order of their names (not of their folders), with the
+// answer speed the parent set in the program settings unless --threshold says otherwise.
+TEST(Report, AFolderOfProfilesIsEveryChildInItAtTheParentsThreshold) {
+  qbtest::TempDir home;
+  const QString data = QString::fromStdString(home.file(".local/share"));
+  const QString players = data + QStringLiteral("/Quillbee/players");
+  for (const auto& [from, id] : {std::pair{"anna", "z9a0"}, std::pair{"ben", "b2c9"}}) {
+    ASSERT_TRUE(QDir().mkpath(players + '/' + id));
+    for (const QString& file : QDir(Fixtures() + '/' + from).entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(Fixtures() + '/' + from + '/' + file, players + '/' + id + '/' + file));
+  }
+  ASSERT_TRUE(QDir().mkpath(players + QStringLiteral("/c3d4")));  // a folder without a record
+  const QString config = QString::fromStdString(home.file("config"));
+  const QString conf = config + QStringLiteral("/Software/Dorvane/Quillbee/Version 2.0/Quillbee.conf");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(conf).path()));
+  QFile confFile(conf);
+  ASSERT_TRUE(confFile.open(QIODevice::WriteOnly));
+  confFile.write("[Report]\nFluencySeconds=5\n");
+  confFile.close();
+
+  const QByteArray atFive =
+      "child,facts_mastered,fluent_facts,rounds_complete,last_played,plan,facts_due_today\n"
+      "\"Anna Lee, 3b\",25,3,1,2026-11-02T17:13:00+01:00,spaced,5\n"
+      "ben,10,1,0,2026-12-18T20:32:40+01:00,rounds,0\n";
+  for (const QString& path : {players, players + '/', data + QStringLiteral("/Quillbee"), data,
+                              QString::fromStdString(home.path().string())}) {
+    const Outcome run = Report({"--summary", path}, config);
+    EXPECT_EQ(run.exitCode, 0) << path.toStdString();
+    EXPECT_EQ(run.out.toStdString(), QString::fromUtf8(atFive).replace("ben,", "b2c9,").toStdString())
+        << path.toStdString();
+  }
+  // Asked for, the threshold given wins; without the program settings it is 3 s.
+  EXPECT_EQ(Report({"--summary", "--threshold", "3", players}, config).out.toStdString(),
+            QString::fromUtf8(Expected("expected-summary.csv")).replace("ben,", "b2c9,").toStdString());
+  EXPECT_EQ(Report({"--summary", "anna", "ben"}, QString::fromStdString(home.file("none"))).out.toStdString(),
+            Expected("expected-summary.csv").toStdString());
+}
+
 TEST(Report, PathsItCannotReadExitNonZeroAndNameThePath) {
-  qbtest::TempDir dir;
+  qbtest::TempDir dir, empty;
   const QString fifo = QString::fromStdString(dir.file("Player.plr"));
+  const QString nothing = QString::fromStdString(empty.path().string());
   ASSERT_EQ(::mkfifo(dir.file("Player.plr").c_str(), 0600), 0);
   struct Case {
     QStringList args;
@@ -171,7 +214,7 @@ TEST(Report, PathsItCannotReadExitNonZeroAndNameThePath) {
   const Case cases[] = {
       {{"anna", "nobody"}, 1, "quillbee-report: nobody: no such file or folder\n"},
       {{"anna/answers.csv/x"}, 1, "quillbee-report: anna/answers.csv/x: Not a directory\n"},
-      {{"."}, 1, "quillbee-report: ./Player.plr: no player file in this folder\n"},
+      {{nothing}, 1, "quillbee-report: " + nothing.toUtf8() + "/Player.plr: no player file in this folder\n"},
       // A FIFO would never end a read: it is refused, not waited on.
       {{fifo}, 1, "quillbee-report: " + fifo.toUtf8() + ": not a regular file\n"},
       {{}, 2, "quillbee-report: give one or more player folders (see --help)\n"},

@@ -3,8 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "platform/ProgramSettings.h"
 #include "tests/support/TempDir.h"
@@ -69,6 +74,47 @@ TEST(ProgramSettings, HandEditedAndDamagedValues) {
     const ProgramSettings settings(ConfIn(dir));
     EXPECT_EQ(settings.fluencySeconds(), c.seconds) << c.text;
     EXPECT_EQ(settings.readQuestionsAloud(), c.aloud) << c.text;
+  }
+}
+
+// What is planted at the file's name, or at the name of the lock QSettings takes beside it:
+// never followed, never waited on, never written; every value is its default meanwhile.
+TEST(ProgramSettings, APlantedNameIsNeitherReadNorWrittenThrough) {
+  namespace fs = std::filesystem;
+  const std::string stored = "[Report]\nFluencySeconds=7\n";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& conf, const fs::path& elsewhere)> plant;
+  };
+  const Case cases[] = {
+      {"link to a file",
+       [](const fs::path& conf, const fs::path& elsewhere) { fs::create_symlink(elsewhere, conf); }},
+      {"hard link",
+       [](const fs::path& conf, const fs::path& elsewhere) { fs::create_hard_link(elsewhere, conf); }},
+      {"fifo", [](const fs::path& conf, const fs::path&) { ASSERT_EQ(mkfifo(conf.c_str(), 0600), 0); }},
+      {"link to a device that never ends",
+       [](const fs::path& conf, const fs::path&) { fs::create_symlink("/dev/zero", conf); }},
+      {"fifo at the lock beside it",
+       [](const fs::path& conf, const fs::path&) {
+         ASSERT_EQ(mkfifo((conf.string() + ".lock").c_str(), 0600), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qbtest::TempDir dir;
+    const fs::path conf = ConfIn(dir).toStdString();
+    const fs::path elsewhere = dir.path() / "elsewhere.ini";
+    std::ofstream(elsewhere) << stored;
+    c.plant(conf, elsewhere);
+    ProgramSettings settings(ConfIn(dir));
+    EXPECT_FALSE(settings.usable());
+    EXPECT_EQ(settings.fluencySeconds(), 3);
+    settings.setFluencySeconds(4);
+    settings.setReadQuestionsAloud(true);
+    EXPECT_EQ(settings.fluencySeconds(), 3);
+    EXPECT_FALSE(settings.readQuestionsAloud());
+    std::ifstream in(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
   }
 }
 

@@ -1,4 +1,4 @@
-// The desktop the desktop tests run on: a private X display with a window manager (and, when asked, an accessibility bus), or why there is none.
+// The desktop the desktop tests run on: a private X display with a window manager (none with QB_TEST_NO_WINDOW_MANAGER=1; and, when asked, an accessibility bus), or why there is none.
 #pragma once
 
 namespace qbtest {

@@ -101,8 +101,10 @@ class Desktop {
 #endif
     const std::string xvfb = FindProgram("Xvfb");
     if (xvfb.empty()) return "Xvfb is not installed";
+    // QB_TEST_NO_WINDOW_MANAGER=1: the bare X server, as a session without one has it.
+    const bool bare = qgetenv("QB_TEST_NO_WINDOW_MANAGER") == "1";
     const std::string openbox = FindProgram("openbox");
-    if (openbox.empty()) return "openbox is not installed";
+    if (openbox.empty() && !bare) return "openbox is not installed";
 
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return "no pipe for Xvfb";
@@ -118,6 +120,10 @@ class Desktop {
     if (display.empty()) return "Xvfb did not start";
     setenv("DISPLAY", (":" + display).c_str(), 1);
 
+    if (bare) {
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+      return {};
+    }
     // openbox runs its start-up command once it manages the screen.
     std::string folder = "/tmp/qb-desktop-XXXXXX";
     if (!mkdtemp(folder.data())) return "no folder for openbox";

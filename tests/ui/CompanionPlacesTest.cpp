@@ -12,6 +12,10 @@
 
 #include "companion/CompanionScenes.h"
 #include "companion/Protocol.h"
+#include "companion/service/Director.h"
+#include "companion/service/Request.h"
+#include "companion/service/Stage.h"
+#include "tests/companion/ListeningVoice.h"
 #include "core/FreePlace.h"
 #include "core/RoundFlow.h"
 #include "platform/Resources.h"
@@ -197,6 +201,118 @@ TEST_P(CompanionOnScreens, OnTheStartScreenTheBeeGreetsBesideTheBannerTheBoxAndT
       EXPECT_FALSE(OverlapsAny(at.frame, read));
       EXPECT_FALSE(Overlaps(at.frame, IntroPrizeBoxRect(s.width, s.height)));
       EXPECT_FALSE(OverlapsAny(at.room, read));
+    }
+  }
+}
+
+// The bee as the service moves it, on this screen size with the real frame.
+struct ServiceBee {
+  ListeningVoice voice;
+  service::Director director;
+  explicit ServiceBee(Size s) : director(voice, s.width, s.height, protocol::FrameSide) {}
+  void Feed(const std::string& line) { director.Receive(service::ParseRequest(line)); }
+  Rect frame() const {
+    const auto x = static_cast<int32_t>(director.state().x), y = static_cast<int32_t>(director.state().y);
+    return {x, y, x + protocol::FrameSide, y + protocol::FrameSide};
+  }
+};
+
+// Every screen the board shows before its answers take input again: the celebration, the
+// whole fact, and the companion's pause over a card.
+std::vector<std::pair<const char*, CompanionScreen>> ScreensBeforeAnswers(Size s) {
+  return {{"celebrating", BoardScreen(StateCelebrating, s.width, s.height)},
+          {"showing the answer", BoardScreen(StateShowingAnswer, s.width, s.height)},
+          {"paused", PausedBoardScreen(s.width, s.height)}};
+}
+
+// From the moment the card takes answers again (its screen has reached the service) the bee
+// is off every control, in flight as at rest: sampled every 5 ms of the service's clock.
+TEST_P(CompanionOnScreens, FromTheMomentACardTakesAnswersTheBeeIsOffItsControlsInFlightToo) {
+  const Size s = GetParam();
+  const std::vector<Rect> controls = BoardControls();
+  for (const auto& [name, before] : ScreensBeforeAnswers(s)) {
+    for (GameState answering : {StateChoosing, StateTyping}) {
+      for (const auto& [x, y] : SceneStands()) {
+        SCOPED_TRACE(std::string(name) + " at " + std::to_string(x) + "%, " + std::to_string(y) + "%");
+        ServiceBee bee(s);
+        const ScreenPoint at = PercentOfScreen({0, 0, s.width, s.height}, x, y);
+        bee.Feed("show 1");
+        bee.Feed(protocol::ScreenRequest(before));
+        bee.Feed(protocol::MoveRequest(at.x, at.y, 0));
+        bee.director.Advance(3000);
+        bee.Feed(protocol::ScreenRequest(BoardScreen(answering, s.width, s.height)));
+        for (int ms = 0; ms <= 3000; ms += 5) {
+          ASSERT_FALSE(OverlapsAny(bee.frame(), controls))
+              << ms << " ms after the card took answers, at " << bee.frame().left << "," << bee.frame().top;
+          bee.director.Advance(5);
+        }
+      }
+    }
+  }
+}
+
+// A glide asked for while a card takes answers (a reaction's last move, come late) goes
+// nowhere over the controls on its way either.
+TEST_P(CompanionOnScreens, AGlideWhileACardTakesAnswersPassesOverNoControl) {
+  const Size s = GetParam();
+  const std::vector<Rect> controls = BoardControls();
+  const CompanionScreen board = BoardScreen(StateChoosing, s.width, s.height);
+  for (const auto& [fromX, fromY] : SceneStands()) {
+    for (const auto& [toX, toY] : SceneStands()) {
+      SCOPED_TRACE(std::to_string(fromX) + "%," + std::to_string(fromY) + "% to " + std::to_string(toX) + "%," +
+                   std::to_string(toY) + "%");
+      ServiceBee bee(s);
+      const ScreenPoint from = PercentOfScreen({0, 0, s.width, s.height}, fromX, fromY);
+      const ScreenPoint to = PercentOfScreen({0, 0, s.width, s.height}, toX, toY);
+      bee.Feed("show 1");
+      bee.Feed(protocol::ScreenRequest(board));
+      bee.Feed(protocol::MoveRequest(from.x, from.y, 0));
+      bee.Feed(protocol::MoveRequest(to.x, to.y, CompanionMoveSpeed));
+      for (int ms = 0; ms <= 3000; ms += 5) {
+        ASSERT_FALSE(OverlapsAny(bee.frame(), controls)) << ms << " ms into the glide";
+        bee.director.Advance(5);
+      }
+    }
+  }
+}
+
+// On every screen of the board, at every stand, the balloon of the longest words the bee
+// says covers nothing the screen has to be read (the question, the tip that opens over a
+// card; every control while the card takes answers), the reward's picture nor its caption:
+// it is laid out in a smaller type, or not shown, rather than spill over them.
+TEST_P(CompanionOnScreens, NoBalloonCoversAControlTheTipTheRewardsPictureOrItsCaption) {
+  const Size s = GetParam();
+  const std::vector<Rect> controls = BoardControls();
+  const std::vector<Rect> reward{Inflate(RewardPanelRect(s.width), 4), DescriptionRect(s.width)};
+  const QString farewell = QString::fromLatin1(FarewellText);
+  const QString texts[] = {QStringLiteral("Awesome!"), farewell, farewell + QLatin1Char(' ') + farewell};
+  std::vector<std::pair<const char*, CompanionScreen>> screens = ScreensBeforeAnswers(s);
+  screens.push_back({"choosing", BoardScreen(StateChoosing, s.width, s.height)});
+  screens.push_back({"typing", BoardScreen(StateTyping, s.width, s.height)});
+  const QRect screenRect(0, 0, s.width, s.height);
+  for (const auto& [name, screen] : screens) {
+    // Over the answers only while no input is taken.
+    const bool live = std::string(name) == "choosing" || std::string(name) == "typing";
+    for (const Standing& at : StandingsOn(screen)) {
+      for (const QString& text : texts) {
+        SCOPED_TRACE(std::string(name) + " at " + std::to_string(at.frame.left) + "," +
+                     std::to_string(at.frame.top) + ": " + text.toStdString());
+        const QRect frame(at.frame.left, at.frame.top, protocol::FrameSide, protocol::FrameSide);
+        const QRect room(at.room.left, at.room.top, at.room.right - at.room.left, at.room.bottom - at.room.top);
+        const auto fitted = service::FitBalloon(text, frame, room & screenRect);
+        if (!fitted) continue;
+        const Rect window = FromQRect(fitted->second.window);
+        EXPECT_TRUE(OnScreen(window, s));
+        EXPECT_FALSE(OverlapsAny(window, reward));
+        EXPECT_FALSE(OverlapsAny(window, screen.read));
+        EXPECT_FALSE(OverlapsAny(window, screen.seen));
+        // Beside the bee, not over its face.
+        const int32_t quarter = protocol::FrameSide / 4;
+        EXPECT_TRUE(window.bottom <= at.frame.top + quarter || window.top >= at.frame.bottom - quarter);
+        if (live) {
+          EXPECT_FALSE(OverlapsAny(window, controls));
+        }
+      }
     }
   }
 }

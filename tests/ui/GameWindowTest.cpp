@@ -1,6 +1,7 @@
 // The real game window: pauses that take no input, and a whole round played by clicks to the saved player file.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +31,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/OneFactRound.h"
 #include "ui/GameDlg.h"
+#include "ui/MessageDialog.h"
 #include "ui/RewardChoiceDlg.h"
 #include "ui/RewardWonDlg.h"
 #include "ui/SpokenTexts.h"
@@ -338,6 +340,45 @@ TEST_F(GameWindow, EachCardIsReadAloudInWordsWhileTheSettingIsOn) {
   EXPECT_EQ(said, std::vector<std::string>{"seven times eight"});
 }
 
+// The companion as the game window holds it, writing down when it comes, goes and cheers.
+class ComingAndGoingCompanion final : public qbtest::QuietCompanion {
+ public:
+  explicit ComingAndGoingCompanion(std::vector<std::string>& seen) : seen_(seen) {}
+  void Show() override { seen_.push_back("show"); }
+  void Hide() override { seen_.push_back("hide"); }
+  void Congratulate() override { seen_.push_back("congratulate"); }
+
+ private:
+  std::vector<std::string>& seen_;
+};
+
+// The round's last right answer: the bee is on the reward won page whether or not its turn
+// between reactions had it away, and away again after when it was.
+TEST_F(GameWindow, TheBeeIsOnTheRewardWonPageEvenWhenItsTurnHadItAway) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "on in its turn" : "away in its turn");
+    std::vector<std::string> seen;
+    GameSetup setup;
+    setup.companion = std::make_unique<ComingAndGoingCompanion>(seen);
+    setup.runRewardWon = [&] { seen.push_back("reward won page"); };
+    setup.runRewardChoice = [] { return 0; };
+    CGameDlg game(std::move(setup));
+    RoundOfOneFact(game, 3);  // 7 x 8 typed: one right answer masters it and wins the round
+    game.roundFlow().ShowNextCard();
+    RoundState state = game.roundFlow().state();
+    state.companionShown = shown;
+    state.companionCountdown = 5;  // no turn ends at this answer
+    game.roundFlow().SetUp(state);
+    game.answerBox()->setText(QStringLiteral("56"));
+    game.commandButton(ButtonOk)->click();
+    for (int i = 0; i < TimedStateTicks; ++i) game.roundFlow().OnTick();
+    const std::vector<std::string> expected =
+        shown ? std::vector<std::string>{"congratulate", "reward won page"}
+              : std::vector<std::string>{"show", "reward won page", "hide"};
+    EXPECT_EQ(seen, expected);
+  }
+}
+
 // Answers whatever the game shows, as a child would, with the mouse or with the keyboard
 // alone: the start screen's "Play Game" (Enter), "56" for 7 x 8 (typed, then OK or Enter),
 // Done on the reward page (Enter), the fourth reward (the arrows, then Enter), then Quit
@@ -440,6 +481,41 @@ class Player : public QObject {
   QTimer timer_;
   bool answered_ = false;
 };
+
+// A save that fails (a full disk, a folder that cannot be made again) is told to the parent
+// on screen once, not at every answer, and the game goes on with its progress in memory.
+TEST_F(GameWindow, ASaveThatFailsIsToldOnceAndTheGameGoesOn) {
+  qbtest::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  std::ofstream(dir.file("notafolder")) << "a file where the folder was\n";
+  {
+    CGameDlg game;
+    game.progress().KeepIn(dir.file("notafolder/Player.plr"));
+    QStringList told;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      if (auto* message = qobject_cast<MessageDialog*>(QApplication::activeModalWidget())) {
+        told << message->textLabel()->text();
+        message->button(0)->click();
+      }
+    });
+    answerer.start();
+    for (int save = 0; save < 3; ++save) {
+      game.progress().Save();
+      game.progress().saver().WaitUntilWritten();
+      // The report comes from the saver's thread as an event for this one.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000));
+    }
+    // Every report was posted before its WaitUntilWritten returned: a second message, had
+    // one been asked for, is shown by these.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, QStringList{QStringLiteral("The progress could not be saved: the disk may be "
+                                               "full. The game goes on, and saves again after "
+                                               "the next answer.")});
+  }
+}
 
 // A child whose settings say spaced practice plays it in the real window: the reward is chosen
 // at the first card, every card is answered (typed or chosen) and the next comes on, and the

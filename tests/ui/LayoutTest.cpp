@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "ui/CommandButtons.h"
 #include "ui/GameDlg.h"
+#include "core/FreePlace.h"
 #include "ui/MainPainter.h"
+#include "ui/StartIntro.h"
 
 namespace {
 
@@ -73,6 +77,24 @@ bool Inside(Rect inner, Rect outer) {
 }
 
 // What the board's geometry must do on any screen, small, common or large.
+// "Who is playing?" and the names, for one child to eight, cover neither the prize box nor
+// the banner, and stay on the screen.
+TEST(StartScreenGeometry, TheNamesKeepOffThePrizeBoxAndTheBanner) {
+  for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    for (int count = 1; count <= 8; ++count) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", " + std::to_string(count));
+      std::vector<Rect> asked{WhoIsPlayingRect(w, h, count)};
+      for (int i = 0; i < count; ++i) asked.push_back(PlayerButtonRect(w, h, i, count));
+      for (const Rect& r : asked) {
+        EXPECT_FALSE(Overlaps(r, IntroPrizeBoxRect(w, h)));
+        EXPECT_FALSE(Overlaps(r, IntroBannerRect(w, h)));
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h);
+        EXPECT_GT(r.width(), w / 6);
+      }
+    }
+  }
+}
+
 TEST(BoardGeometry, ThePuzzleTilesThePanelAndEverythingKeepsItsPlace) {
   for (const QSize size : {QSize(640, 480), QSize(800, 600), QSize(1024, 768),
                            QSize(1920, 1080), QSize(2560, 1440)}) {

@@ -1,6 +1,7 @@
 // The real game window set up to play a round of a single fact, for the tests that play it by clicks and keys.
 #pragma once
 #include <QDir>
+#include <QPushButton>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +11,11 @@
 #include "core/PlayerRecord.h"
 #include "core/SettingsStore.h"
 #include "tests/support/TempDir.h"
+#include "platform/BitmapButton.h"
 #include "ui/GameDlg.h"
+#include "ui/RewardChoiceDlg.h"
+#include "ui/RewardWonDlg.h"
+#include "ui/StartScreenDlg.h"
 
 namespace qbtest {
 
@@ -47,6 +52,22 @@ inline bool SetUpOneFactLeft(const TempDir& dir, qb::PlayerRecord& record, const
   record.rounds[0].rewardId = 304;
   record.mastery[qb::CardIndex(7, 8)] = 3;
   return qb::WritePlayerFile(dir.file("Player.plr"), record, qb::PlayerRecordSize, true) == 0;
+}
+
+// The pages around a round, passed as a child who only wants to play passes them: "Play Game"
+// on the start screen, Done on the reward won page, the fourth reward. False when `top` is
+// none of them.
+inline bool PassRoundPage(QWidget* top) {
+  if (auto* start = qobject_cast<qb::CStartScreenDlg*>(top)) {
+    if (start->playGameButton()->isVisible()) start->playGameButton()->click();
+  } else if (auto* won = qobject_cast<qb::CRewardWonDlg*>(top)) {
+    won->doneButton()->click();
+  } else if (auto* choice = qobject_cast<qb::CRewardChoiceDlg*>(top)) {
+    choice->choiceButton(3)->click();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace qbtest

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimerEvent>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -286,7 +288,17 @@ Findings PinAndMessages() {
     prompt.pinEdit()->setText(QStringLiteral("1234"));
     EXPECT_EQ(pin.set(QStringLiteral("2468")), PinError::None);
     prompt.okButton()->click();  // wrong: the tries left are told
+    Add(cut, OnScreen(prompt));    // checking
+    // The check runs on a thread of its own: its end is an event for this one.
+    for (QDeadlineTimer deadline(30000); prompt.checking() && !deadline.hasExpired();)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(prompt.checking());
     Add(cut, OnScreen(prompt));
+    for (int i = 1; i < PinPrompt::Tries; ++i) pin.attempt(QStringLiteral("1234"));
+  }
+  {
+    PinPrompt waiting(pin);  // the wait after three wrong tries is counted down
+    Add(cut, OnScreen(waiting));
   }
   {
     NewPinDialog dialog(pin);

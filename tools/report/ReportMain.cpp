@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QCollator>
+#include <QList>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,12 +13,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ReportRows.h"
 #include "core/Fluency.h"
+#include "platform/ProgramSettings.h"
 #include "profiles/PlayerSettings.h"
 
 namespace {
@@ -75,8 +80,12 @@ std::optional<qbreport::Child> ReadChild(std::string given) {
     return std::nullopt;
   }
   qbreport::Child child;
-  if (qb::ReadPlayerFile(playerPath, child.record, qb::PlayerRecordSize) != 0) {
-    Say(playerPath, std::string("cannot be read: ") + std::strerror(errno));
+  qb::PlayerFileState state = qb::PlayerFileState::Missing;
+  if (qb::ReadPlayerFile(playerPath, child.record, qb::PlayerRecordSize, &state) != 0) {
+    // The game sets such a file aside and credits nothing of it; neither does the report.
+    if (state == qb::PlayerFileState::Damaged) Say(playerPath, "not a player record; left out");
+    else if (state == qb::PlayerFileState::Unusable) Say(playerPath, "a link or a file with other names; not read");
+    else Say(playerPath, std::string("cannot be read: ") + std::strerror(errno));
     return std::nullopt;
   }
   if (st.st_size != static_cast<off_t>(qb::PlayerRecordSize))
@@ -102,6 +111,40 @@ std::optional<qbreport::Child> ReadChild(std::string given) {
   return child;
 }
 
+// The player folders in `folder` when it holds the game's profiles: the folder of profiles
+// itself, a data folder of the game's ("…/Quillbee", holding "players"), a home's data
+// folder ("~/.local/share") or the home itself. Each profile is a folder with a Player.plr.
+// Empty when none of those is there.
+QStringList ProfileFolders(const QString& folder) {
+  for (const QString& candidate :
+       {folder, folder + QStringLiteral("/players"), folder + QStringLiteral("/Quillbee/players"),
+        folder + QStringLiteral("/.local/share/Quillbee/players")}) {
+    QStringList found;
+    const QDir dir(candidate);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+      const QString inside = dir.filePath(name);
+      if (QFileInfo(inside + QLatin1Char('/') + QLatin1String(PlayerFileName)).exists()) found << inside;
+    }
+    if (!found.isEmpty()) return found;
+  }
+  return {};
+}
+
+// The paths to report, each one given in turn: a player folder or file alone, a folder that
+// holds the game's profiles as the player folders in it.
+QList<QStringList> PlayerPaths(const QStringList& given) {
+  QList<QStringList> groups;
+  for (QString path : given) {
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    const QFileInfo info(path);
+    const bool playerFolder =
+        QFileInfo(path + QLatin1Char('/') + QLatin1String(PlayerFileName)).exists();
+    const QStringList profiles = info.isDir() && !playerFolder ? ProfileFolders(path) : QStringList();
+    groups << (profiles.isEmpty() ? QStringList{path} : profiles);
+  }
+  return groups;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +159,8 @@ int main(int argc, char** argv) {
       "three answers, fluency, last answered, practice plan, predicted recall, due today),\n"
       "or with --summary one row per child.\n"
       "Each PATH is a player folder or a Player.plr file; answers.csv beside it gives the times.\n"
+      "A folder of profiles (Quillbee/players), the game's data folder, a home's data folder\n"
+      "(~/.local/share) or the home stands for every child's player folder in it.\n"
       "Exit status: 0 all read, 1 some path could not be read (the others are reported),\n"
       "2 the command line is wrong."));
   parser.addHelpOption();
@@ -126,8 +171,9 @@ int main(int argc, char** argv) {
                                                   "practice plan, facts due today."));
   const QCommandLineOption threshold(
       QStringLiteral("threshold"),
-      QStringLiteral("A right answer within this many seconds (2 to 10) counts as fluent."),
-      QStringLiteral("seconds"), QString::number(qb::DefaultFluencySeconds));
+      QStringLiteral("A right answer within this many seconds (2 to 10) counts as fluent; "
+                     "by default the answer speed set in the game's program settings."),
+      QStringLiteral("seconds"));
   const QCommandLineOption at(
       QStringLiteral("at"),
       QStringLiteral("Predict recall and the facts due as of this moment, in ISO 8601 with "
@@ -147,8 +193,9 @@ int main(int argc, char** argv) {
     parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
 
-  bool isNumber = false;
-  const int seconds = parser.value(threshold).toInt(&isNumber);
+  bool isNumber = true;
+  const int seconds = parser.isSet(threshold) ? parser.value(threshold).toInt(&isNumber)
+                                              : qb::ProgramSettings::ForCurrentUser().fluencySeconds();
   if (!isNumber || seconds != qb::ClampFluencySeconds(seconds)) {
     std::fprintf(stderr, "quillbee-report: --threshold takes whole seconds from %d to %d\n",
                  qb::MinFluencySeconds, qb::MaxFluencySeconds);
@@ -173,14 +220,24 @@ int main(int argc, char** argv) {
   const bool perChild = parser.isSet(summary);
   std::string out = perChild ? qbreport::SummaryHeader() : qbreport::FactHeader();
   int status = 0;
-  for (const QString& path : paths) {
-    const std::optional<qbreport::Child> child = ReadChild(QFile::encodeName(path).toStdString());
-    if (!child) {
-      status = ExitUnreadable;
-      continue;
+  // The children of one folder of profiles come in the order of their names, as the user's
+  // language sorts them (the game lists them so too), those of one name by folder.
+  QCollator byName;
+  byName.setCaseSensitivity(Qt::CaseInsensitive);
+  byName.setNumericMode(true);
+  for (const QStringList& group : PlayerPaths(paths)) {
+    std::vector<qbreport::Child> children;
+    for (const QString& path : group) {
+      std::optional<qbreport::Child> child = ReadChild(QFile::encodeName(path).toStdString());
+      if (child) children.push_back(std::move(*child));
+      else status = ExitUnreadable;
     }
-    out += perChild ? qbreport::SummaryRow(*child, thresholdMs, now)
-                    : qbreport::FactRows(*child, thresholdMs, now);
+    std::stable_sort(children.begin(), children.end(), [&](const auto& a, const auto& b) {
+      return byName.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
+    });
+    for (const qbreport::Child& child : children)
+      out += perChild ? qbreport::SummaryRow(child, thresholdMs, now)
+                      : qbreport::FactRows(child, thresholdMs, now);
   }
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "quillbee-report: cannot write the report: %s\n", std::strerror(errno));
