@@ -69,6 +69,24 @@ void Retention(const std::vector<ScheduleRuns>& all, const Design& d) {
               Spread(all.front().children, [](const ChildRun& r) { return r.before; }).c_str());
 }
 
+// Where the facts not right at the delayed test are lost, in the child's own terms.
+void Losses(const std::vector<ScheduleRuns>& all) {
+  std::printf("\nThe delayed test's 169 facts, split (means over children)\n%-26s %12s %14s %12s %12s\n",
+              "schedule", "right", "not taken in", "forgotten", "slow");
+  for (const ScheduleRuns& s : all) {
+    SimulatedChild::TestParts sum;
+    for (const ChildRun& r : s.children) {
+      sum.right += r.delayedParts.right;
+      sum.notTakenIn += r.delayedParts.notTakenIn;
+      sum.forgotten += r.delayedParts.forgotten;
+      sum.slow += r.delayedParts.slow;
+    }
+    const double n = std::max<double>(s.children.size(), 1);
+    std::printf("%-26s %12.1f %14.1f %12.1f %12.1f\n", s.name.c_str(), sum.right / n,
+                sum.notTakenIn / n, sum.forgotten / n, sum.slow / n);
+  }
+}
+
 void TimeShares(const std::vector<ScheduleRuns>& all) {
   std::printf("\nWhere the time went (%% of play time, all children)\n%-26s", "schedule");
   for (int k = 0; k < static_cast<int>(Spent::Count); ++k)
@@ -227,10 +245,12 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--children") == 0 && i + 1 < argc) design.children = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
       design.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    else if (std::strcmp(argv[i], "--minutes") == 0 && i + 1 < argc)
+      design.sessionMinutes = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--play-log") == 0 && i + 1 < argc)
       return PlayLog(design, argv[++i]);
     else {
-      std::fprintf(stderr, "usage: learning_bench [--children N] [--seed S] [--play-log FOLDER]\n");
+      std::fprintf(stderr, "usage: learning_bench [--children N] [--seed S] [--minutes M] [--play-log FOLDER]\n");
       return 2;
     }
   }
@@ -243,6 +263,7 @@ int main(int argc, char** argv) {
   Retention(all, design);
   const std::string ranking = Ranking(all);
   std::printf("ranking by facts gained: %s\n", ranking.c_str());
+  Losses(all);
   TimeShares(all);
   NewFacts(all, design);
   Gaps(all);

@@ -59,15 +59,24 @@ void FactHistory::Add(const AnswerRecord& answer) {
     m.taught = true;
     ++sessions_[session].introduced;
   }
+  const int32_t previousSession = m.lastSession;
   m.lastSession = session;
   if (echo) return;
 
   if (m.taught && !m.resolved && m.firstSession < session) {
-    m.resolved = true;
     SessionIntake& intake = sessions_[m.firstSession];
     ++intake.resolved;
-    if (answer.right) ++intake.recalled;
+    if (answer.right) {
+      ++intake.recalled;
+      m.resolved = true;
+    } else {
+      // Not kept: when it is taught again it is new in that session.
+      m.taught = false;
+      m.firstSession = session;
+    }
   }
+  if (m.knownAtFirst || (answer.right && previousSession >= 0 && previousSession < session))
+    m.held = true;
 
   const MemoryGrade grade = GradeOfAnswer(answer.right, answer.responseMs, fluencyMs_);
   if (!m.hasMemory) {

@@ -28,6 +28,9 @@ struct FactMemory {
   bool knownAtFirst = false;  // its first answer was fluent and right without being shown
   bool taught = false;        // shown whole, or asked twice, in the session it came in
   bool resolved = false;      // taught, then answered (counting) in a later session
+  // Known at once, or recalled in a later session than its answer before: the child holds
+  // it. A fact not held is still to be learnt, whatever memory the same-day answers gave it.
+  bool held = false;
 };
 
 // One answer that came at least half a day after the one before: what fitting the
@@ -43,6 +46,8 @@ struct SessionIntake {
   int32_t introduced = 0;  // facts taught in it: not known at once, shown or asked again
   int32_t resolved = 0;    // of those, answered (counting) in a later session
   int32_t recalled = 0;    // of those, right at that answer
+  // A fact missed there is taught again later as a new fact of that later session: it
+  // takes as much of the child's intake as one never seen.
 };
 
 class FactHistory {

@@ -72,7 +72,7 @@ int32_t SpacedSession::learningCount() const {
 }
 
 bool SpacedSession::Due(int f, int64_t now) const {
-  return history_.fact(f).hasMemory && !steps_[f].active &&
+  return history_.fact(f).hasMemory && !steps_[f].active && !steps_[f].deferred &&
          history_.Recall(f, now, rates_.forgettingScale) <= TargetRecall;
 }
 
@@ -171,13 +171,23 @@ PlannedCard SpacedSession::Next(const TimeStamp& nowStamp) {
   if (due >= 0) return pick(due, CardKind::Review);
   // Spare time: the easy facts not checked yet, then each fact not asked this session once,
   // the least well recalled first, as a review ahead of its time.
+  // First of the spare time: a fact learnt on an earlier day and not recalled since. Its
+  // memory so far comes from answers minutes after it was shown, so whether it is there
+  // today is the least certain thing the plan knows; if it is not, it is taught again while
+  // the session still has room for it.
+  const int32_t unsure = lowestRecall([&](int f) {
+    const FactMemory& m = history_.fact(f);
+    return m.hasMemory && !m.held && !steps_[f].active && !steps_[f].deferred && !steps_[f].asked &&
+           PracticeDay({m.lastSeconds, nowStamp.utcOffsetSeconds}) < today;
+  });
+  if (unsure >= 0) return pick(unsure, CardKind::Extra);
   if (const int32_t f = NextUnchecked(); f >= 0 && f != previous) return pick(f, CardKind::QuickCheck);
   const int32_t ahead = lowestRecall([&](int f) {
     return history_.fact(f).hasMemory && !steps_[f].active && !steps_[f].asked;
   });
   if (ahead >= 0) return pick(ahead, CardKind::Extra);
   const int32_t extra = lowestRecall([&](int f) {
-    return history_.fact(f).hasMemory && !steps_[f].active && !RecentlyAsked(f);
+    return history_.fact(f).hasMemory && !steps_[f].active && !steps_[f].deferred && !RecentlyAsked(f);
   });
   if (extra >= 0) return pick(extra, CardKind::Extra);
   if (const int32_t f = soonestLearning(false); f >= 0) return pick(f, CardKind::Learning);
@@ -216,7 +226,17 @@ void SpacedSession::Answered(const AnswerRecord& answer) {
       break;
     case CardKind::Review:
     case CardKind::Extra:
-      if (!right) StartLearning(f, 0);
+      if (right) break;
+      if (history_.fact(f).held) {
+        StartLearning(f, 0);  // forgotten: relearnt, which is quicker than learning it new
+      } else if (CanTeach()) {
+        // Never recalled in a later session: the child has still to take it in, and that
+        // takes the same room in a session as a fact never seen.
+        ++newFacts_;
+        StartLearning(f, 0);
+      } else {
+        s.deferred = true;  // shown once; taught in a later session, not crowded in now
+      }
       break;
   }
 }

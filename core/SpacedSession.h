@@ -63,6 +63,7 @@ class SpacedSession {
     int32_t step = 0;      // index into LearningGaps of the gap now running
     int64_t dueCard = 0;   // the card number at which it comes back
     bool asked = false;    // asked this session
+    bool deferred = false; // missed while the session could teach no more: left to a later one
   };
   bool Due(int f, int64_t now) const;
   int32_t NextUnlearnt() const;

@@ -48,6 +48,13 @@ ChildRun RunChild(const Design& design, int index, Schedule& schedule) {
   }
   run.minutes = minutes;
   run.delayed = TestScore(child, days.back() + design.testDelayDays, design.withinMs);
+  for (int k = 0; k < FactCount; ++k) {
+    const auto p = child.ChanceParts(k, days.back() + design.testDelayDays, design.withinMs);
+    run.delayedParts.right += p.right;
+    run.delayedParts.notTakenIn += p.notTakenIn;
+    run.delayedParts.forgotten += p.forgotten;
+    run.delayedParts.slow += p.slow;
+  }
   return run;
 }
 

@@ -29,6 +29,7 @@ struct ChildRun {
   double afterWeek1 = 0;  // the same on the morning of the second week's first session
   double afterWeek2 = 0;
   double delayed = 0;     // and a test delay after the last session
+  SimulatedChild::TestParts delayedParts;  // the delayed test's facts, split as ChanceParts
   double minutesWeek1 = 0, minutesWeek2 = 0, minutes = 0;  // played by then
 };
 

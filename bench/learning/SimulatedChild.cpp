@@ -116,13 +116,17 @@ Answer SimulatedChild::Respond(int fact, CardKind kind, double day) {
 }
 
 double SimulatedChild::ChanceRightWithin(int fact, double day, double withinMs) const {
+  return ChanceParts(fact, day, withinMs).right;
+}
+
+SimulatedChild::TestParts SimulatedChild::ChanceParts(int fact, double day, double withinMs) const {
   const Fact& f = facts_[fact];
   const double derive =
       IsEasyFact(fact) ? p_.deriveRight * WithinChance(withinMs, p_.deriveMs, p_.timeSpread) : 0;
-  if (!f.known) return derive;
+  if (!f.known) return {derive, 1 - derive, 0, 0};
   const double r = model_.Retrievability(f.memory.stability, day - f.lastDay);
-  return r * WithinChance(withinMs, RecallMedianMs(f.memory.stability), p_.timeSpread) +
-         (1 - r) * derive;
+  const double within = WithinChance(withinMs, RecallMedianMs(f.memory.stability), p_.timeSpread);
+  return {r * within + (1 - r) * derive, 0, (1 - r) * (1 - derive), r * (1 - within)};
 }
 
 }  // namespace qblearn

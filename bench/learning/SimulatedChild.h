@@ -71,6 +71,13 @@ class SimulatedChild {
   // What a test at `day` would find without practising: the chance of answering `fact`
   // right within `withinMs` on a typed card (recall, or working out an easy fact).
   double ChanceRightWithin(int fact, double day, double withinMs) const;
+  // The same test's chance for `fact` split four ways, summing to 1: right within the limit,
+  // wrong or slow because never taken in, forgotten (known but not recalled, nor worked out
+  // in time), recalled but slower than the limit.
+  struct TestParts {
+    double right = 0, notTakenIn = 0, forgotten = 0, slow = 0;
+  };
+  TestParts ChanceParts(int fact, double day, double withinMs) const;
 
   bool knows(int fact) const { return facts_[fact].known; }
   double Retrievability(int fact, double day) const;

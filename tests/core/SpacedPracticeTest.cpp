@@ -1,7 +1,9 @@
 // Spaced practice's core on a test clock: the memory the log replays into, the session's picks and fitting a child's rates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -230,6 +232,97 @@ TEST(SpacedPractice, SessionsAndTheirIntakeComeFromTheLog) {
   // a's answer a day on; b, never recalled, has no memory to be forgotten yet.
   EXPECT_EQ(history.spacedOutcomes().size(), 1u);
   EXPECT_FALSE(history.fact(b).hasMemory);
+}
+
+TEST(SpacedPractice, AFactNotKeptIsNewAgainInTheSessionItIsTaughtAgain) {
+  FactHistory history(MemoryModel{}, FluentMs);
+  const int f = CardIndex(7, 8), known = CardIndex(0, 7);
+  history.Add(Answer(known, 0, true, 900));  // known at once: held from the start
+  history.Add(Echo(Answer(f, 10, true)));
+  history.Add(Answer(f, 40, true));          // right minutes after being shown: not held
+  EXPECT_TRUE(history.fact(known).held);
+  EXPECT_TRUE(history.fact(f).hasMemory);
+  EXPECT_FALSE(history.fact(f).held);
+  history.Add(Answer(f, Day, false));        // not kept overnight
+  history.Add(Echo(Answer(f, Day + 10, true)));
+  history.Add(Answer(f, Day + 40, true));
+  EXPECT_FALSE(history.fact(f).held);
+  history.Add(Answer(f, 2 * Day, true));     // kept this time
+  EXPECT_TRUE(history.fact(f).held);
+  ASSERT_EQ(history.sessions().size(), 3u);
+  const auto intake = [&](int s) {
+    const SessionIntake& i = history.sessions()[s];
+    return std::vector<int>{i.introduced, i.resolved, i.recalled};
+  };
+  EXPECT_EQ(intake(0), (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ(intake(1), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(intake(2), (std::vector<int>{0, 0, 0}));
+}
+
+TEST(SpacedPractice, AMissedFactNeverKeptTakesANewFactsRoomAndWaitsWhenThereIsNone) {
+  FactHistory history(MemoryModel{}, FluentMs);
+  KnowEasyFacts(history);
+  // Two facts taught in a session of their own and not seen since; one fact kept before.
+  const int first = CardIndex(7, 8), second = CardIndex(6, 7), kept = CardIndex(8, 9);
+  history.Add(Echo(Answer(first, -8 * Day, true)));
+  history.Add(Answer(first, -8 * Day + 30, true));
+  history.Add(Echo(Answer(second, -5 * Day, true)));
+  history.Add(Answer(second, -5 * Day + 30, true));
+  history.Add(Answer(kept, -60 * Day, true));
+  history.Add(Answer(kept, -50 * Day, true));
+  const int64_t now = At(0).unixSeconds;
+  ASSERT_TRUE(history.fact(kept).held);
+  ASSERT_FALSE(history.fact(first).held);
+  ASSERT_FALSE(history.fact(second).held);
+  for (const int f : {first, second, kept}) ASSERT_LE(history.Recall(f, now), TargetRecall) << f;
+  ASSERT_LT(history.Recall(first, now), history.Recall(second, now));
+  ASSERT_LT(history.Recall(first, now), history.Recall(kept, now));
+
+  ChildRates rates;
+  rates.acquisitionRate = 1;
+  SpacedSession session(history, rates);
+  std::vector<int> missed;
+  const std::vector<PlannedCard> asked = Play(session, 0, 60, [&](const PlannedCard& card, int64_t t) {
+    const bool firstTime = std::find(missed.begin(), missed.end(), card.fact) == missed.end();
+    if (firstTime && (card.fact == first || card.fact == second || card.fact == kept)) {
+      missed.push_back(card.fact);
+      return Answer(card.fact, t, false, 6000);
+    }
+    return Answer(card.fact, t, true);
+  });
+  ASSERT_EQ(asked[0].fact, first);
+  std::map<int, int> times;
+  for (const PlannedCard& c : asked) {
+    ++times[c.fact];
+    EXPECT_NE(c.kind, CardKind::New) << "the relearnt fact took the session's one new place";
+  }
+  EXPECT_EQ(session.newFacts(), 1);
+  EXPECT_GE(times[first], 2);   // taught, as a new fact
+  EXPECT_EQ(times[second], 1);  // no room: shown once, left to a later session
+  EXPECT_GE(times[kept], 2);    // forgotten: relearnt without taking room
+}
+
+TEST(SpacedPractice, SpareTimeFirstChecksAFactLearntOnAnEarlierDayAndNotRecalledSince) {
+  FactHistory history(MemoryModel{}, FluentMs);
+  KnowEasyFacts(history);
+  const int unsure = CardIndex(7, 8), older = CardIndex(6, 7);
+  history.Add(Echo(Answer(unsure, -Day, true)));
+  history.Add(Answer(unsure, -Day + 30, true));  // right only minutes after being shown
+  history.Add(Answer(older, -3 * Day, true));    // known at once, three days ago
+  const int64_t now = At(0).unixSeconds;
+  ASSERT_TRUE(history.fact(older).held);
+  ASSERT_FALSE(history.fact(unsure).held);
+  ASSERT_GT(history.Recall(older, now), TargetRecall);  // neither is due
+  ASSERT_LT(history.Recall(older, now), history.Recall(unsure, now));
+
+  ChildRates rates;
+  rates.acquisitionRate = 1;  // one new fact, then spare time
+  SpacedSession session(history, rates);
+  const std::vector<PlannedCard> asked = Play(session, 0, 3, AlwaysRight);
+  EXPECT_EQ(asked[0].kind, CardKind::New);
+  EXPECT_EQ(asked[1].fact, unsure);
+  EXPECT_EQ(asked[1].kind, CardKind::Extra);
+  EXPECT_EQ(asked[2].fact, older);  // then the least well recalled, as before
 }
 
 // A simulated child for the fit: takes in `rate` new facts a session (a fact is taken in
