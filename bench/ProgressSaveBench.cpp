@@ -5,7 +5,7 @@
 // the timed states passing in milliseconds) with the simulated child, in a scratch folder
 // made inside FOLDER (default: the current folder, so the disk the game would be started
 // on). The game keeps its progress as always; besides, each time a card waits for its
-// answer the benchmark lets the saver finish, then times one SaveProgress call (what each
+// answer the benchmark lets the saver finish, then times one keeping of the progress (what each
 // counted answer and each change of round runs on the UI thread) and the wait until that
 // record is on disk (the saver thread's write, and its wake-up), then the same for one
 // answer handed over for the answer log, as each counted answer does. Prints the median,

@@ -47,7 +47,7 @@ class Script {
   size_t at_ = 0;
 };
 
-// What the round flow and card picking must keep true whatever the file held.
+// What the round flow and its practice plan must keep true whatever the file held.
 void CheckRecord(const NullGame& game, const PlayerRecord& player) {
   Check(BrokenRule(player).empty());
   Check(game.state().currentCard >= 0 && game.state().currentCard < game.cards().cardCount);

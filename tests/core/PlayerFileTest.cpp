@@ -58,11 +58,6 @@ qb::PlayerRecord SampleRecord() {
   return r;
 }
 
-bool IsZero(const qb::PlayerRecord& r) {
-  const Bytes img = Image(r);
-  return std::all_of(img.begin(), img.end(), [](unsigned char c) { return c == 0; });
-}
-
 TEST(PlayerFile, RoundTripsByteForByte) {
   qbtest::TempDir dir;
   const std::string path = dir.file("Player.plr");

@@ -39,7 +39,7 @@ struct DiskOutput {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   }
-  // The samples written, read after the device was closed.
+  // The samples written so far.
   std::vector<int16_t> Samples() const {
     std::vector<int16_t> samples;
     std::optional<qb::MediaBytes> bytes = qbtest::ReadFile(file);

@@ -67,7 +67,7 @@ class ScreenReader : public ::testing::Test {
 
   // Runs the event loop until the reader has been told something, and returns what.
   std::vector<Heard> Next() {
-    QTest::qWaitFor([this] { return !events_.empty(); }, 2000);
+    static_cast<void>(QTest::qWaitFor([this] { return !events_.empty(); }, 2000));
     QCoreApplication::processEvents();
     std::vector<Heard> now;
     now.swap(events_);
