@@ -232,7 +232,10 @@ start_game
 wait_for 60 shown dialog "Program Settings" || fail "the first start opened no program settings"
 wait_for 10 no_bee || fail "the bee stayed over the program settings"
 shot_settled 02-program-settings
-return_until_gone dialog "Program Settings"  # Done, the default button
+# A first start puts the focus in the child's name box, where Enter takes no name and ends
+# nothing: Tab to Done, then Enter.
+focus_and_press "Done" Tab Return
+return_until_gone dialog "Program Settings"
 
 wait_for 60 reward_choice || fail "no reward choice after the program settings"
 wait_for 10 no_bee || fail "the bee stayed over the reward choice"

@@ -247,7 +247,9 @@ void Stage::Draw(const Pace::Frame& at) {
     // words are still heard, and nothing the screen shows is hidden under them.
     std::optional<std::pair<QFont, BalloonLayout>> fitted = FitBalloon(text, frame, room);
     if (fitted) {
-      const auto& [font, layout] = *fitted;
+      // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
+      const QFont& font = fitted->first;
+      const BalloonLayout& layout = fitted->second;
       balloon_.ShowPicture(PaintAlone([&] { return RenderBalloon(text, font, layout); }),
                            layout.window.topLeft());
     } else {

@@ -270,4 +270,27 @@ TEST(Report, PathsItCannotReadExitNonZeroAndNameThePath) {
       Expected("expected-summary.csv").indexOf("ben,")).toStdString());
 }
 
+// Like coreutils, the tool fails when its help or version cannot be written.
+TEST(Report, AHelpOrVersionThatCannotBeWrittenFails) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(qEnvironmentVariable("QB_BIN_DIR") + QStringLiteral("/quillbee-report"),
+                  {QString::fromLatin1(option)});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains(
+        "quillbee-report: cannot write to standard output: No space left on device"));
+  }
+  // Written where it can be, the help is the parser's and ends with 0.
+  const Outcome help = Report({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.contains("--threshold")) << help.out.data();
+}
+
 }  // namespace

@@ -147,6 +147,19 @@ QList<QStringList> PlayerPaths(const QStringList& given) {
 
 }  // namespace
 
+// Writes `text` to standard output and says whether it got there, as coreutils do: 0, or
+// ExitUnreadable with the reason on standard error.
+int PrintAndEnd(const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=
+          static_cast<size_t>(bytes.size()) ||
+      std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "quillbee-report: cannot write to standard output: %s\n", std::strerror(errno));
+    return ExitUnreadable;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("quillbee-report"));
@@ -189,9 +202,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quillbee-report: %s\n", qPrintable(parser.errorText()));
     return ExitUsage;
   }
+  // Printed here rather than by showHelp() and showVersion(), which end the program with 0
+  // even when the text could not be written (a full disk, a closed pipe).
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-    parser.showHelp(0);
-  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    return PrintAndEnd(parser.helpText());
+  if (parser.isSet(QStringLiteral("version")))
+    return PrintAndEnd(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                       QCoreApplication::applicationVersion() + QLatin1Char('\n'));
 
   bool isNumber = true;
   const int seconds = parser.isSet(threshold) ? parser.value(threshold).toInt(&isNumber)
