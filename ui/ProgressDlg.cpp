@@ -94,7 +94,8 @@ void CProgressDlg::Forecast() {
   const std::string& file = game_.progress().playerFilePath();
   plan_ = file.empty() ? PlanChoice::Rounds
                        : PlayerSettings::ForPlayerFile(QFile::decodeName(file.c_str())).plan();
-  forecast_ = ForecastRecall(answers_, ProgramSettings::ForCurrentUser().fluencySeconds() * 1000,
+  // The threshold the speeds were judged at, so the three views agree on one reading of it.
+  forecast_ = ForecastRecall(answers_, speed_.thresholdSeconds * 1000,
                              LocalTimeStamp(std::time(nullptr)));
   spaced_ = {forecast_.masteredCount, forecast_.dueTodayCount};
   spacedRecord_ = game_.records().player;
